@@ -1,0 +1,29 @@
+#pragma once
+// Money amounts: checks, limits and texts.  Checks return true when the text
+// is NOT acceptable; the range checks strip the text in place.
+#include <string>
+
+constexpr double EntryLimit = 999999.99;     // largest Payment or Deposit
+constexpr double DisplayLimit = 9999999.99;  // largest balance shown as a number
+constexpr double SnapLimit = 0.001;          // results closer to zero become 0.0
+
+bool AmountHasBadChars(const char* text);
+bool AmountOutOfRange(char* text);
+bool SignedAmountHasBadChars(const char* text);
+bool SignedAmountOutOfRange(char* text);
+bool StatementAmountOutOfRange(char* text);
+
+// Strictly between -0.001 and 0.001 becomes exactly 0.0 (never -0.0).
+double SnapToZero(double value);
+
+// atof / atoi with one result on every runtime (msvcrt, Wine, glibc).
+double AmountFromText(const char* text);
+int IntFromText(const char* text);
+
+// printf "%1.2f", rounded from the exact binary value.
+std::string FormatAmount(double value);
+// Adds up to two thousands separators in place; room for two more characters.
+void InsertSeparators(char* text);
+std::string WithSeparators(const std::string& text);
+// "*******.**" / "-*******.**" beyond DisplayLimit, else FormatAmount.
+std::string FormatBalance(double value);

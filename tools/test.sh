@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds both configurations and runs every test: the portable core natively
+# (with sanitizers) and as Windows code under Wine, the Win32 tests in-process
+# under Wine, the end-to-end tests of Tillory.exe under Wine and Xvfb, and a
+# short fuzzing run of each file loader.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TILLORY_BUILD:-$root/build}
+jobs=$(nproc)
+
+"$root/tools/install-deps.sh"
+
+cmake -S "$root" -B "$build/native" -G Ninja >/dev/null
+cmake --build "$build/native" -j "$jobs"
+cmake -S "$root" -B "$build/win" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build/win" -j "$jobs"
+
+# The end-to-end tests need a display; the in-process ones make their own
+# window station and need none.
+xvfb_pid=
+if [ -z "${DISPLAY:-}" ]; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  xvfb_pid=$!
+  read -r display_number <&3
+  export DISPLAY=":$display_number"
+fi
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; true; }
+trap cleanup EXIT
+
+status=0
+if [ -x "$root/tools/fuzz.sh" ]; then
+  TILLORY_FUZZ_SECONDS=${TILLORY_FUZZ_SECONDS:-10} "$root/tools/fuzz.sh" "$build/fuzz" || status=1
+fi
+ctest --test-dir "$build/native" --output-on-failure -j "$jobs" || status=1
+ctest --test-dir "$build/win" --output-on-failure -j "$jobs" --timeout 900 || status=1
+exit $status
