@@ -56,6 +56,7 @@ public:
     Register& operator=(const Register&) = delete;
 
     void SetRowView(IRowView* view);  // null: no grid (tests, benchmarks)
+    int FocusedRow() const;           // the grid's focused row, -1 without a grid
 
     TransNode* AppendBlank();
     TransNode* InsertBlankBefore(TransNode* node);
