@@ -65,3 +65,12 @@ int WriteLogLine(long long clockMilliseconds, const char* format, va_list args) 
     std::fclose(file);
     return 1;
 }
+
+int LogMessage(const char* format, ...) {
+    if (!LoggingEnabled()) return 1;
+    va_list args;
+    va_start(args, format);
+    int result = WriteLogLine(LogClockMilliseconds(), format, args);
+    va_end(args);
+    return result;
+}

@@ -19,6 +19,9 @@ std::string FormatLogLine(int tenths, const char* format, va_list args);
 void SetLogFilePath(const std::string& path);
 const std::string& LogFilePath();
 
+// timeGetTime on Windows.
+long long LogClockMilliseconds();
+
 // The shared body of LogMessage once the platform has read its clock
 // (milliseconds): applies the base, formats and appends the line.
 int WriteLogLine(long long clockMilliseconds, const char* format, va_list args);

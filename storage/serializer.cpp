@@ -146,8 +146,9 @@ bool ByteSourceDeSerializer::GetBool() {
 
 bool MemorySerializer::WriteRaw(const void* data, uint32_t size, uint32_t* written) {
     if (failAt_ > 0 && --failAt_ == 0) {
-        *written = 0;
-        return false;
+        *written = shortWrite_ ? size / 2 : 0;
+        bytes_.append(static_cast<const char*>(data), *written);
+        return shortWrite_;
     }
     bytes_.append(static_cast<const char*>(data), size);
     *written = size;

@@ -70,8 +70,12 @@ protected:
 class MemorySerializer : public ByteSinkSerializer {
 public:
     const std::string& Bytes() const { return bytes_; }
-    // Makes the n-th raw write from now fail (1 = the next); 0 never.
-    void FailWriteNumber(int n) { failAt_ = n; }
+    // Makes the n-th raw write from now fail (1 = the next; 0 never), either
+    // reported as a failure or as success with half the bytes taken.
+    void FailWriteNumber(int n, bool shortWrite = false) {
+        failAt_ = n;
+        shortWrite_ = shortWrite;
+    }
 
 protected:
     bool WriteRaw(const void* data, uint32_t size, uint32_t* written) override;
@@ -79,6 +83,7 @@ protected:
 private:
     std::string bytes_;
     int failAt_ = 0;
+    bool shortWrite_ = false;
 };
 
 class MemoryDeSerializer : public ByteSourceDeSerializer {
