@@ -1,2 +1,13 @@
+// Tillory.exe's entry point.
 #include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+
+#include "core/today.h"
+#include "shell/app_commands.h"
+#include "shell/app_start.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    // The program runs from removable drives: system DLLs only from System32.
+    RestrictDllSearch();
+    InstallLocalToday();
+    return RunTillory(instance, showCommand);
+}

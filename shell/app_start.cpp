@@ -1,0 +1,70 @@
+#include "shell/app_start.h"
+
+#include <string>
+
+#include "shell/app_paths.h"
+#include "shell/folders.h"
+#include "shell/main_window.h"
+#include "shell/main_window_commands.h"
+#include "shell/options_file.h"
+#include "shell/single_instance.h"
+#include "storage/log.h"
+#include "workflows/find.h"
+
+namespace {
+std::string ModuleFileName() {
+    char path[MAX_PATH * 4] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return {};
+    return std::string(path, length);
+}
+
+void ReportPathTooLong(const std::string& folder) {
+    std::string text = "Tillory cannot start from this folder: its path is " +
+                       std::to_string(folder.size()) + " characters long, and Tillory's files " +
+                       "need a folder path of at most " + std::to_string(LongestUsableFolder()) +
+                       " characters.\n\nMove Tillory to a folder with a shorter path.";
+    MessageBoxA(nullptr, text.c_str(), "Tillory", MB_OK | MB_ICONINFORMATION);
+}
+}  // namespace
+
+bool PrepareFolders(const char* commandLine) {
+    std::string folder = ExecutableFolder(FirstArgument(commandLine), ModuleFileName());
+    if (!SetUpPaths(folder)) {
+        ReportPathTooLong(folder);
+        return false;
+    }
+    EnsureFolder(OptionsFolderPath.c_str());
+    EnsureFolder(DataFolderPath.c_str());
+    LogMessage("%s", DataFolderPath.c_str());
+    LogMessage("%s", OptionsFolderPath.c_str());
+    return true;
+}
+
+int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
+    MSG msg = {};
+    // GetMessage returns -1 on a failure; that ends the loop as well.
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        HWND find = FindDialogWindow();
+        if (find && IsDialogMessageA(find, &msg)) continue;
+        if (TranslateAcceleratorA(mainWindow, accelerators, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    LogMessage("Exit GetMessage  Msg.wParam %i", static_cast<int>(msg.wParam));
+    return static_cast<int>(msg.wParam);
+}
+
+int RunTillory(HINSTANCE instance, int showCommand) {
+    if (g_SingleInstance.AnotherCopyRuns(InstanceMutexName().c_str())) {
+        ActivateRunningCopy();
+        return 0;
+    }
+    if (!PrepareFolders(GetCommandLineA())) return 0;
+    LoadOptions(OptionsFilePath, DataFolderPath.c_str());
+    RegisterMainClass(instance);
+    HWND window = CreateMainWindow(instance, showCommand);
+    if (!window) return 0;
+    g_hAccel = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(AcceleratorTableId));
+    return RunMessageLoop(window, g_hAccel);
+}

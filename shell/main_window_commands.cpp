@@ -1,0 +1,135 @@
+// The command table of the main window: each menu command or accelerator
+// passes its guard, then runs its workflow.
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "core/transaction_commands.h"
+#include "register_view/edit_grid.h"
+#include "shell/app_commands.h"
+#include "shell/app_paths.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/main_window_internal.h"
+#include "shell/main_window_commands.h"
+#include "storage/account_file.h"
+#include "workflows/account_workflows.h"
+#include "workflows/find.h"
+
+namespace {
+void Refresh() { g_Grid.RefreshGrid(true); }
+
+void MoveCheck(int& checkedId, int newId) {
+    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_UNCHECKED);
+    checkedId = newId;
+    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_CHECKED);
+}
+
+// After a change of view or date format the register is shown from its end.
+void ShowFromEnd(int focusField) {
+    if (!g_Register.accountOpen) return;
+    g_Register.Recalculate();
+    g_Register.ScrollToEnd();
+    g_Register.SetTop(g_Register.topIndex);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(g_Register.lastFilledRow, focusField);
+    g_Grid.UpdateScrollBar();
+}
+
+void ChangeView(HWND window, int id) {
+    if (!CheckForErrors(window)) return;
+    MoveCheck(ViewMenuId, id);
+    g_Register.currentView = id == CmdViewCurrent;
+    ShowFromEnd(DATE_FLD);
+}
+
+void ChangeDateFormat(HWND window, int id) {
+    if (!g_Grid.DropEmptyLastRow() || !CheckForErrors(window)) return;
+    int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
+    g_Date.SetFormat(id - CmdDateFormatFirst);
+    MoveCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
+    ShowFromEnd(-1);
+}
+
+void DeleteTransactionAsked(HWND window) {
+    if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        DeleteTransaction();
+    else
+        g_Grid.FocusCell(-1, -1);
+}
+
+void InsertDate() {
+    GridEvent event;
+    event.kind = GridEventInsertDate;
+    g_Grid.HandleGridEvent(event);
+}
+}  // namespace
+
+void SelectViewCurrent() {
+    MoveCheck(ViewMenuId, CmdViewCurrent);
+    g_Register.currentView = true;
+}
+
+LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    g_hMenu = GetMenu(window);
+    const int id = LOWORD(wParam);
+    switch (id) {
+        case CmdAbout:
+            if (!CheckForErrors(window)) break;
+            DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
+            Refresh();
+            break;
+        case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
+        case CmdCreateAccount:
+            if (CheckForErrors(window)) CreateAccount(&g_AccountData);
+            break;
+        case CmdOpenAccount:
+            if (!CheckForErrors(window)) break;
+            std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+            OpenAccount();
+            break;
+        case CmdDeleteAccount:
+            if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
+            break;
+        case CmdNewTransaction:
+            if (CheckForErrorBeforeFind(window)) NewTransaction();
+            break;
+        case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
+        case CmdBalance:
+            if (!CheckForErrors(window)) break;
+            BalanceCheckbook();
+            Refresh();
+            break;
+        case CmdViewAll:
+        case CmdViewCurrent: ChangeView(window, id); break;
+        case CmdHelp:
+            if (!CheckForErrors(window)) break;
+            Refresh();
+            OpenHelp(window);
+            break;
+        case CmdInsertDate: InsertDate(); break;
+        case CmdCalculator:
+            if (!CheckForErrors(window)) break;
+            LaunchCalculator(window);
+            Refresh();
+            break;
+        case CmdExit:
+            if (!CheckForErrors(window)) break;
+            PostMessageA(window, WM_CLOSE, 0, 0);
+            g_Grid.FocusCell(-1, -1);
+            break;
+        case CmdDateFormatFirst:
+        case CmdDateFormatFirst + 1:
+        case CmdDateFormatFirst + 2:
+        case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
+        case CmdFind:
+            if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
+            break;
+        default:
+            if (RunAccountMaintenanceCommand(window, id)) break;
+            return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    }
+    return 0;
+}

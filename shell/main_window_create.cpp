@@ -1,0 +1,130 @@
+// The main window's class, creation and the placing of its child controls.
+#include <windows.h>
+
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "shell/instance_settings.h"
+#include "shell/main_window.h"
+#include "shell/main_window_layout.h"
+#include "shell/options_file.h"
+#include "shell/single_instance.h"
+#include "storage/log.h"
+
+POINT g_MinTrackSize;
+
+DWORD GridCellStyle(int field) {
+    switch (field) {
+        case RECONCILE_FLD: return ReconcileCellStyle;
+        case DATE_FLD:
+        case DESCRIPTION_FLD: return LeftCellStyle;
+        case BALANCE_FLD: return BalanceCellStyle;
+        default: return RightCellStyle;
+    }
+}
+
+int CenteredGridOffset() {
+    return (GetSystemMetrics(SM_CXSCREEN) - ClientWidth) / 2;
+}
+
+void RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = MainWndProc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, "CheckIcon");
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    wc.lpszMenuName = "CheckMenu";
+    wc.lpszClassName = MainClassName;
+    RegisterClassA(&wc);
+}
+
+namespace {
+HWND CreateChild(HWND parent, const char* className, DWORD style, const LayoutEntry& place,
+                 int rowOffset, int id) {
+    return CreateWindowExA(0, className, nullptr, style, GridOffsetX + place.x, place.y + rowOffset,
+                           place.width, place.height, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_hInst, nullptr);
+}
+
+void CreateControls(HWND window) {
+    for (int row = 0; row < RowCount; ++row) {
+        for (int field = 0; field < FieldCount; ++field) {
+            int index = FieldCount * row + field;
+            HWND cell = CreateChild(window, "edit", GridCellStyle(field), LayoutTable[field],
+                                    RowPitch * row, GridControlBaseId + index);
+            ControlHandles[index] = cell;
+            if (field == RECONCILE_FLD) SendMessageA(cell, EM_LIMITTEXT, 1, 0);
+        }
+    }
+    ControlHandles[OpeningTotalId - GridControlBaseId] =
+        CreateChild(window, "edit", TotalFieldStyle, LayoutTable[OpeningTotalEntry], 0, OpeningTotalId);
+    ControlHandles[EndingTotalId - GridControlBaseId] =
+        CreateChild(window, "edit", TotalFieldStyle, LayoutTable[EndingTotalEntry], 0, EndingTotalId);
+    g_hScrollBar = CreateChild(window, "scrollbar", ScrollBarStyle, LayoutTable[ScrollBarEntry], 0,
+                               ScrollBarId);
+    SetScrollRange(g_hScrollBar, SB_CTL, 0, 0, FALSE);
+    SetScrollPos(g_hScrollBar, SB_CTL, 0, TRUE);
+
+    g_EditClassProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(ControlHandles[0], GWLP_WNDPROC));
+    for (HWND control : ControlHandles)
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GridEditProc));
+}
+}  // namespace
+
+HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is shown instead*/) {
+    g_hInst = instance;
+    g_MinTrackSize.x = 790 + 2 * GetSystemMetrics(SM_CYFRAME);
+    g_MinTrackSize.y = LayoutHeight + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                       2 * GetSystemMetrics(SM_CYFRAME);
+    ClientWidth = DesignWidth - 2 * GetSystemMetrics(SM_CXFRAME);
+    GridOffsetX = CenteredGridOffset();
+
+    const OptionsRecord& options = OptionsData();
+    HWND window = CreateWindowExA(0, MainClassName, "Tillory", MainWindowStyle, options.left,
+                                  options.top, options.width, options.height, nullptr, nullptr,
+                                  instance, nullptr);
+    if (!window) return nullptr;
+    g_hWndMain = window;
+    g_hMenu = GetMenu(window);
+    // Window handles carry 32 significant bits, so every copy can read this one.
+    SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
+    LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
+
+    CreateControls(window);
+    g_Grid.Attach();
+    g_Register.SetRowView(&g_Grid);
+
+    ShowWindow(window, options.exitShowState);
+    LogMessage("Main Window Handle %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
+    return window;
+}
+
+void RelayoutControls() {
+    for (int row = 0; row < RowCount; ++row) {
+        for (int field = 0; field < FieldCount; ++field) {
+            HWND cell = ControlHandles[FieldCount * row + field];
+            const LayoutEntry& e = LayoutTable[field];
+            if (cell) MoveWindow(cell, GridOffsetX + e.x, RowPitch * row + e.y, e.width, e.height, TRUE);
+        }
+    }
+    const int totals[2][2] = {{OpeningTotalId, OpeningTotalEntry}, {EndingTotalId, EndingTotalEntry}};
+    for (const auto& total : totals) {
+        HWND field = ControlHandles[total[0] - GridControlBaseId];
+        const LayoutEntry& e = LayoutTable[total[1]];
+        if (field) MoveWindow(field, GridOffsetX + e.x, e.y, e.width, e.height, TRUE);
+    }
+    if (g_hScrollBar) {
+        const LayoutEntry& e = LayoutTable[ScrollBarEntry];
+        MoveWindow(g_hScrollBar, GridOffsetX + e.x, e.y, e.width, e.height, TRUE);
+    }
+}
+
+void SetGridFont() {
+    for (HWND control : ControlHandles) {
+        if (!control) continue;
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(RegisterFont), TRUE);
+        SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(CellMargin, CellMargin));
+    }
+}

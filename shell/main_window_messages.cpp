@@ -1,0 +1,100 @@
+// The main window procedure: a switch that hands each message to its handler.
+#include <windows.h>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "core/transaction_commands.h"
+#include "register_view/edit_grid.h"
+#include "register_view/painting.h"
+#include "shell/app_commands.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/main_window_internal.h"
+#include "shell/main_window_layout.h"
+#include "shell/options_file.h"
+#include "workflows/account_workflows.h"
+#include "workflows/find.h"
+
+namespace {
+bool GridReady() { return g_Grid.editR[0] != nullptr; }
+
+void OnCreate(HWND window, const CREATESTRUCTA* create) {
+    RegisterHotLinkClass(create->hInstance, "HAND", 0);
+    FillDialogItemList();
+    g_WhiteBrush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    g_hMenu = GetMenu(window);
+    CheckMenuItem(g_hMenu, 1026 + g_Date.m_DateFormat, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void OnDestroy() {
+    SaveOptions();
+    PostQuitMessage(0);
+}
+
+void OnSize(HWND window, WPARAM sizeType) {
+    // Maximised (or minimised) the layout is centred on the screen.
+    GridOffsetX = sizeType != SIZE_RESTORED ? CenteredGridOffset() : 0;
+    NoteShowState(static_cast<unsigned>(sizeType));
+    GetWindowRect(window, &SavedWindowRect);
+    RelayoutControls();
+}
+
+void OnPaint(HWND window) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    HGDIOBJ oldFont = SelectObject(dc, RegisterFont);
+    DrawFrame(dc);
+    if (FirstPaintPending) {
+        // Cleared first: a paint while the start-up dialog is open must not start it again.
+        FirstPaintPending = false;
+        SetGridFont();
+        DrawHeadings(dc);
+        ChooseAccountAtStart();
+    } else {
+        DrawHeadings(dc);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(window, &ps);
+}
+
+void OnClose(HWND window) {
+    if (g_Register.accountOpen && !CheckForErrors(window)) return;
+    DestroyWindow(window);
+}
+
+void OnMoving(const RECT* proposed) {
+    SavedWindowRect = *proposed;
+    OptionsRecord& options = OptionsData();
+    options.left = proposed->left;
+    options.top = proposed->top;
+    options.width = proposed->right - proposed->left;
+    options.height = proposed->bottom - proposed->top;
+}
+}  // namespace
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
+        case WM_DESTROY: OnDestroy(); return 0;
+        case WM_SIZE: OnSize(window, wParam); return 0;
+        case WM_SETFOCUS:
+            if (GridReady()) g_Grid.FocusCell(-1, -1);
+            return 0;
+        case WM_PAINT: OnPaint(window); return 0;
+        case WM_CLOSE: OnClose(window); return 0;
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize;
+            return 0;
+        case WM_COMMAND: return OnMainCommand(window, wParam, lParam);
+        case WM_VSCROLL: OnMainVScroll(window, wParam); return 0;
+        case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
+        case WM_SIZING:
+            // The layout has one size: dragging a border does not change it.
+            *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
+            return 0;
+        case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+        default:
+            if (HandleFindMessage(window, message, wParam, lParam)) return 0;
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

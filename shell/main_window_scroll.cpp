@@ -1,0 +1,61 @@
+// The scroll bar's actions, turned into grid events.
+#include <windows.h>
+
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "shell/main_window.h"
+#include "shell/main_window_internal.h"
+
+namespace {
+constexpr int GridCellCount = RowCount * FieldCount;
+
+void SendKey(int key) {
+    GridEvent event;
+    event.kind = GridEventKey;
+    event.action = GridActionNone;
+    event.key = key;
+    event.cellIndex = FocusedCellIndex();
+    g_Grid.HandleGridEvent(event);
+}
+
+void ThumbReleased(int position) {
+    GridEvent thumb;
+    thumb.kind = GridEventPointer;
+    thumb.action = GridActionThumb;
+    thumb.cellIndex = position;
+    if (!g_Grid.HandleGridEvent(thumb)) return;
+    if (position >= LastRow || g_Register.visibleCount >= LastRow) {
+        g_Register.topIndex = position;
+        g_Register.SetTop(position);
+        g_Register.FillRows(g_Register.topNode);
+        g_Grid.FocusCell(0, DATE_FLD);
+    } else {
+        g_Grid.FocusCell(position, DATE_FLD);
+    }
+    GridEvent after;
+    after.kind = GridEventPointer;
+    after.action = GridActionNone;
+    after.cellIndex = position;
+    g_Grid.HandleGridEvent(after);
+}
+}  // namespace
+
+int FocusedCellIndex() {
+    int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
+    // A scroll action with the focus outside the grid (the scroll bar, the
+    // totals) works on the grid's current cell rather than a foreign index.
+    if (index < 0 || index >= GridCellCount)
+        index = FieldCount * g_Grid.m_Focus + g_Grid.m_Field;
+    return index;
+}
+
+void OnMainVScroll(HWND /*window*/, WPARAM wParam) {
+    switch (LOWORD(wParam)) {
+        case SB_LINEUP: SendKey(GridKeyUp); break;
+        case SB_LINEDOWN: SendKey(GridKeyDown); break;
+        case SB_PAGEUP: SendKey(GridKeyPageUp); break;
+        case SB_PAGEDOWN: SendKey(GridKeyPageDown); break;
+        case SB_THUMBPOSITION: ThumbReleased(static_cast<short>(HIWORD(wParam))); break;
+        default: break;
+    }
+}
