@@ -42,7 +42,7 @@ void Finder::CaptureSelection() {
         std::string text = CellText(cell);
         if ((size_t)start < text.size()) {
             size_t stop = (size_t)end < text.size() ? (size_t)end : text.size();
-            search_.SetFindText(text.substr(start, stop - start));
+            search_.findText = text.substr(start, stop - start);
         }
     }
     savedStart_ = start;
@@ -58,9 +58,12 @@ void Finder::RestoreSelection() {
     if (HWND cell = CurrentCellWindow()) SendMessageA(cell, EM_SETSEL, savedStart_, savedEnd_);
 }
 
-std::string Finder::GetFindText() const { return search_.GetFindText(); }
-void Finder::SetFindText(const std::string& text) { search_.SetFindText(text); }
-void Finder::SetOptions(bool matchCase, bool wholeWord) { search_.SetOptions(matchCase, wholeWord); }
+std::string Finder::GetFindText() const { return search_.findText; }
+void Finder::SetFindText(const std::string& text) { search_.findText = text; }
+void Finder::SetOptions(bool matchCase, bool wholeWord) {
+    search_.matchCase = matchCase;
+    search_.wholeWord = wholeWord;
+}
 void Finder::SetStart(int transactionIndex, int field, int position) {
     search_.SetStart(transactionIndex, field, position);
 }
@@ -69,9 +72,9 @@ int Finder::Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool cur
                  const char* accountPath) {
     if (!first) return 0;
     dialogWindow_ = dialogWindow;
-    FindHit hit;
-    if (search_.FindNext(first, currentView, accountPath, hit)) {
-        ShowHit(hit);
+    FindSearch::Outcome outcome = search_.FindNext(first, currentView, accountPath ? accountPath : "");
+    if (outcome.hit.found) {
+        ShowHit(outcome.hit);
     } else {
         ReportNotFound(ownerWindow);
         if (dialogWindow_) SetFocus(dialogWindow_);
@@ -85,8 +88,8 @@ int Finder::Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool cur
 void Finder::ShowHit(const FindHit& hit) {
     savedStart_ = hit.matchStart;
     savedEnd_ = hit.matchEnd;
-    if (hit.transactionIndex >= LastRow || g_Register.visibleCount >= LastRow) {
-        g_Register.topIndex = hit.transactionIndex;
+    if (hit.transaction >= LastRow || g_Register.visibleCount >= LastRow) {
+        g_Register.topIndex = hit.transaction;
         g_Register.SetTop(g_Register.topIndex);
         g_Register.FillRows(g_Register.topNode);
         g_Grid.SetCurrentCell(0, hit.field);
@@ -98,13 +101,13 @@ void Finder::ShowHit(const FindHit& hit) {
             g_Register.SetTop(0);
         }
         g_Register.FillRows(g_Register.topNode);
-        g_Grid.SetCurrentCell(hit.transactionIndex, hit.field);
+        g_Grid.SetCurrentCell(hit.transaction, hit.field);
     }
     RestoreSelection();
     g_Grid.UpdateScrollBar();
 }
 
 void Finder::ReportNotFound(HWND ownerWindow) {
-    std::string text = "Cannot find \"" + search_.GetFindText() + "\"";
+    std::string text = "Cannot find \"" + search_.findText + "\"";
     MessageBoxA(ownerWindow, text.c_str(), "Tillory", MB_ICONEXCLAMATION | MB_OK);
 }

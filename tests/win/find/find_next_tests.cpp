@@ -6,6 +6,7 @@
 
 #include "core/register.h"
 #include "register_view/edit_grid.h"
+#include "shell/main_window.h"
 #include "win/find/find_fixture.h"
 #include "workflows/find.h"
 #include "workflows/find_dialog.h"
