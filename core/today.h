@@ -1,0 +1,3 @@
+#pragma once
+// Installs the Windows clock (GetLocalTime) as the source of today's date.
+void InstallLocalToday();

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/money.h"
+
+namespace {
+
+struct RegisterFieldCase {
+    const char* text;
+    bool badChars;
+    bool outOfRange;
+    const char* stripped;
+    double value;
+};
+
+// A register Payment/Deposit field read as the editor reads it.
+TEST(RegisterAmountField, ChecksStripsAndReads) {
+    const RegisterFieldCase cases[] = {
+        {"", false, false, "", 0.0},
+        {"999,999.99", false, false, "999999.99", 999999.99},
+        {"999999.991", false, true, "999999.991", 999999.991},
+        {"1000000", false, true, "1000000", 1000000.0},
+        {"-5", true, false, "5", 5.0},
+        {"12a", true, false, "12", 12.0},
+        {"1,234.50", false, false, "1234.50", 1234.5},
+        {"1 234.5", false, false, "1234.5", 1234.5},
+        {"1.2.3", false, false, "1.2.3", 1.2},
+        {"00000000001.00", false, false, "00000000001.00", 1.0},
+        {".", false, false, ".", 0.0},
+        {"0", false, false, "0", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        char buffer[100];
+        std::strcpy(buffer, c.text);
+        EXPECT_EQ(AmountHasBadChars(buffer), c.badChars);
+        EXPECT_EQ(AmountOutOfRange(buffer), c.outOfRange);
+        EXPECT_STREQ(buffer, c.stripped);
+        EXPECT_EQ(AmountFromText(buffer), c.value);
+    }
+}
+
+struct DialogCase {
+    const char* text;
+    bool badChars;
+    bool openingOutOfRange;    // new-account opening balance
+    bool statementOutOfRange;  // Balance Checkbook statement
+};
+
+TEST(DialogAmount, SignedChecksAndBothRanges) {
+    const DialogCase cases[] = {
+        {"", false, false, false},
+        {"-9999999.99", false, false, false},
+        {"-9999999.991", false, true, true},
+        {"-10000000", false, true, true},
+        {"1000000", false, true, false},
+        {"9999999.99", false, true, false},
+        {"10000000", false, true, true},
+        {"999,999.99", false, false, false},
+        {"1 000", true, false, false},
+        {"5-", true, false, false},
+        {"--5", true, false, false},
+        {"$5", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SignedAmountHasBadChars(c.text), c.badChars);
+        char a[32], b[32];
+        std::strcpy(a, c.text);
+        std::strcpy(b, c.text);
+        EXPECT_EQ(SignedAmountOutOfRange(a), c.openingOutOfRange);
+        EXPECT_EQ(StatementAmountOutOfRange(b), c.statementOutOfRange);
+    }
+}
+
+TEST(DialogAmount, RangeCheckKeepsOnlyALeadingMinus) {
+    char text[32] = "-1,234.5";
+    EXPECT_FALSE(SignedAmountOutOfRange(text));
+    EXPECT_STREQ(text, "-1234.5");
+    EXPECT_EQ(AmountFromText(text), -1234.5);
+    char inner[32] = "12-3";
+    SignedAmountOutOfRange(inner);
+    EXPECT_STREQ(inner, "123");
+}
+
+TEST(AmountFromText, ReadsLikeAtof) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  12.5x", 12.5}, {"\t-3.25", -3.25}, {"+7", 7.0},  {".5", 0.5},
+        {"5.", 5.0},       {"abc", 0.0},       {"-", 0.0},    {"1e5", 1.0},
+        {"0.1", 0.1},      {"2.675", 2.675},   {"", 0.0},     {"123456789012345678901234567890", 1.2345678901234568e29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AmountFromText(c.text), c.value);
+    }
+    EXPECT_TRUE(std::isinf(AmountFromText(std::string(400, '9').c_str())));
+}
+
+TEST(IntFromText, ReadsLikeAtoi) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"1043", 1043}, {"ATM", 0}, {"", 0}, {" 12x", 12}, {"-7", -7}, {"+8", 8},
+        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IntFromText(c.text), c.value);
+    }
+}
+
+TEST(FormatAmount, MatchesPrintfTwoDecimals) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0.00"},         {0.005, "0.01"},      {1.005, "1.00"},   {2.675, "2.67"},
+        {-0.004, "-0.00"},     {1234.5, "1234.50"},  {-12.345, "-12.35"},
+        {999999.99, "999999.99"}, {9999999.99, "9999999.99"}, {0.125, "0.12"}, {0.375, "0.38"},
+        {1e20, "100000000000000000000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatAmount(c.value), c.text);
+    }
+}
+
+TEST(InsertSeparators, AtMostTwoInPlace) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"1234.56", "1,234.56"},       {"-1234.56", "-1,234.56"},  {"-123.45", "-123.45"},
+        {"123.45", "123.45"},          {"7654321.00", "7,654,321.00"}, {"123456.78", "123,456.78"},
+        {"-7654321.00", "-7,654,321.00"}, {"0.00", "0.00"},
+        {"*******.**", "*,***,***.**"}, {"-*******.**", "-*,***,***.**"},
+        {"12345678901.00", "12345,678,901.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        char buffer[32] = {};
+        std::strcpy(buffer, c.in);
+        InsertSeparators(buffer);
+        EXPECT_STREQ(buffer, c.out);
+        EXPECT_EQ(WithSeparators(c.in), c.out);
+    }
+}
+
+TEST(FormatBalance, NumbersUpToTheLimitThenStars) {
+    EXPECT_EQ(WithSeparators(FormatBalance(9999999.99)), "9,999,999.99");
+    EXPECT_EQ(WithSeparators(FormatBalance(-9999999.99)), "-9,999,999.99");
+    EXPECT_EQ(WithSeparators(FormatBalance(10000000.0)), "*,***,***.**");
+    EXPECT_EQ(WithSeparators(FormatBalance(9999999.991)), "*,***,***.**");
+    EXPECT_EQ(WithSeparators(FormatBalance(-9999999.991)), "-*,***,***.**");
+    EXPECT_EQ(WithSeparators(FormatBalance(0.0)), "0.00");
+}
+
+TEST(SnapToZero, OnlyStrictlyInsideTheBand) {
+    EXPECT_EQ(FormatAmount(SnapToZero(0.0004)), "0.00");
+    EXPECT_EQ(FormatAmount(SnapToZero(-0.0004)), "0.00");
+    EXPECT_FALSE(std::signbit(SnapToZero(-0.0004)));
+    EXPECT_FALSE(std::signbit(SnapToZero(-0.0)));
+    EXPECT_EQ(SnapToZero(0.001), 0.001);
+    EXPECT_EQ(SnapToZero(-0.001), -0.001);
+    EXPECT_EQ(SnapToZero(0.0009999), 0.0);
+}
+
+}  // namespace
