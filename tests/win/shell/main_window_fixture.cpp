@@ -81,6 +81,7 @@ void PumpMessages() {
 void MainWindowTest::SetUp() {
     // Where the window's destruction saves the options.
     CopyToBuffer(OptionsFilePath, (temp.Path() + "Options.dta").c_str());
+    LoadOptions(OptionsFilePath, temp.Path().c_str());
 }
 
 void MainWindowTest::TearDown() {

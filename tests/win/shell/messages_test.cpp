@@ -15,8 +15,6 @@
 #include "win/support/dialog_answerer.h"
 #include "workflows/find.h"
 
-extern HWND g_FindDialogWindow;
-
 namespace {
 std::string MenuText(HMENU menu, UINT id) {
     char text[128] = {};
@@ -228,10 +226,10 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAndControlNotificationsReachDefWin
 
 TEST_F(MainWindowTest, OpeningAMenuClosesTheFindWindow) {
     ASSERT_NE(Create(), nullptr);
-    HWND find = CreateWindowExA(0, "static", "Find", WS_POPUP, 0, 0, 10, 10, window, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+    RunFindCommand(window);
+    HWND find = FindDialogWindow();
     ASSERT_NE(find, nullptr);
-    g_FindDialogWindow = find;
+    ASSERT_TRUE(IsWindow(find));
     SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(GetMenu(window), 0)), 0);
     EXPECT_EQ(FindDialogWindow(), nullptr);
     EXPECT_FALSE(IsWindow(find));
@@ -242,6 +240,7 @@ TEST_F(MainWindowTest, OpeningAMenuClosesTheFindWindow) {
 
 TEST_F(MainWindowTest, CloseWithoutAnAccountSavesTheOptionsAndQuitsWithZero) {
     ASSERT_NE(Create(), nullptr);
+    ASSERT_TRUE(DeleteFileA(OptionsFilePath));
     SendMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     MSG msg;
