@@ -6,7 +6,7 @@ set -euo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 TILLORY_ROOT=${TILLORY_ROOT:-$(cd "$E2E_DIR/../.." && pwd)}
 TILLORY_EXE=${TILLORY_EXE:-$TILLORY_ROOT/build/win/Tillory.exe}
-TILLORY_DRIVE=${TILLORY_DRIVE:-$TILLORY_ROOT/build/win/tillory_drive.exe}
+TILLORY_DRIVE=${TILLORY_DRIVE:-$TILLORY_ROOT/build/win/e2e/tillory_drive.exe}
 E2E_TEMPLATE=${E2E_TEMPLATE:-$TILLORY_ROOT/build/win/e2e-template}
 E2E_WORK=${E2E_WORK:-$TILLORY_ROOT/build/win/e2e-work}
 WINE=/usr/lib/wine/wine64
@@ -80,17 +80,21 @@ start_tillory() {
   TILLORY_PIDS+=("$TILLORY_PID")
 }
 
-# wait_exit PID [SECONDS]: waits for a started copy to end; prints its exit code.
+# wait_exit PID [SECONDS]: waits for a started copy to end and sets EXIT_CODE
+# (call it directly, not in $(...), which could not wait for the process).
 wait_exit() {
-  local pid=$1 limit=${2:-30} code=0
+  local pid=$1 limit=${2:-30}
   for _ in $(seq $((limit * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && fail "Tillory (pid $pid) did not end"
-  wait "$pid" || code=$?
-  echo "$code"
+  EXIT_CODE=0
+  wait "$pid" || EXIT_CODE=$?
 }
+
+# The Windows form of a path (Wine maps / to drive Z:).
+winepath_of() { echo "Z:${1//\//\\}"; }
 
 main_window() { drive wait-window CheckClass - "${1:-20000}"; }
 
@@ -127,6 +131,6 @@ exit_tillory() {
 }
 
 # hex_bytes FILE OFFSET COUNT: the bytes as space-separated lower-case hex.
-hex_bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+hex_bytes() { od -v -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 # int32_at FILE OFFSET: a little-endian signed 32-bit value.
-int32_at() { od -An -td4 -j "$2" -N 4 "$1" | tr -d ' \n'; }
+int32_at() { od -v -An -td4 -j "$2" -N 4 "$1" | tr -d ' \n'; }
