@@ -284,6 +284,10 @@ int main(int argc, char** argv) {
     if (command == "show" && need(2)) {
         return ShowWindowAsync(ParseWindow(argv[2]), std::atoi(argv[3])) ? 0 : 0;
     }
+    if (command == "metric" && need(1)) {
+        std::printf("%d\n", GetSystemMetrics(std::atoi(argv[2])));
+        return 0;
+    }
     if (command == "foreground") {
         std::printf("%lu\n", Handle(GetForegroundWindow()));
         return 0;
