@@ -122,6 +122,11 @@ create_account() {
     drive wait-gone "$step" 10000 >/dev/null || fail "wizard step did not accept '$value'"
     intro=$step
   done
+  # The closing note about outstanding transactions.
+  local box
+  box=$(drive wait-message-box 10000) || fail "no closing message after the wizard"
+  drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+  drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "closing message stayed"
 }
 
 # exit_tillory MAIN: File > Exit; waits for the window to go.
