@@ -12,9 +12,15 @@ E2E_WORK=${E2E_WORK:-$TILLORY_ROOT/build/win/e2e-work}
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
-# Without a display the scenario re-runs itself on a virtual X server.
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+# Every scenario gets an X server of its own: scenarios running in parallel
+# would otherwise drag, click and photograph each other's windows (all open
+# at 0,0).  E2E_DISPLAY=shared uses $DISPLAY instead.
+XVFB_PID=
+if [ "${E2E_DISPLAY:-own}" != shared ] || [ -z "${DISPLAY:-}" ]; then
+  exec 7< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  XVFB_PID=$!
+  read -r -t 20 display_number <&7 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$display_number"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -64,6 +70,7 @@ e2e_cleanup() {
   local status=$?
   for pid in "${TILLORY_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
   "$WINESERVER" -k 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   if [ $status -eq 0 ] || [ -z "${E2E_KEEP:-}" ]; then rm -rf "$WORK"; else echo "kept $WORK"; fi
   exit $status
 }
