@@ -20,3 +20,8 @@ HGLOBAL BuildDialogTemplate(int index);
 INT_PTR DialogBoxFromTable(HWND owner, int index, DLGPROC proc, LPARAM param);
 HWND CreateDialogFromTable(HWND owner, int index, DLGPROC proc, LPARAM param);
 void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset);
+
+// The background brush of every table dialog but Find (WM_CTLCOLORDLG and
+// WM_CTLCOLORSTATIC): the white brush the main window fetched, or the stock
+// white brush when it has not been fetched yet.
+HBRUSH DialogWhiteBrush();

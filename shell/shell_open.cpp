@@ -1,0 +1,5 @@
+#include "shell/shell_open.h"
+
+#include <shellapi.h>
+
+ShellExecuteFunction g_ShellExecuteA = ShellExecuteA;
