@@ -134,7 +134,7 @@ TEST_F(AccountFileTest, HeaderOnlyFileOfANewAccount) {
     ASSERT_TRUE(WriteAccountHeaderFile(path.c_str(), header));
     EXPECT_EQ(ReadBytes(path), std::string(reinterpret_cast<const char*>(&header), 128));
     ACCOUNTDATA back;
-    ASSERT_TRUE(ReadAccountHeader(path.c_str(), back));
+    ASSERT_TRUE(ReadAccountFileHeader(path.c_str(), back));
     EXPECT_STREQ(back.accountName, "Fresh");
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(g_Register.Count(), 1u);  // one blank transaction
