@@ -17,6 +17,8 @@ add_executable(Tillory WIN32 ${CMAKE_SOURCE_DIR}/shell/winmain.cpp ${RESOURCE_FI
 target_link_libraries(Tillory PRIVATE tillory_app)
 target_link_options(Tillory PRIVATE ${STATIC_LINK} $<$<CONFIG:Release,MinSizeRel>:-s>)
 
+# The log's clock (timeGetTime) is the portable library's one Win32 import.
+target_link_libraries(tillory_portable PUBLIC winmm)
 target_link_options(portable_tests PRIVATE ${STATIC_LINK})
 add_test(NAME portable_tests_wine COMMAND portable_tests)
 

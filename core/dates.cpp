@@ -101,7 +101,7 @@ bool DateValue::ParseDate(const char* text) {
     month = static_cast<int16_t>(m);
     year = static_cast<int16_t>(y);
     dayOfYear = static_cast<int16_t>(yearDay);
-    char key[16];
+    char key[40];
     std::snprintf(key, sizeof key, "%4u%02d%02d", static_cast<unsigned>(y), m, d);
     std::memcpy(dateKey, key, sizeof dateKey);  // eight digits and the zero: y is 1980..9999
     return true;

@@ -4,11 +4,17 @@
 #include <windows.h>
 
 #include "core/register.h"
+#include "register_view/edit_field.h"
 #include "register_view/edit_record.h"
 #include "register_view/grid_event.h"
 
 class EditWindw : public IRowView {
 public:
+    EditWindw();
+    ~EditWindw() override;
+    EditWindw(const EditWindw&) = delete;
+    EditWindw& operator=(const EditWindw&) = delete;
+
     // Creates the 19 EditRecords over ControlHandles (after the main window made the controls).
     void Attach();
 
@@ -22,6 +28,8 @@ public:
     bool ValidateAllRows();
     bool DropEmptyLastRow();
     bool CheckLastRow();
+    // May turn a click just under the last transaction into a Down key.
+    bool ClickTarget(GridEvent& event);
     void RefreshGrid(bool focus);
     void UpdateScrollBar();
     void UpdateScrollPos();
@@ -29,6 +37,8 @@ public:
     int m_Focus = 1;
     int m_Field = 2;
     EditRecord* editR[RowCount] = {};
+    EditField m_OpeningTotal{1263, FieldKindBalance};
+    EditField m_EndingTotal{1264, FieldKindBalance};
 
     // IRowView
     int FocusedRow() const override { return m_Focus; }
@@ -37,11 +47,30 @@ public:
     void ClearRow(int row) override;
     void ShowTotals(double openingBalance, double endingBalance) override;
     void FocusDateFieldForBlankView() override;
+
+private:
+    EditRecord& Focused() { return *editR[m_Focus]; }
+    bool FocusedIsLastRow() const;
+    bool FocusedShowsTail() const;
+    bool CommitFocusedRow();
+    void StoreFocusedRow();
+    void LoadFocusedRow();
+    void DropNewLastRow();
+    bool RecalculateReportsStatus();
+    int HandlePointer(GridEvent& event, bool& continueAsKey);
+    // The moves of HandleGridEvent; false when committing the row failed.
+    bool NextRow(const GridEvent& event);
+    bool PreviousRow(bool lastRow);
+    bool AmountChanged();
+    bool PageDown();
+    bool PageUp(bool lastRow);
+    bool DateAccepted();
+    bool WithinRow();
+    void DropTailAt(int row);
+    int m_Result = 1;
 };
 
 extern EditWindw g_Grid;
 
 // The subclass procedure installed on all 135 edit controls.
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// The scroll-bar actions of the main window's WM_VSCROLL.
-void HandleGridScroll(WPARAM wParam);

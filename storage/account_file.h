@@ -4,7 +4,7 @@
 
 #include "storage/account_data.h"
 
-class DataFile;  // the one class that touches account files (see account_file_win.cpp)
+class DataFile;  // the one class that touches account files (storage/data_file_win.h)
 
 extern ACCOUNTDATA g_AccountData;  // header of the open account
 
@@ -14,3 +14,14 @@ bool LoadAccountFile(const char* path);
 // Writes the open account back; false (after the message) when it was not saved,
 // and the register then stays marked modified.
 bool SaveAccount();
+
+// The header alone, as a new account's first file (after the message when it
+// could not be written; false then).
+bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header);
+// Reads the 128-byte header of an account file (after "Unable to open account
+// %s." when it cannot be opened; false then, and when fewer than 128 bytes).
+bool ReadAccountHeader(const char* path, ACCOUNTDATA& header);
+
+// The texts shown when an account cannot be saved.
+extern const char* const SaveErrorText;
+extern const char* const SaveErrorCaption;

@@ -5,4 +5,13 @@
 constexpr int AcctInfoStringCount = 7;  // index i belongs to dialog control 2320 + i
 extern std::string g_AcctInfoStrings[AcctInfoStringCount];
 
+// The account path with "I" before its last four characters
+// ("...\CHECK1.CKB" -> "...\CHECK1I.CKB").
 std::string SideFilePath(const std::string& accountPath);
+
+// Replaces the seven texts with the side file of that account; a missing or
+// unreadable side file is rewritten from what could be read.  Never shows anything.
+void LoadAcctInfo(const char* accountPath);
+// Writes the side file of that account from the seven texts; silent on failure.
+// Returns whether it was written (callers may ignore it).
+bool SaveAcctInfo(const char* accountPath);

@@ -1,15 +1,52 @@
-// The slot of the one modeless Find dialog: the message loop and every place
-// that must close Find reach it here.
+// The one modeless Find dialog as the rest of the program sees it: the message
+// loop, the main window and every place that must close Find reach it here.
 #include "workflows/find.h"
 
-HWND g_FindDialogWindow;
+#include "core/register.h"
+#include "core/transaction_commands.h"
+#include "register_view/edit_grid.h"
+#include "shell/app_paths.h"
+#include "workflows/find_dialog.h"
+#include "workflows/finder_win.h"
 
-HWND FindDialogWindow() { return g_FindDialogWindow; }
+HWND FindDialogWindow() {
+    FindDialog* dialog = FindDialog::ExistingFindDialog();
+    return dialog ? dialog->Handle() : nullptr;
+}
 
 void CloseFindDialog() {
-    if (g_FindDialogWindow) {
-        HWND window = g_FindDialogWindow;
-        g_FindDialogWindow = nullptr;
-        DestroyWindow(window);
+    if (FindDialog* dialog = FindDialog::ExistingFindDialog()) dialog->Close();
+}
+
+void RunFindCommand(HWND mainWindow) {
+    FindDialog& dialog = FindDialog::GetFindDialog();
+    Finder& finder = Finder::GetFinder();
+    dialog.Close();
+    finder.CaptureSelection();
+    dialog.SetFindText(finder.GetFindText());
+    dialog.Show(mainWindow);
+    finder.RestoreSelection();
+}
+
+// Takes the dialog's text and options over for the search.
+static bool OnFindMessage(UINT message) {
+    FindDialog* dialog = FindDialog::ExistingFindDialog();
+    if (!dialog || dialog->FindMessage() == 0 || message != dialog->FindMessage()) return false;
+    Finder& finder = Finder::GetFinder();
+    finder.SetFindText(dialog->GetFindText());
+    finder.SetOptions(dialog->MatchCase(), dialog->WholeWord());
+    return true;
+}
+
+bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
+    if (!OnFindMessage(message)) return false;
+    Finder& finder = Finder::GetFinder();
+    // Resume behind the match still selected, or at the caret the user moved.
+    int caret = finder.NoteSelection();
+    finder.SetStart(g_Register.topIndex + g_Grid.m_Focus, g_Grid.m_Field, caret);
+    if (CheckForErrors(mainWindow)) {
+        finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView,
+                    CurrentAccountPath);
     }
+    return true;
 }

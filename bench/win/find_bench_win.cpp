@@ -1,0 +1,140 @@
+// Find Next through the real main window and Find dialog on an account of
+// 100,000 transactions: a hit in the last transaction (one full pass) and a
+// text found nowhere (two full passes and the message box).  Prints figures;
+// run it under Wine: tools/wine-run.sh build/win/wineprefix build/win/bench_win_find_bench_win.exe
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/dates.h"
+#include "core/find_search.h"
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "shell/app_paths.h"
+#include "shell/main_window.h"
+#include "win/support/dialog_answerer.h"
+#include "workflows/find.h"
+#include "workflows/find_dialog.h"
+
+namespace {
+constexpr int TransactionCount = 100000;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        HWND find = FindDialogWindow();
+        if (find && IsDialogMessageA(find, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void LoadAccount() {
+    g_Register.ClearRegister();
+    g_Date.SetFormat(0);
+    for (int n = 0; n < TransactionCount; n++) {
+        TransNode* node = g_Register.AppendBlank();
+        TransRecord& r = node->record;
+        char date[16];
+        snprintf(date, sizeof date, "%02d/%02d/%02d", n % 12 + 1, n % 28 + 1, 10 + n / 10000);
+        g_Date.ParseDate(date);
+        memcpy(r.dateKey, g_Date.dateKey, sizeof r.dateKey);
+        r.year = (uint16_t)g_Date.year;
+        r.dayOfYear = (uint16_t)g_Date.dayOfYear;
+        snprintf(r.number, sizeof r.number, "%d", n % 9000 + 100);
+        r.numberValue = (uint16_t)atoi(r.number);
+        snprintf(r.description, sizeof r.description, "%s %d",
+                 n == TransactionCount - 1 ? "Needle" : "Groceries and household", n);
+        r.payment = 12.34 + n % 500;
+    }
+    CopyToBuffer(CurrentAccountPath, "C:\\bench\\BIG.CKB");
+    g_Register.currentView = true;
+    g_Register.accountOpen = true;
+    g_Register.modified = false;
+    g_Register.Recalculate();
+    g_Register.topIndex = 0;
+    g_Register.SetTop(0);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(0, DATE_FLD);
+    g_Grid.UpdateScrollBar();
+}
+
+double FindNextMs(HWND dialog, const char* text, int repeats) {
+    double best = 1e30;
+    for (int n = 0; n < repeats; n++) {
+        g_Register.topIndex = 0;
+        g_Register.SetTop(0);
+        g_Register.FillRows(g_Register.topNode);
+        g_Grid.FocusCell(0, DATE_FLD);
+        SetDlgItemTextA(dialog, 2310, text);
+        auto start = std::chrono::steady_clock::now();
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
+        auto stop = std::chrono::steady_clock::now();
+        Pump();
+        double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        if (ms < best) best = ms;
+    }
+    return best;
+}
+
+double PortableMs(const char* text, int repeats) {
+    double best = 1e30;
+    for (int n = 0; n < repeats; n++) {
+        FindSearch search;
+        search.findText = text;
+        search.SetStart(0, DATE_FLD, 0);
+        auto start = std::chrono::steady_clock::now();
+        FindSearch::Outcome outcome = search.FindNext(g_Register.head, true, CurrentAccountPath);
+        auto stop = std::chrono::steady_clock::now();
+        if (!outcome.searched) return -1;
+        double ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        if (ms < best) best = ms;
+    }
+    return best;
+}
+}  // namespace
+
+int main() {
+    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
+    if (station && SetProcessWindowStation(station)) {
+        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        if (desktop) SetThreadDesktop(desktop);
+    }
+    g_hInst = GetModuleHandleA(nullptr);
+    FirstPaintPending = false;
+    RegisterMainClass(g_hInst);
+    HWND main = CreateMainWindow(g_hInst, SW_SHOWNORMAL);
+    if (!main) {
+        fprintf(stderr, "no main window\n");
+        return 1;
+    }
+    LoadAccount();
+    DialogAnswerer answerer;
+    SendMessageA(main, WM_COMMAND, MAKEWPARAM(1040, 0), 0);
+    Pump();
+    HWND dialog = FindDialogWindow();
+    if (!dialog) {
+        fprintf(stderr, "no Find dialog\n");
+        return 1;
+    }
+    const int repeats = 5;
+    double hitWindow = FindNextMs(dialog, "Needle", repeats);
+    bool hitOk = g_Register.topIndex == TransactionCount - 1;
+    double hitPortable = PortableMs("Needle", repeats);
+    answerer.Clear();
+    double missWindow = FindNextMs(dialog, "zzzz", repeats);
+    bool missOk = answerer.Boxes().size() == (size_t)repeats;
+    double missPortable = PortableMs("zzzz", repeats);
+
+    printf("Find Next over %d transactions (best of %d)\n", TransactionCount, repeats);
+    printf("  hit in the last transaction:  window %.1f ms, portable search %.1f ms, ratio %.2f%s\n",
+           hitWindow, hitPortable, hitWindow / hitPortable, hitOk ? "" : "  (hit NOT shown)");
+    printf("  found nowhere (two passes):   window %.1f ms (message box included), portable %.1f ms, "
+           "ratio %.2f%s\n",
+           missWindow, missPortable, missWindow / missPortable, missOk ? "" : "  (message NOT shown)");
+    CloseFindDialog();
+    return hitOk && missOk ? 0 : 1;
+}

@@ -1,0 +1,73 @@
+#include "register_view/edit_field.h"
+
+#include <cstring>
+
+#include "core/money.h"
+#include "shell/main_window.h"
+#include "storage/log.h"
+
+EditField::EditField(int controlId, FieldKind kind) : m_ControlId(controlId), m_Kind(kind) {}
+
+HWND EditField::Handle() const {
+    int index = HandleIndex();
+    if (index < 0 || index >= ControlCount) return nullptr;
+    return ControlHandles[index];
+}
+
+void EditField::GetInput(char* out) {
+    char read[FieldReadSize] = {};
+    HWND control = Handle();
+    if (control) SendMessageA(control, WM_GETTEXT, FieldReadSize, reinterpret_cast<LPARAM>(read));
+    read[FieldReadSize - 1] = '\0';
+    std::memcpy(m_Text, read, FieldReadSize);
+    m_Text[FieldTextSize - 1] = '\0';
+    if (m_Kind == FieldKindAmount) {
+        bool bad = AmountHasBadChars(m_Text);
+        bool out_of_range = AmountOutOfRange(m_Text);  // always strips
+        m_Invalid = bad || out_of_range;
+    }
+    std::memcpy(out, m_Text, FieldTextSize);
+}
+
+void EditField::ReadRaw(char* out, int size) const {
+    if (size <= 0) return;
+    out[0] = '\0';
+    HWND control = Handle();
+    if (control) SendMessageA(control, WM_GETTEXT, size, reinterpret_cast<LPARAM>(out));
+    out[size - 1] = '\0';
+}
+
+void EditField::SetText(const char* text) {
+    // Two bytes stay free for the separators.
+    size_t room = (m_Kind == FieldKindAmount || m_Kind == FieldKindBalance) ? FieldTextSize - 3
+                                                                            : FieldTextSize - 1;
+    size_t length = text ? std::strlen(text) : 0;
+    if (length > room) length = room;
+    std::memset(m_Text, 0, sizeof m_Text);
+    if (length) std::memcpy(m_Text, text, length);
+    if ((m_Kind == FieldKindAmount && m_Text[0] != '\0') || m_Kind == FieldKindBalance)
+        InsertSeparators(m_Text);
+    HWND control = Handle();
+    if (control) SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));
+}
+
+void EditField::SetFocusToField() {
+    HWND control = Handle();
+    HWND result = SetFocus(control);
+    if (GetFocus() != control || !control) {
+        LogMessage("EditWindw::SetFocusToField: FOCUS NOT SET  retHWND %i  error %i IsWindow %i",
+                   static_cast<int>(reinterpret_cast<INT_PTR>(result)),
+                   static_cast<int>(GetLastError()), control ? IsWindow(control) : 0);
+    }
+}
+
+void EditField::SelectAll() {
+    HWND control = Handle();
+    if (control) SendMessageA(control, EM_SETSEL, 0, -1);
+}
+
+bool EditField::TakeInvalid() {
+    bool invalid = m_Invalid;
+    m_Invalid = false;
+    return invalid;
+}

@@ -1,0 +1,230 @@
+// Loading a row, reading it back into its record with every check, and the
+// small focus helpers of one grid row.
+#include "register_view/edit_record.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/dates.h"
+#include "core/money.h"
+#include "core/register.h"
+#include "register_view/account_saving.h"
+#include "register_view/input_messages.h"
+#include "storage/log.h"
+
+int EditRecord::ms_EventKind = 0;
+
+namespace {
+FieldKind KindOf(int field) {
+    switch (field) {
+    case DESCRIPTION_FLD: return FieldKindDescription;
+    case PAYMENT_FLD:
+    case DEPOSIT_FLD: return FieldKindAmount;
+    case BALANCE_FLD: return FieldKindBalance;
+    default: return FieldKindText;
+    }
+}
+
+// Copies at most limit characters of a fixed field that may lack its terminator.
+std::string Bounded(const char* text, size_t limit) { return std::string(text, strnlen(text, limit)); }
+
+void CopyInto(char* dest, size_t size, const char* text, size_t limit) {
+    std::memset(dest, 0, size);
+    size_t length = strnlen(text, limit);
+    if (length > size - 1) length = size - 1;
+    std::memcpy(dest, text, length);
+}
+}  // namespace
+
+EditRecord::EditRecord(int row) : m_BaseId(1130 + row * FieldCount), m_Row(row) {
+    for (int field = 0; field < FieldCount; ++field)
+        Fields[field] = new EditField(m_BaseId + field, KindOf(field));
+}
+
+EditRecord::~EditRecord() {
+    for (EditField* field : Fields) delete field;
+}
+
+TransRecord* EditRecord::ShownRecord() const {
+    TransNode* node = g_Register.rowNodes[m_Row];
+    return node ? &node->record : nullptr;
+}
+
+bool EditRecord::ShowsLastTransaction() const {
+    TransNode* node = g_Register.rowNodes[m_Row];
+    if (!node || node != g_Register.tail) return false;
+    return m_Row == LastRow || g_Register.rowNodes[m_Row + 1] == nullptr;
+}
+
+void EditRecord::Load(const TransRecord& record) {
+    Fields[RECONCILE_FLD]->SetText(Bounded(record.reconciled, 1).c_str());
+    std::string key = Bounded(record.dateKey, 8);
+    Fields[DATE_FLD]->SetText(g_Date.KeyToDisplay(key.c_str()));
+    Fields[NUM_FLD]->SetText(Bounded(record.number, 4).c_str());
+    Fields[DESCRIPTION_FLD]->SetText(Bounded(record.description, 89).c_str());
+    m_Payment = record.payment;
+    m_Deposit = record.deposit;
+    Fields[PAYMENT_FLD]->SetText(record.payment == 0.0 ? "" : FormatAmount(record.payment).c_str());
+    Fields[DEPOSIT_FLD]->SetText(record.deposit == 0.0 ? "" : FormatAmount(record.deposit).c_str());
+}
+
+void EditRecord::ShowBalance(double value) { Fields[BALANCE_FLD]->SetText(FormatBalance(value).c_str()); }
+
+void EditRecord::Clear() {
+    for (EditField* field : Fields) field->SetText("");
+    m_FocusField = DATE_FLD;
+}
+
+void EditRecord::ShowAmountError() { ShowInputMessage(AmountErrorText, AmountErrorCaption); }
+
+bool EditRecord::ReadAmount(int field, double& value) {
+    char text[FieldTextSize];
+    Fields[field]->GetInput(text);
+    if (Fields[field]->TakeInvalid()) return false;
+    value = AmountFromText(text);
+    return true;
+}
+
+int EditRecord::GetInput(TransRecord& record) {
+    m_InputError = false;
+    m_DateState = DateInvalid;
+    char text[FieldTextSize];
+
+    Fields[RECONCILE_FLD]->GetInput(text);
+    text[1] = '\0';
+    if (text[0] != 'R' && text[0] != '\0') {
+        ShowInputMessage(OnlyLetterRText, EntryErrorCaption);
+        Fields[RECONCILE_FLD]->SetText("");
+        m_InputError = true;
+        return 1;
+    }
+    record.reconciled[0] = text[0];
+    record.reconciled[1] = '\0';
+
+    Fields[DATE_FLD]->GetInput(text);
+    if (!g_Date.ParseDate(text)) {
+        ShowRegisterDateMessage();
+        m_InputError = true;
+        return 1;
+    }
+    m_DateState = DateValid;
+    CopyInto(record.dateKey, sizeof record.dateKey, g_Date.dateKey, 8);
+    record.year = static_cast<uint16_t>(g_Date.year);
+    record.dayOfYear = static_cast<uint16_t>(g_Date.dayOfYear);
+
+    Fields[NUM_FLD]->GetInput(text);
+    CopyInto(record.number, sizeof record.number, text, 4);
+    record.numberValue = static_cast<uint16_t>(IntFromText(record.number));
+
+    Fields[DESCRIPTION_FLD]->GetInput(text);
+    CopyInto(record.description, sizeof record.description, text, 88);
+
+    if (!ReadAmount(PAYMENT_FLD, m_Payment)) {
+        ShowAmountError();
+        m_InputError = true;
+        return 1;
+    }
+    if (!ReadAmount(DEPOSIT_FLD, m_Deposit)) {
+        LogMessage("2 EditRecord::GetInput");
+        ShowAmountError();
+        m_InputError = true;
+        return 1;
+    }
+
+    bool keepPayment;
+    bool emptyOther = false;
+    if (m_Deposit == 0.0 && m_Payment != 0.0) {
+        keepPayment = true;
+    } else if (m_Payment == 0.0 && m_Deposit != 0.0) {
+        keepPayment = false;
+    } else {
+        int userField = ms_EventKind == GridEventKey ? m_PrevFocusField : m_FocusField;
+        keepPayment = userField == PAYMENT_FLD;
+        emptyOther = true;
+    }
+    if (keepPayment) {
+        record.payment = m_Payment;
+        record.deposit = 0.0;
+    } else {
+        record.deposit = m_Deposit;
+        record.payment = 0.0;
+    }
+
+    BalanceStatus status = g_Register.Recalculate();
+    if (status != BalanceOk) {
+        ShowBalanceStatusMessage(status);
+        if (keepPayment)
+            record.deposit = m_Deposit;
+        else
+            record.payment = m_Payment;
+        m_DateState = DateInvalid;
+        m_InputError = true;
+        return 1;
+    }
+    if (emptyOther) Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
+    m_Payment = m_Deposit = 0.0;
+    return 0;
+}
+
+void EditRecord::ReadDateState() {
+    m_DateState = DateInvalid;
+    char text[FieldTextSize];
+    Fields[DATE_FLD]->GetInput(text);
+    if (text[0] == '\0') {
+        m_DateState = DateEmpty;
+        // An untouched new row is no change; a change whose save failed still is.
+        if (!UnsavedAfterFailedSave()) g_Register.modified = false;
+    } else if (g_Date.ParseDate(text)) {
+        m_DateState = DateValid;
+    }
+}
+
+void EditRecord::ValidateDate() {
+    m_DateState = DateInvalid;
+    char text[FieldTextSize];
+    Fields[DATE_FLD]->GetInput(text);
+    if (g_Date.ParseDate(text)) {
+        m_DateState = DateValid;
+        return;
+    }
+    ShowRegisterDateMessage();
+    SetRecordFocus(-1);
+}
+
+bool EditRecord::IsRecordEmpty() {
+    char r[2], num[5], description[90], payment[FieldReadSize], deposit[FieldReadSize];
+    Fields[RECONCILE_FLD]->ReadRaw(r, sizeof r);
+    Fields[NUM_FLD]->ReadRaw(num, sizeof num);
+    Fields[DESCRIPTION_FLD]->ReadRaw(description, sizeof description);
+    Fields[PAYMENT_FLD]->ReadRaw(payment, sizeof payment);
+    Fields[DEPOSIT_FLD]->ReadRaw(deposit, sizeof deposit);
+    return !r[0] && !num[0] && !description[0] && !payment[0] && !deposit[0];
+}
+
+bool EditRecord::TakeInputError() {
+    bool error = m_InputError;
+    m_InputError = false;
+    return error;
+}
+
+void EditRecord::SetRecordFocus(int field) {
+    if (field != -1) m_FocusField = field;
+    Fields[m_FocusField]->SetFocusToField();
+    Fields[m_FocusField]->SelectAll();
+}
+
+void EditRecord::SetFocusField(int field) {
+    if (field != -1) m_FocusField = field;
+}
+
+void EditRecord::setDateField() {
+    if (m_FocusField != DATE_FLD) {
+        ShowInputMessage(CursorInDateText, IncorrectLocationCaption);
+        LogMessage("EditRecord::setDateField: SetRecordFocus");
+        SetRecordFocus(-1);
+        return;
+    }
+    Fields[DATE_FLD]->SetText("");
+    Fields[DATE_FLD]->SetText(g_Date.KeyToDisplay(g_Date.TodayKey()));
+    g_Register.modified = true;
+}

@@ -1,0 +1,90 @@
+// The subclass procedure of the 135 grid edit controls: keys, clicks, the
+// wheel and cut/paste become grid events; typing marks the register modified.
+#include <memory>
+
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "register_view/wheel_scroller.h"
+#include "shell/main_window.h"
+
+namespace {
+std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
+
+LRESULT PassOn(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (g_EditClassProc) return CallWindowProcA(g_EditClassProc, hWnd, message, wParam, lParam);
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+int SendKey(int key, int cellIndex) {
+    GridEvent event;
+    event.kind = GridEventKey;
+    event.key = key;
+    event.cellIndex = cellIndex;
+    return g_Grid.HandleGridEvent(event);
+}
+
+int GridKeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_TAB: return GridKeyTab;
+    case VK_RETURN: return GridKeyEnter;
+    case VK_PRIOR: return GridKeyPageUp;
+    case VK_NEXT: return GridKeyPageDown;
+    case VK_UP: return GridKeyUp;
+    case VK_DOWN: return GridKeyDown;
+    default: return GridKeyNone;
+    }
+}
+}  // namespace
+
+LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    int cell = GetDlgCtrlID(hWnd) - 1130;
+    switch (message) {
+    case WM_KEYDOWN: {
+        int key = GridKeyOf(wParam);
+        if (key == GridKeyTab || key == GridKeyEnter) {
+            SendKey(key, cell);
+            return PassOn(hWnd, message, wParam, lParam);
+        }
+        if (key != GridKeyNone) {
+            SendKey(key, cell);
+            return 0;
+        }
+        if (wParam == VK_DELETE) g_Register.modified = true;
+        return PassOn(hWnd, message, wParam, lParam);
+    }
+    case WM_CHAR:
+        if (wParam == '\t' || wParam == '\r') return 0;
+        if (wParam == '\b' || (wParam >= 0x21 && wParam <= 0x7E)) g_Register.modified = true;
+        return PassOn(hWnd, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+        if (cell < 0 || cell / FieldCount > LastRow || cell % FieldCount > DEPOSIT_FLD) return 0;
+        GridEvent event;
+        event.kind = GridEventPointer;
+        event.action = GridActionClick;
+        event.cellIndex = cell;
+        if (g_Grid.HandleGridEvent(event) == 1) return PassOn(hWnd, message, wParam, lParam);
+        g_Grid.FocusCell(-1, -1);
+        if (message == WM_RBUTTONDOWN && g_Grid.editR[cell / FieldCount] &&
+            g_Grid.ReadDateStateOfRow(cell / FieldCount) != DateEmpty)
+            return PassOn(hWnd, message, wParam, lParam);
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        if (!g_wheel) g_wheel.reset(new WheelScroller());
+        int steps = g_wheel->Steps(static_cast<short>(HIWORD(wParam)));
+        if (steps > 0)
+            SendKey(GridKeyDown, cell);
+        else if (steps < 0)
+            SendKey(GridKeyUp, cell);
+        return 0;
+    }
+    case WM_CUT:
+    case WM_PASTE:
+        g_Register.modified = true;
+        SendKey(GridKeyCutPaste, cell);
+        return PassOn(hWnd, message, wParam, lParam);
+    default:
+        return PassOn(hWnd, message, wParam, lParam);
+    }
+}

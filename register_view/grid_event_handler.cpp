@@ -1,0 +1,155 @@
+// HandleGridEvent: commits what was typed, moves the focus between fields and
+// rows, and handles clicks and the scroll thumb.
+#include "core/register.h"
+#include "register_view/account_saving.h"
+#include "register_view/edit_grid.h"
+
+namespace {
+// Tells GetInput, for the length of one event, whether it came from a key.
+class EventKindScope {
+public:
+    explicit EventKindScope(int kind) : saved_(EditRecord::ms_EventKind) { EditRecord::ms_EventKind = kind; }
+    ~EventKindScope() { EditRecord::ms_EventKind = saved_; }
+    void Set(int kind) { EditRecord::ms_EventKind = kind; }
+
+private:
+    int saved_;
+};
+}  // namespace
+
+int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
+    continueAsKey = false;
+    bool lastRow = FocusedIsLastRow();
+    int row = event.cellIndex / FieldCount;
+    int field = event.cellIndex % FieldCount;
+    bool click = event.action == GridActionClick;
+
+    if (click && row == m_Focus && field == m_Field) return 1;
+
+    if (click && row == m_Focus) {
+        if (ReadDateStateOfRow(m_Focus) != DateValid) {
+            ValidateDateOfRow(m_Focus);
+            return 0;
+        }
+        if (!CommitFocusedRow()) return 0;
+        LoadFocusedRow();
+        if (RecalculateReportsStatus()) {
+            FocusCell(-1, -1);
+            return 0;
+        }
+        if (!ClickTarget(event)) {
+            FocusCell(-1, -1);
+            return 1;
+        }
+        bool wasModified = g_Register.modified;
+        if (!CommitFocusedRow()) return 0;
+        LoadFocusedRow();
+        if (wasModified) LoadFocusedRow();
+        m_Focus = row;
+        m_Field = field;
+        FocusCell(row, field);
+        return 0;
+    }
+
+    int state = ReadDateStateOfRow(m_Focus);
+    if (state == DateInvalid) {
+        ValidateDateOfRow(m_Focus);
+        return 0;
+    }
+    if (state == DateValid) {
+        if (!CommitFocusedRow()) return 0;
+        LoadFocusedRow();
+        if (RecalculateReportsStatus()) {
+            FocusCell(-1, -1);
+            return 0;
+        }
+    } else if (!lastRow) {
+        ValidateDateOfRow(m_Focus);
+        return 0;
+    } else if (m_Focus == 0) {
+        if (!CheckLastRow()) return 0;
+    } else {
+        if (!Focused().IsRecordEmpty()) {
+            ValidateDateOfRow(m_Focus);
+            return 0;
+        }
+        DropNewLastRow();
+    }
+
+    if (event.action == GridActionThumb) return 1;
+
+    if (ClickTarget(event)) {
+        if (!CommitFocusedRow()) return 0;
+        g_Register.FillRows(g_Register.topNode);
+        FocusCell(row, field);
+        if (g_Register.modified) {
+            if (g_Register.rowNodes[m_Focus]) {
+                if (!CommitFocusedRow()) return 0;
+                LoadFocusedRow();
+            }
+            g_Register.RefreshBalances(g_Register.topNode);
+            SaveRegisterAccount();
+            if (Focused().m_FocusField == RECONCILE_FLD) {
+                if (g_Register.currentView)
+                    g_Register.FillRows(g_Register.topNode);
+                else
+                    g_Register.RefreshTotals();
+            }
+        }
+        m_Focus = row;
+        m_Field = field;
+        FocusCell(m_Focus, m_Field);
+        UpdateScrollBar();
+        return 0;
+    }
+    if (event.kind != GridEventKey) return 0;
+    FocusCell(-1, -1);
+    continueAsKey = true;
+    return 0;
+}
+
+int EditWindw::HandleGridEvent(GridEvent& event) {
+    if (!editR[0] || !g_Register.accountOpen) return 0;
+    EventKindScope kindScope(event.kind);
+
+    if (event.kind == GridEventInsertDate) {
+        Focused().setDateField();
+        return 0;
+    }
+
+    m_Result = 1;
+    bool lastRow = FocusedIsLastRow();
+
+    if (event.kind == GridEventPointer &&
+        (event.action == GridActionClick || event.action == GridActionThumb)) {
+        bool continueAsKey = false;
+        int result = HandlePointer(event, continueAsKey);
+        if (!continueAsKey) return result;
+        kindScope.Set(event.kind);
+        lastRow = FocusedIsLastRow();
+    }
+
+    m_Field = Focused().m_FocusField;
+    if (event.kind == GridEventKey && !CheckLastRow()) return 1;
+    if (event.kind == GridEventPointer) {
+        UpdateScrollBar();
+        return 0;
+    }
+
+    Focused().RunWindow(event);
+    bool carriedOut = true;
+    switch (Focused().m_Action) {
+    case ActionNextRow: carriedOut = NextRow(event); break;
+    case ActionPreviousRow: carriedOut = PreviousRow(lastRow); break;
+    case ActionAmountChanged: carriedOut = AmountChanged(); break;
+    case ActionPageDown: carriedOut = PageDown(); break;
+    case ActionPageUp: carriedOut = PageUp(lastRow); break;
+    case ActionDateAccepted: carriedOut = DateAccepted(); break;
+    case ActionWithinRow: carriedOut = WithinRow(); break;
+    case ActionRejected: FocusCell(-1, -1); break;
+    default: break;
+    }
+    if (!carriedOut) return 0;  // the row was rejected; its message has been shown
+    UpdateScrollBar();
+    return m_Result;
+}

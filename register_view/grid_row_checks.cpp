@@ -1,0 +1,127 @@
+// The row checks shared by the event handler and the command guards: reading
+// rows back, the unfinished new last row, and where a click lands.
+#include "core/register.h"
+#include "register_view/account_saving.h"
+#include "register_view/edit_grid.h"
+#include "storage/log.h"
+
+bool EditWindw::FocusedShowsTail() const {
+    return g_Register.tail && g_Register.rowNodes[m_Focus] == g_Register.tail;
+}
+
+bool EditWindw::FocusedIsLastRow() const {
+    if (!FocusedShowsTail()) return false;
+    return m_Focus == LastRow || g_Register.rowNodes[m_Focus + 1] == nullptr;
+}
+
+bool EditWindw::RecalculateReportsStatus() { return g_Register.Recalculate() != BalanceOk; }
+
+bool EditWindw::CommitFocusedRow() {
+    TransNode* node = g_Register.rowNodes[m_Focus];
+    if (!node) return true;
+    Focused().GetInput(node->record);
+    if (Focused().TakeInputError()) {
+        FocusCell(-1, -1);
+        return false;
+    }
+    return true;
+}
+
+void EditWindw::LoadFocusedRow() {
+    if (TransNode* node = g_Register.rowNodes[m_Focus]) Focused().Load(node->record);
+}
+
+void EditWindw::StoreFocusedRow() {
+    if (!g_Register.modified) return;
+    LoadFocusedRow();
+    g_Register.RefreshBalances(g_Register.topNode);
+    SaveRegisterAccount();
+}
+
+void EditWindw::DropNewLastRow() {
+    TransNode* tail = g_Register.tail;
+    g_Register.rowNodes[m_Focus] = nullptr;
+    if (tail == g_Register.topNode) g_Register.topNode = tail->prev;
+    g_Register.Unlink(tail);
+    Focused().Clear();
+    g_Register.lastFilledRow -= 1;
+    if (m_Focus > 0) m_Focus -= 1;
+}
+
+bool EditWindw::ValidateAllRows() {
+    if (!g_Register.accountOpen) return true;
+    if (ValidateDateOfRow(m_Focus) == DateInvalid) {
+        FocusCell(-1, -1);
+        return false;
+    }
+    for (int row = 0; row < RowCount; ++row) {
+        TransNode* node = g_Register.rowNodes[row];
+        if (!node) break;
+        if (editR[row]->GetInput(node->record) != 0) {
+            editR[row]->TakeInputError();
+            FocusCell(-1, -1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EditWindw::DropEmptyLastRow() {
+    if (!g_Register.accountOpen || !FocusedShowsTail()) return true;
+    if (ReadDateStateOfRow(m_Focus) != DateEmpty) return true;
+    if (!Focused().IsRecordEmpty()) {
+        Focused().GetInput(g_Register.tail->record);  // shows the date message
+        return false;
+    }
+    LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
+    TransNode* tail = g_Register.tail;
+    bool wasTop = tail == g_Register.topNode;
+    g_Register.rowNodes[m_Focus] = nullptr;
+    g_Register.Unlink(tail);
+    Focused().Clear();
+    if (m_Focus > 0) m_Focus -= 1;
+    g_Register.lastFilledRow = m_Focus;
+    Focused().m_FocusField = DATE_FLD;
+    m_Field = DATE_FLD;
+    if (wasTop) {
+        // The blank was the first row shown: the grid must not keep a freed node.
+        if (g_Register.topIndex > 0) g_Register.topIndex -= 1;
+        g_Register.Recalculate();
+        g_Register.SetTop(g_Register.topIndex);
+    }
+    SaveRegisterAccount();
+    if (wasTop) g_Register.FillRows(g_Register.topNode);
+    return true;
+}
+
+bool EditWindw::CheckLastRow() {
+    if (!g_Register.accountOpen) return false;
+    if (FocusedShowsTail() && ReadDateStateOfRow(m_Focus) == DateEmpty && !Focused().IsRecordEmpty()) {
+        ValidateDateOfRow(m_Focus);
+        return false;
+    }
+    return true;
+}
+
+bool EditWindw::ClickTarget(GridEvent& event) {
+    int row = event.cellIndex / FieldCount;
+    int field = event.cellIndex % FieldCount;
+    int last = g_Register.lastFilledRow;
+    if (row > last + 1) return true;
+    if (row == RowCount || field == BALANCE_FLD) {
+        m_Result = 0;
+        return false;
+    }
+    if (row <= last) {
+        DropEmptyLastRow();
+        return true;
+    }
+    // Just under the last transaction: acts as Down from it.
+    event.kind = GridEventKey;
+    event.action = GridActionNone;
+    event.key = GridKeyDown;
+    m_Focus = last;
+    m_Field = DATE_FLD;
+    m_Result = 0;
+    return false;
+}

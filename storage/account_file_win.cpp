@@ -1,0 +1,285 @@
+#include "storage/account_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/register.h"
+#include "shell/app_paths.h"
+#include "shell/message_box.h"
+#include "storage/account_image.h"
+#include "storage/acct_info.h"
+#include "storage/data_file_win.h"
+#include "storage/log.h"
+
+ACCOUNTDATA g_AccountData;
+
+const char* const SaveErrorText =
+    "Cannot save Checkbook data because there is not enough free disk space.\n"
+    "Delete files to free disk space and then try again.";
+const char* const SaveErrorCaption = "Error Saving File";
+
+namespace {
+constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
+
+void ShowSaveError() { ShowInfo(SaveErrorText, SaveErrorCaption); }
+}  // namespace
+
+DataFile& TheDataFile() {
+    static DataFile file;
+    return file;
+}
+
+DataFile::DataFile() : m_Path(new char[DataFilePathSize]()) {}
+
+DataFile::~DataFile() {
+    AbandonFile();
+    if (m_hFile) CloseHandle(m_hFile);
+    delete[] m_Path;
+}
+
+bool DataFile::SetPath(const char* path) {
+    std::memset(m_Path, 0, DataFilePathSize);
+    size_t length = std::strlen(path);
+    if (length >= DataFilePathSize) return false;
+    std::memcpy(m_Path, path, length);
+    return true;
+}
+
+bool DataFile::OpenFileForWriting(const char* path) {
+    if (m_hFile) AbandonFile();
+    m_CreationDisposition = CREATE_ALWAYS;
+    m_WriteFailed = false;
+    bool created = SetPath(path) && m_Output.Create(m_Path, m_DesiredAccess, m_ShareMode);
+    if (!created) {
+        m_hFile = nullptr;
+        ShowSaveError();
+        return false;
+    }
+    m_hFile = m_Output.Handle();
+    m_Writing = true;
+    m_Buffer.resize(ChunkSize);
+    m_BufferUsed = 0;
+    return true;
+}
+
+int DataFile::OpenFileForReading(const char* path) {
+    if (m_hFile) CloseFile();
+    m_CreationDisposition = OPEN_EXISTING;
+    bool fits = SetPath(path);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (fits) {
+        if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
+            LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
+        handle = CreateFileA(m_Path, m_DesiredAccess, m_ShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+        LogMessage("DataFile::OpenFileForReading: CreateFile: m_hFile %i, error %i\n%s", -1,
+                   static_cast<int>(fits ? GetLastError() : ERROR_FILENAME_EXCED_RANGE), path);
+        m_hFile = nullptr;
+        char text[1024];
+        std::snprintf(text, sizeof text, "Unable to open account %s.", path);
+        ShowInfo(text, "File Read Error");
+        return 0;
+    }
+    m_hFile = handle;
+    m_Writing = false;
+    m_Buffer.resize(ChunkSize);
+    m_ReadPos = m_ReadEnd = 0;
+    return 1;
+}
+
+bool DataFile::FlushWriteBuffer() {
+    if (m_BufferUsed == 0) return !m_WriteFailed;
+    DWORD written = 0;
+    BOOL ok = StorageWriteFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_BufferUsed), &written);
+    if (!ok || written != m_BufferUsed) {
+        LogMessage("DataFile::write bResult %i lpNumberOfBytesWritten %i", static_cast<int>(ok),
+                   static_cast<int>(written));
+        m_WriteFailed = true;
+    }
+    m_BufferUsed = 0;
+    return !m_WriteFailed;
+}
+
+bool DataFile::CloseFile() {
+    if (!m_hFile) return !m_WriteFailed;
+    if (m_Writing) {
+        bool ok = FlushWriteBuffer();
+        m_hFile = nullptr;
+        m_Writing = false;
+        if (!ok) {
+            m_Output.Abandon();
+            return false;
+        }
+        if (!m_Output.Commit()) {
+            m_WriteFailed = true;
+            return false;
+        }
+        return true;
+    }
+    if (!CloseHandle(m_hFile))
+        LogMessage("DataFile::CloseFile: nResult %i, error %i", 0, static_cast<int>(GetLastError()));
+    m_hFile = nullptr;
+    return true;
+}
+
+void DataFile::AbandonFile() {
+    if (m_Writing) {
+        m_Output.Abandon();
+        m_hFile = nullptr;
+        m_Writing = false;
+        m_BufferUsed = 0;
+    }
+}
+
+bool DataFile::WriteAccountData(const ACCOUNTDATA& record) {
+    if (!m_hFile || !m_Writing || m_WriteFailed) return false;
+    if (m_BufferUsed + sizeof record > m_Buffer.size() && !FlushWriteBuffer()) return false;
+    std::memcpy(m_Buffer.data() + m_BufferUsed, &record, sizeof record);
+    m_BufferUsed += sizeof record;
+    return true;
+}
+
+bool DataFile::WriteRecord(const TransRecord& record) {
+    if (!m_hFile || !m_Writing || m_WriteFailed) return false;
+    if (m_BufferUsed + sizeof record > m_Buffer.size() && !FlushWriteBuffer()) return false;
+    std::memcpy(m_Buffer.data() + m_BufferUsed, &record, sizeof record);
+    m_BufferUsed += sizeof record;
+    return true;
+}
+
+bool DataFile::ReadBytes(void* data, size_t size) {
+    unsigned char* out = static_cast<unsigned char*>(data);
+    while (size) {
+        if (m_ReadPos == m_ReadEnd) {
+            DWORD got = 0;
+            if (!ReadFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_Buffer.size()), &got, nullptr) || got == 0)
+                return false;
+            m_ReadPos = 0;
+            m_ReadEnd = got;
+        }
+        size_t n = m_ReadEnd - m_ReadPos;
+        if (n > size) n = size;
+        std::memcpy(out, m_Buffer.data() + m_ReadPos, n);
+        m_ReadPos += n;
+        out += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool DataFile::ReadAccountData(ACCOUNTDATA& record) {
+    if (!m_hFile || m_Writing) return false;
+    std::memset(&record, 0, sizeof record);
+    return ReadBytes(&record, sizeof record);
+}
+
+bool DataFile::ReadRecord(TransRecord& record) {
+    if (!m_hFile || m_Writing) return false;
+    bool ok = ReadBytes(&record, sizeof record);
+    TerminateTextFields(record);
+    return ok;
+}
+
+unsigned long DataFile::FileCountAcctRecords(const char* path) {
+    if (!OpenFileForReading(path)) return 0;
+    DWORD size = GetFileSize(m_hFile, nullptr);
+    CloseFile();
+    if (size == INVALID_FILE_SIZE) return 0;
+    if (size == 0) {
+        MessageBoxA(nullptr, "The file was empty.", "Error: DataFile::FileCountAcctRecords", MB_OK);
+        return 0;
+    }
+    return static_cast<unsigned long>(AccountRecordCount(size));
+}
+
+long DataFile::MoveFilePointerPastACCOUNTDATA() {
+    if (!m_hFile) {
+        LogMessage("Error: DataFile::MoveFilePointerPastACCOUNTDATA: File is not open ");
+        return -1;
+    }
+    if (m_Writing && !FlushWriteBuffer()) return -1;
+    m_ReadPos = m_ReadEnd = 0;
+    DWORD position = SetFilePointer(m_hFile, static_cast<LONG>(sizeof(ACCOUNTDATA)), nullptr, FILE_BEGIN);
+    return position == INVALID_SET_FILE_POINTER ? -1 : static_cast<long>(position);
+}
+
+bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool ReadAccountHeader(const char* path, ACCOUNTDATA& header) {
+    DataFile& file = TheDataFile();
+    if (!file.OpenFileForReading(path)) return false;
+    bool ok = file.ReadAccountData(header);
+    file.CloseFile();
+    TerminateTextFields(header);
+    return ok;
+}
+
+bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
+    DataFile& file = TheDataFile();
+    if (!file.OpenFileForWriting(path)) return false;
+    bool ok = file.WriteAccountData(header);
+    ok = ok ? file.CloseFile() : (file.AbandonFile(), false);
+    if (!ok) ShowSaveError();
+    return ok;
+}
+
+bool LoadAccountFile(const char* path) {
+    DataFile& file = TheDataFile();
+    if (!file.OpenFileForReading(path)) return false;
+    ACCOUNTDATA header;
+    bool got = file.ReadAccountData(header);
+    file.CloseFile();
+    if (!IsAccountHeader(header, got ? sizeof header : 0)) {
+        ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
+        return false;
+    }
+    TerminateTextFields(header);
+    unsigned long count = file.FileCountAcctRecords(path);
+    if (count > 0) {
+        if (!file.OpenFileForReading(path)) return false;
+        file.MoveFilePointerPastACCOUNTDATA();
+        for (unsigned long i = 0; i < count; ++i) {
+            TransNode* node = g_Register.AppendBlank();
+            file.ReadRecord(node->record);
+        }
+        file.CloseFile();
+    } else {
+        g_Register.AppendBlank();
+    }
+    g_AccountData = header;
+    return true;
+}
+
+bool SaveAccount() {
+    g_Register.Reposition(g_Register.FocusedRow());
+    g_Register.modified = false;
+    if (!g_Register.accountOpen) {
+        ShowInfo("There is no open account to save.", "File Error");
+        return false;
+    }
+    DataFile& file = TheDataFile();
+    bool saved = false;
+    if (file.OpenFileForWriting(CurrentAccountPath)) {
+        bool ok = file.WriteAccountData(g_AccountData) &&
+                  file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));
+        g_Register.saveCursor = nullptr;
+        while (ok) {
+            TransNode* node = g_Register.NextForSave();
+            if (!node) break;
+            ok = file.WriteRecord(node->record);
+            if (!node->next) break;
+        }
+        if (ok) {
+            saved = file.CloseFile();
+        } else {
+            file.AbandonFile();
+        }
+        if (!saved) ShowSaveError();
+    }
+    // Not saved: the next save must really try again.
+    if (!saved) g_Register.modified = true;
+    SaveAcctInfo(CurrentAccountPath);
+    return saved;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The one class that touches account files.  It never keeps a file open
+// between procedures.  Writing goes to a temporary beside the account file,
+// in large chunks, and CloseFile puts it in place only when every byte was written.
+#include <windows.h>
+
+#include <vector>
+
+#include "core/trans_record.h"
+#include "storage/account_data.h"
+#include "storage/replace_file_win.h"
+
+constexpr size_t DataFilePathSize = 260;
+
+class DataFile {
+public:
+    DataFile();
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Clears the path buffer and copies path in; false (buffer left empty)
+    // when it does not fit.
+    bool SetPath(const char* path);
+    const char* Path() const { return m_Path; }
+
+    // Both show their message on failure.
+    bool OpenFileForWriting(const char* path);
+    int OpenFileForReading(const char* path);
+    // After writing: true only when every write succeeded and the file was
+    // put in place; otherwise the old file stays.  After reading: true.
+    bool CloseFile();
+    // Drops a file being written; the old file stays.
+    void AbandonFile();
+
+    bool ReadAccountData(ACCOUNTDATA& record);
+    bool WriteAccountData(const ACCOUNTDATA& record);
+    bool ReadRecord(TransRecord& record);
+    bool WriteRecord(const TransRecord& record);
+    unsigned long FileCountAcctRecords(const char* path);
+    long MoveFilePointerPastACCOUNTDATA();
+    bool IsOpen() const { return m_hFile != nullptr; }
+    bool WriteFailed() const { return m_WriteFailed; }
+
+private:
+    bool FlushWriteBuffer();
+    bool ReadBytes(void* data, size_t size);
+
+    char* m_Path;
+    DWORD m_DesiredAccess = GENERIC_READ | GENERIC_WRITE;
+    DWORD m_ShareMode = 0;
+    DWORD m_CreationDisposition = OPEN_EXISTING;
+    HANDLE m_hFile = nullptr;
+    bool m_Writing = false;
+    bool m_WriteFailed = false;
+    ReplacingFile m_Output;
+    std::vector<unsigned char> m_Buffer;
+    size_t m_BufferUsed = 0;  // bytes waiting to be written
+    size_t m_ReadPos = 0;     // next unread byte of the buffer
+    size_t m_ReadEnd = 0;     // bytes in the buffer from the last ReadFile
+};

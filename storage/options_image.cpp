@@ -1,0 +1,126 @@
+#include "storage/options_image.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+const unsigned char OptionsKey[9] = {0x5C, 0x21, 0x9E, 0x47, 0xB3, 0x6A, 0x0D, 0xE8, 0x74};
+
+namespace {
+// Filler for the bytes after the stored terminator; any values will do.
+unsigned char NextFiller() {
+    static uint32_t state = 0x2545F491u;
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<unsigned char>(state % 254);
+}
+}  // namespace
+
+void SetDefaultOptions(OptionsRecord& record) {
+    std::memset(&record, 0, sizeof record);
+    record.signature = -3;
+    record.dateFormat = 0;
+    record.showState = 1;
+    record.exitShowState = 1;
+    record.left = 0;
+    record.top = 0;
+    record.width = 800;
+    record.height = 600;
+}
+
+bool IsUsableOptionsSize(size_t size) { return size == OptionsOldFormSize || size == sizeof(OptionsRecord); }
+
+bool IsValidOptionsRecord(const OptionsRecord& r) {
+    auto isState = [](int32_t s) { return s == 1 || s == 3; };
+    return r.signature == -3 && r.dateFormat >= 0 && r.dateFormat <= 3 && isState(r.showState) &&
+           isState(r.exitShowState);
+}
+
+void ScrambleMostRecent(char (&field)[OptionsPathSize]) {
+    size_t i = 0;
+    for (; i < OptionsPathSize; ++i) {
+        bool terminator = field[i] == '\0';
+        field[i] = static_cast<char>(static_cast<unsigned char>(field[i]) - OptionsKey[i % 8]);
+        if (terminator) {
+            ++i;
+            break;
+        }
+    }
+    for (; i < OptionsPathSize; ++i) field[i] = static_cast<char>(NextFiller());
+}
+
+bool UnscrambleMostRecent(char (&field)[OptionsPathSize]) {
+    size_t i = 0;
+    for (; i < OptionsPathSize; ++i) {
+        field[i] = static_cast<char>(static_cast<unsigned char>(field[i]) + OptionsKey[i % 8]);
+        if (field[i] == '\0') break;
+    }
+    if (i == OptionsPathSize) {
+        std::memset(field, 0, OptionsPathSize);
+        return false;
+    }
+    std::memset(field + i, 0, OptionsPathSize - i);
+    return true;
+}
+
+std::string UnscrambleOldPassword(const char (&field)[9]) {
+    std::string plain;
+    for (size_t i = 0; i < 9; ++i) {
+        char c = static_cast<char>(static_cast<unsigned char>(field[i]) + OptionsKey[i]);
+        if (c == '\0') break;
+        plain += c;
+    }
+    if (plain.size() > 8) plain.resize(8);
+    return plain;
+}
+
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name) {
+        if (c < 32 || std::strchr("<>:\"/\\|?*", c)) return false;
+    }
+    // Device names open a device wherever they appear, with or without extension.
+    std::string stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* d : devices)
+        if (stem == d) return false;
+    if (stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
+        stem[3] >= '0' && stem[3] <= '9')
+        return false;
+    return true;
+}
+
+void RebaseMostRecent(char (&field)[OptionsPathSize], const char* dataFolderPath) {
+    size_t length = strnlen(field, OptionsPathSize);
+    if (length == 0) return;
+    std::string text(field, length);
+    size_t cut = text.find_last_of("\\/");
+    std::string name = cut == std::string::npos ? text : text.substr(cut + 1);
+    std::string rebased = std::string(dataFolderPath) + name;
+    std::memset(field, 0, OptionsPathSize);
+    if (!IsPlainFileName(name) || rebased.size() >= OptionsPathSize) return;
+    std::memcpy(field, rebased.data(), rebased.size());
+}
+
+OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
+                                    OptionsRecord& record, std::string& oldPassword,
+                                    std::string& storedRecent) {
+    oldPassword.clear();
+    storedRecent.clear();
+    if (!IsUsableOptionsSize(size)) return OptionsImageKind::Unusable;
+    OptionsRecord read;
+    std::memset(&read, 0, sizeof read);
+    std::memcpy(&read, data, size);
+    if (!IsValidOptionsRecord(read)) return OptionsImageKind::Unusable;
+    bool oldForm = size == OptionsOldFormSize;
+    UnscrambleMostRecent(read.mostRecent);
+    if (oldForm) oldPassword = UnscrambleOldPassword(read.password);
+    std::memset(read.password, 0, sizeof read.password);
+    storedRecent = read.mostRecent;
+    RebaseMostRecent(read.mostRecent, dataFolderPath);
+    record = read;
+    return oldForm ? OptionsImageKind::OldForm : OptionsImageKind::Current;
+}

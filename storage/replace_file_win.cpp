@@ -1,0 +1,74 @@
+#include "storage/replace_file_win.h"
+
+#include "storage/log.h"
+
+namespace {
+FileFaultPlan g_plan;
+int g_writes = 0;
+}  // namespace
+
+void SetFileFaultPlan(const FileFaultPlan& plan) {
+    g_plan = plan;
+    g_writes = 0;
+}
+void ClearFileFaultPlan() { SetFileFaultPlan(FileFaultPlan()); }
+int FileWritesSoFar() { return g_writes; }
+
+BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written) {
+    ++g_writes;
+    if (g_plan.failWriteNumber && g_writes == g_plan.failWriteNumber) {
+        if (g_plan.shortWrite && size > 1) {
+            DWORD half = size / 2;
+            BOOL ok = WriteFile(file, data, half, written, nullptr);
+            return ok;
+        }
+        *written = 0;
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return WriteFile(file, data, size, written, nullptr);
+}
+
+bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share) {
+    Abandon();
+    if (g_plan.failCreate) {
+        SetLastError(ERROR_WRITE_PROTECT);
+        return false;
+    }
+    target_ = target;
+    temp_ = TemporaryPathFor(target);
+    SetFileAttributesA(temp_.c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
+    handle_ = CreateFileA(temp_.c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return handle_ != INVALID_HANDLE_VALUE;
+}
+
+bool ReplacingFile::Commit() {
+    if (handle_ == INVALID_HANDLE_VALUE) return false;
+    bool flushed = !g_plan.failFlush && FlushFileBuffers(handle_);
+    if (!flushed) LogMessage("ReplacingFile::Commit: FlushFileBuffers: error %lu", GetLastError());
+    if (!CloseHandle(handle_)) flushed = false;
+    handle_ = INVALID_HANDLE_VALUE;
+    bool replaced = false;
+    if (flushed) {
+        if (g_plan.failReplace) {
+            SetLastError(ERROR_ACCESS_DENIED);
+        } else {
+            replaced = MoveFileExA(temp_.c_str(), target_.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        }
+        if (!replaced) LogMessage("ReplacingFile::Commit: MoveFileEx: error %lu", GetLastError());
+    }
+    if (!replaced) {
+        DWORD error = GetLastError();
+        DeleteFileA(temp_.c_str());
+        SetLastError(error);
+    }
+    return replaced;
+}
+
+void ReplacingFile::Abandon() {
+    if (handle_ == INVALID_HANDLE_VALUE) return;
+    CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    DeleteFileA(temp_.c_str());
+}

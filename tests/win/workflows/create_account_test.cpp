@@ -1,0 +1,244 @@
+// The three-step wizard, its checks, the new files and the opening balance.
+#include <cstring>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "shell/app_paths.h"
+#include "storage/account_file.h"
+#include "workflow_fixture.h"
+#include "workflows/account_workflows.h"
+
+namespace {
+constexpr int Edit = 2120, Hint = 2501;
+
+struct WizardAnswers {
+    std::string name, amount, date;
+};
+
+// Queues the three steps, each typed and confirmed.
+void AnswerWizard(DialogAnswerer& answers, const WizardAnswers& typed) {
+    answers.HandleNextDialog(TypeAndClick(Edit, typed.name, IDOK));
+    answers.HandleNextDialog(TypeAndClick(Edit, typed.amount, IDOK));
+    answers.HandleNextDialog(TypeAndClick(Edit, typed.date, IDOK));
+}
+
+const char* const OutstandingText =
+    "You will now need to enter any outstanding transactions\nthat are not shown on your last "
+    "statement for this checking account.";
+}  // namespace
+
+using CreateNew = WorkflowTest;
+
+TEST_F(CreateNew, FirstAccountIsCheck1WithTheExactHeaderAndTheOpeningBalance) {
+    AnswerWizard(answers, {"Tom's Checking", "1,234.56", "12/15/26"});
+    CreateAccount(&g_AccountData);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, OutstandingText);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(g_Register.currentView);
+
+    std::string file = ReadRaw("CHECK1.CKB");
+    ASSERT_EQ(file.size(), 256u);
+    ACCOUNTDATA expected;
+    std::memset(&expected, 0, sizeof expected);
+    expected.fileMarker = 0xFE;
+    std::strcpy(expected.accountName, "Tom's Checking");
+    expected.statementBalance = 1234.56;
+    std::memcpy(expected.statementDateKey, "20261215", 9);
+    expected.statementYear = 2026;
+    expected.statementDayOfYear = 349;
+    EXPECT_EQ(file.substr(0, 128), std::string(reinterpret_cast<const char*>(&expected), 128));
+
+    TransRecord opening;
+    std::memcpy(&opening, file.data() + 128, 128);
+    EXPECT_STREQ(opening.reconciled, "R");
+    EXPECT_STREQ(opening.dateKey, "20261215");
+    EXPECT_EQ(opening.year, 2026);
+    EXPECT_EQ(opening.dayOfYear, 349);
+    EXPECT_STREQ(opening.description, "OPENING BALANCE");
+    EXPECT_STREQ(opening.number, "");
+    EXPECT_EQ(opening.deposit, 1234.56);
+    EXPECT_EQ(opening.payment, 0.0);
+
+    EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
+    EXPECT_EQ(g_Register.openingBalance, 1234.56);
+    EXPECT_EQ(ControlText(1263), "1,234.56");
+    EXPECT_EQ(ControlText(1130 + 3), "");  // Current view: no transaction row
+    EXPECT_NE(WindowTitle().find("Tom's Checking"), std::string::npos);
+}
+
+TEST_F(CreateNew, OpeningBalanceSignFollowsTheStatementBalance) {
+    struct Case {
+        const char* typed;
+        double payment, deposit, balance;
+    } cases[] = {
+        {"-250.00", 250.0, 0.0, -250.0},
+        {"", 0.0, 0.0, 0.0},
+        {"-9999999.99", 9999999.99, 0.0, -9999999.99},
+        {"999,999.99", 0.0, 999999.99, 999999.99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CloseAccount();
+        DeleteFileA(DataPath("CHECK1.CKB").c_str());
+        AnswerWizard(answers, {"Acct", c.typed, "12/01/26"});
+        CreateAccount(&g_AccountData);
+        ASSERT_NE(g_Register.head, nullptr);
+        EXPECT_EQ(g_Register.head->record.payment, c.payment);
+        EXPECT_EQ(g_Register.head->record.deposit, c.deposit);
+        EXPECT_EQ(g_AccountData.statementBalance, c.balance);
+    }
+}
+
+// Confirms each bad text in turn (the check runs and its message is answered
+// while the dialog waits), then the good text.  Records the edit's text after
+// each refusal and whether the dialog was still open.
+std::function<void(HWND)> RefuseThenAccept(std::vector<std::string> bad, std::string good,
+                                           std::vector<std::string>* after) {
+    return [bad, good, after](HWND dialog) {
+        for (const auto& text : bad) {
+            SetDlgItemTextA(dialog, Edit, text.c_str());
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            after->push_back(IsWindow(dialog) ? DialogAnswerer::ItemText(dialog, Edit) : "<closed>");
+        }
+        SetDlgItemTextA(dialog, Edit, good.c_str());
+        DialogAnswerer::Click(dialog, IDOK);
+    };
+}
+
+TEST_F(CreateNew, EachStepRefusesBadInputAndKeepsTheDialogOpen) {
+    std::vector<std::string> afterName, afterAmount, afterDate;
+    answers.HandleNextDialog(RefuseThenAccept({""}, "Joint", &afterName));
+    answers.HandleNextDialog(RefuseThenAccept({"12a", "1,000,000.00", "-10000000"}, "5", &afterAmount));
+    answers.HandleNextDialog(RefuseThenAccept({"13/01/26", "bad"}, "1/2/26", &afterDate));
+    CreateAccount(&g_AccountData);
+    EXPECT_EQ(afterName, std::vector<std::string>{""});
+    // Only the first 11 characters are read; the range check strips them in place.
+    EXPECT_EQ(afterAmount, (std::vector<std::string>{"12a", "1000000.0", "-10000000"}));
+    EXPECT_EQ(afterDate, (std::vector<std::string>{"13/01/26", "bad"}));
+    std::vector<std::string> captions;
+    for (const auto& box : answers.Boxes()) captions.push_back(box.caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Name Error", "Amount Error", "Amount Error", "Amount Error",
+                                                  "Incorrect Date Format", "Incorrect Date Format",
+                                                  "Create New Account"}));
+    ASSERT_GE(answers.Boxes().size(), 2u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Account must have a name.");
+    EXPECT_EQ(answers.Boxes()[1].text, "Enter a valid amount in the following\nformat 000,000.00.");
+    EXPECT_EQ(answers.Boxes()[4].text.rfind("Enter a valid date in one of the following formats: \n\n", 0), 0u);
+    EXPECT_STREQ(g_AccountData.accountName, "Joint");
+    EXPECT_EQ(g_AccountData.statementBalance, 5.0);
+    EXPECT_STREQ(g_AccountData.statementDateKey, "20260102");
+}
+
+TEST_F(CreateNew, DialogsStartWithTheirTextsAndLimits) {
+    long nameLimit = 0;
+    std::string amount, date, hint, dateTitle;
+    answers.HandleNextDialog([&](HWND dialog) {
+        nameLimit = (long)SendDlgItemMessageA(dialog, Edit, EM_GETLIMITTEXT, 0, 0);
+        SetDlgItemTextA(dialog, Edit, std::string(88, 'N').c_str());
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    answers.HandleNextDialog([&](HWND dialog) {
+        amount = DialogAnswerer::ItemText(dialog, Edit);
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    answers.HandleNextDialog([&](HWND dialog) {
+        date = DialogAnswerer::ItemText(dialog, Edit);
+        hint = DialogAnswerer::ItemText(dialog, Hint);
+        char title[64] = {};
+        GetWindowTextA(dialog, title, sizeof title);
+        dateTitle = title;
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    CreateAccount(&g_AccountData);
+    EXPECT_EQ(nameLimit, 88);
+    EXPECT_EQ(amount, "0.00");
+    EXPECT_EQ(date, "12/21/26");  // today, in the current format
+    EXPECT_EQ(hint, "Enter the date from your last statement for this checking account.");
+    EXPECT_EQ(dateTitle, "Create New Account");
+    EXPECT_EQ(std::string(g_AccountData.accountName), std::string(88, 'N'));
+    EXPECT_STREQ(g_AccountData.statementDateKey, "20261221");
+    EXPECT_EQ(g_Register.head->record.deposit, 0.0);
+    EXPECT_EQ(g_Register.head->record.payment, 0.0);
+}
+
+TEST_F(CreateNew, CancelAtAnyStepLeavesTheOpenAccountAlone) {
+    WriteAccount("CHECK1.CKB", "One", {{"20261105", 3.0, 0.0, false, "x"}});
+    OpenFile("CHECK1.CKB");
+    std::string title = WindowTitle();
+    for (int step = 0; step < 3; step++) {
+        SCOPED_TRACE(step);
+        for (int i = 0; i < step; i++) answers.HandleNextDialog(TypeAndClick(Edit, i == 0 ? "New" : "", IDOK));
+        answers.HandleNextDialog(ClickButton(IDCANCEL));
+        CreateAccount(&g_AccountData);
+        EXPECT_TRUE(g_Register.accountOpen);
+        EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+        EXPECT_EQ(WindowTitle(), title);
+        EXPECT_EQ(g_Register.Count(), 1u);
+        EXPECT_FALSE(Exists("CHECK2.CKB"));
+    }
+}
+
+TEST_F(CreateNew, FurtherAccountsGetFreeNamesThatNeverMeetAnAccountFile) {
+    WriteAccount("CHECK1.CKB", "One");
+    WriteAccount("CHECK2I.CKB", "An account someone named like a side file");
+    std::string precious = ReadRaw("CHECK2I.CKB");
+    AnswerWizard(answers, {"Three", "1", "12/01/26"});
+    CreateAccount(&g_AccountData);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK3.CKB"));
+    EXPECT_TRUE(Exists("CHECK3I.CKB"));
+    EXPECT_EQ(ReadRaw("CHECK2I.CKB"), precious);
+    EXPECT_FALSE(Exists("CHECK2.CKB"));
+    AnswerWizard(answers, {"Four", "1", "12/01/26"});
+    CreateAccount(&g_AccountData);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK4.CKB"));
+}
+
+TEST_F(CreateNew, ALeftOverSideFileIsReadByTheNewAccount) {
+    // A valid side file of an earlier CHECK1.CKB: version text and number, seven strings.
+    std::string side("\x08\0\0\0VESKORAN\xCD\xAB\x11\xEF", 16);
+    for (int i = 0; i < 7; i++) side.append(std::string("\0\0\0\0", 4));
+    WriteRaw("CHECK1I.CKB", side);
+    AnswerWizard(answers, {"One", "1", "12/01/26"});
+    CreateAccount(&g_AccountData);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
+}
+
+TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndTheAccountStaysInMemory) {
+    std::string keptFolder = DataFolderPath;
+    char keptPath[PathBufferSize];
+    std::memcpy(keptPath, AccountPaths[1], sizeof keptPath);
+    DataFolderPath = keptFolder + "Removed\\";  // a folder that is not there, like a removed drive
+    CopyToBuffer(AccountPaths[1], (DataFolderPath + "CHECK1.CKB").c_str());
+    AnswerWizard(answers, {"Lost", "1", "12/01/26"});
+    CreateAccount(&g_AccountData);
+    DataFolderPath = keptFolder;
+    std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
+    ASSERT_GE(answers.Boxes().size(), 2u);
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "Cannot save Checkbook data because there is not enough free disk space.\nDelete files to "
+              "free disk space and then try again.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
+    EXPECT_EQ(answers.Boxes()[1].caption, "Create New Account");
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(g_Register.Count(), 1u);
+}
+
+TEST_F(CreateNew, OtherDateFormatsAreUsedForTodayAndTheCheck) {
+    g_Date.SetFormat(2);  // YY/MM/DD
+    std::string date;
+    answers.HandleNextDialog(TypeAndClick(Edit, "Fmt", IDOK));
+    answers.HandleNextDialog(TypeAndClick(Edit, "0", IDOK));
+    answers.HandleNextDialog([&](HWND dialog) {
+        date = DialogAnswerer::ItemText(dialog, Edit);
+        SetDlgItemTextA(dialog, Edit, "26/03/04");
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    CreateAccount(&g_AccountData);
+    g_Date.SetFormat(0);
+    EXPECT_EQ(date, "26/12/21");
+    EXPECT_STREQ(g_AccountData.statementDateKey, "20260304");
+}

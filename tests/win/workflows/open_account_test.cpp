@@ -1,0 +1,217 @@
+// Opening an account: the list, the load, the view and the scroll position.
+#include <cstring>
+
+#include "core/register.h"
+#include "shell/app_paths.h"
+#include "shell/main_window.h"
+#include "workflow_fixture.h"
+#include "workflows/account_list.h"
+#include "workflows/account_workflows.h"
+#include "workflows/workflow_steps.h"
+
+namespace {
+constexpr int ListBox = 2110, FileNameLabel = 2113;
+
+std::vector<std::string> ListLines(HWND dialog) {
+    std::vector<std::string> lines;
+    HWND box = GetDlgItem(dialog, ListBox);
+    int count = (int)SendMessageA(box, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+        char text[128] = {};
+        SendMessageA(box, LB_GETTEXT, i, (LPARAM)text);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+std::vector<TestTransaction> Transactions(int count, bool reconciled = false) {
+    static char keys[64][9];
+    std::vector<TestTransaction> list;
+    for (int i = 0; i < count; i++) {
+        std::snprintf(keys[i], sizeof keys[i], "202611%02d", i + 1);
+        list.push_back({keys[i], 1.0, 0.0, reconciled, "Item"});
+    }
+    return list;
+}
+
+void SelectAndNotify(HWND dialog, int index, int code) {
+    HWND box = GetDlgItem(dialog, ListBox);
+    SendMessageA(box, LB_SETCURSEL, index, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(ListBox, code), (LPARAM)box);
+}
+}  // namespace
+
+using OpenExisting = WorkflowTest;
+
+TEST_F(OpenExisting, ListShowsTheStoredNameAndTheFileName) {
+    WriteAccount("CHECK1.CKB", "Tom's Checking");
+    std::vector<std::string> lines;
+    std::string fileName;
+    int selected = -1;
+    HWND focus = nullptr, box = nullptr;
+    answers.HandleNextDialog([&](HWND dialog) {
+        lines = ListLines(dialog);
+        fileName = DialogAnswerer::ItemText(dialog, FileNameLabel);
+        box = GetDlgItem(dialog, ListBox);
+        selected = (int)SendMessageA(box, LB_GETCURSEL, 0, 0);
+        focus = GetFocus();
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    EXPECT_EQ(lines, std::vector<std::string>{"Tom's Checking"});
+    EXPECT_EQ(fileName, "CHECK1.CKB");
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(focus, box);
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_STREQ(SelectedAccountName, "Tom's Checking");
+    EXPECT_STREQ(SelectedFileName, "CHECK1.CKB");
+}
+
+TEST_F(OpenExisting, FurtherAccountsFollowTheKnownOnesAndSideFilesAreLeftOut) {
+    WriteAccount("CHECK10.CKB", "Ten");
+    WriteAccount("CHECK2.CKB", "Two");
+    WriteAccount("SAMPLE.CKB", "Sample");
+    WriteAccount("CHECK1.CKB", "One");
+    WriteRaw("CHECK1I.CKB", std::string("\x08\0\0\0", 4));
+    EXPECT_EQ(CountAccountFiles(), 4);
+    std::vector<std::string> lines;
+    std::string secondFile;
+    answers.HandleNextDialog([&](HWND dialog) {
+        lines = ListLines(dialog);
+        SelectAndNotify(dialog, 3, LBN_SELCHANGE);
+        secondFile = DialogAnswerer::ItemText(dialog, FileNameLabel);
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    EXPECT_EQ(lines, (std::vector<std::string>{"One", "Sample", "Two", "Ten"}));
+    EXPECT_EQ(secondFile, "CHECK10.CKB");
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK10.CKB"));
+}
+
+TEST_F(OpenExisting, DoubleClickOpensAtOnce) {
+    WriteAccount("CHECK1.CKB", "One");
+    WriteAccount("SAMPLE.CKB", "Sample");
+    answers.HandleNextDialog([&](HWND dialog) { SelectAndNotify(dialog, 1, LBN_DBLCLK); });
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));
+    EXPECT_NE(WindowTitle().find("Sample"), std::string::npos);
+}
+
+TEST_F(OpenExisting, CancelKeepsTheOpenAccountAndItsPath) {
+    WriteAccount("CHECK1.CKB", "One", Transactions(2));
+    WriteAccount("SAMPLE.CKB", "Sample");
+    OpenFile("CHECK1.CKB");
+    std::string title = WindowTitle();
+    answers.HandleNextDialog(ClickButton(IDCANCEL));
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EXPECT_EQ(WindowTitle(), title);
+    EXPECT_EQ(g_Register.Count(), 2u);
+}
+
+TEST_F(OpenExisting, AnEmptyListSaysSoAndKeepsTheOpenAccount) {
+    WriteAccount("CHECK1.CKB", "One");
+    OpenFile("CHECK1.CKB");
+    DeleteFileA(DataPath("CHECK1.CKB").c_str());  // gone behind the program's back
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "There are no accounts to select. Create an account first.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "No Accounts Found");
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+}
+
+TEST_F(OpenExisting, NewMarkerOpensNothing) {
+    WriteAccount("CHECK1.CKB", "One");
+    CopyToBuffer(SelectedAccountPath, "new");
+    OpenAccount();
+    EXPECT_FALSE(g_Register.accountOpen);
+}
+
+TEST_F(OpenExisting, ThirtyTransactionsOpenScrolledToTheEndInTheCurrentView) {
+    WriteAccount("CHECK1.CKB", "One", Transactions(30));
+    g_Register.currentView = false;
+    ViewMenuId = 1011;
+    OpenFile("CHECK1.CKB");
+    EXPECT_TRUE(g_Register.currentView);
+    EXPECT_EQ(ViewMenuId, 1012);
+    EXPECT_EQ(GetMenuState(g_hMenu, 1012, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED);
+    EXPECT_EQ(GetMenuState(g_hMenu, 1011, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(g_Register.topIndex, 12);  // transactions 13 to 30 in the first 18 rows
+    ASSERT_NE(g_Register.rowNodes[0], nullptr);
+    EXPECT_STREQ(g_Register.rowNodes[0]->record.dateKey, "20261113");
+    EXPECT_EQ(ControlText(1130 + 7 * 17 + 1), "11/30/26");
+}
+
+TEST_F(OpenExisting, NotAnAccountFileIsRefused) {
+    WriteRaw("CHECK1.CKB", std::string("\x08\0\0\0", 4) + std::string(124, 'x'));
+    OpenFile("CHECK1.CKB");
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "This is not a Checkbook file or the file has been damaged.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "File Type Error");
+    EXPECT_FALSE(g_Register.accountOpen);
+}
+
+TEST_F(OpenExisting, ADamagedFileStillAppearsInTheListSoItCanBeDeleted) {
+    WriteRaw("CHECK1.CKB", "short");
+    std::vector<std::string> lines;
+    answers.HandleNextDialog([&](HWND dialog) {
+        lines = ListLines(dialog);
+        DialogAnswerer::Click(dialog, IDCANCEL);
+    });
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(OpenExisting, ABalanceTooLargeToShowIsReportedAndTheAccountStaysOpen) {
+    WriteAccount("CHECK1.CKB", "Big", {{"20261101", 0.0, 999999.99, true, "a"},
+                                       {"20261102", 0.0, 999999.99, true, "b"},
+                                       {"20261103", 0.0, 999999.99, true, "c"},
+                                       {"20261104", 0.0, 999999.99, true, "d"},
+                                       {"20261105", 0.0, 999999.99, true, "e"},
+                                       {"20261106", 0.0, 999999.99, true, "f"},
+                                       {"20261107", 0.0, 999999.99, true, "g"},
+                                       {"20261108", 0.0, 999999.99, true, "h"},
+                                       {"20261109", 0.0, 999999.99, true, "i"},
+                                       {"20261110", 0.0, 999999.99, true, "j"},
+                                       {"20261111", 0.0, 999999.99, true, "k"}});
+    OpenFile("CHECK1.CKB");
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "The opening balance will be too large to display correctly. This transaction with this "
+              "amount cannot be reconciled (R).");
+    EXPECT_EQ(answers.Boxes()[0].caption, "Data Entry Error");
+    EXPECT_TRUE(g_Register.accountOpen);
+}
+
+TEST_F(OpenExisting, OpeningLoadsTheSideFileAndCreatesAMissingOne) {
+    WriteAccount("CHECK1.CKB", "One");
+    ASSERT_FALSE(Exists("CHECK1I.CKB"));
+    OpenFile("CHECK1.CKB");
+    EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
+}
+
+TEST_F(OpenExisting, CloseAccountEmptiesGridTitleAndRegister) {
+    WriteAccount("CHECK1.CKB", "One", Transactions(3));
+    OpenFile("CHECK1.CKB");
+    ASSERT_EQ(ControlText(1130 + 1), "11/01/26");
+    CloseAccount();
+    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_EQ(g_Register.visibleCount, 0);
+    EXPECT_EQ(g_Register.Count(), 0u);
+    EXPECT_EQ(ControlText(1130 + 1), "");
+    EXPECT_EQ(g_Register.rowNodes[0], nullptr);
+    EXPECT_EQ(WindowTitle().find("One"), std::string::npos);
+}
+
+TEST_F(OpenExisting, DiskReadyWhenTheCurrentFolderCanBeSearched) {
+    EXPECT_EQ(CheckDiskReady(), 0);
+    EXPECT_TRUE(answers.Boxes().empty());
+}

@@ -1,0 +1,138 @@
+#include "workflows/account_list.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "shell/app_paths.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "storage/account_file.h"
+#include "workflows/account_header_io.h"
+#include "workflows/account_names.h"
+
+const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
+const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";
+
+namespace {
+constexpr int ListBoxId = 2110;
+constexpr int FileNameId = 2113;
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> DataFolderNames() {
+    std::vector<std::string> names;
+    std::string pattern = DataFolderPath + "*.CKB";
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+void ShowFileNameOf(HWND dialog, const AccountList& list) {
+    if (list.selection >= 1 && list.selection <= list.count)
+        SetDlgItemTextA(dialog, FileNameId, list.entries[list.selection - 1].fileName.c_str());
+}
+
+INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* list = (AccountList*)GetWindowLongPtrA(dialog, DWLP_USER);
+    switch (message) {
+    case WM_INITDIALOG: {
+        list = (AccountList*)lParam;
+        SetWindowLongPtrA(dialog, DWLP_USER, (LONG_PTR)list);
+        PrepareDialog(dialog, list->title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT,
+                      DialogFontBold, 0);
+        HWND box = GetDlgItem(dialog, ListBoxId);
+        for (const auto& entry : list->entries)
+            SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
+        SendMessageA(box, LB_SETCURSEL, 0, 0);
+        list->selection = 1;
+        ShowFileNameOf(dialog, *list);
+        SetFocus(box);
+        return FALSE;
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case ListBoxId:
+            if (HIWORD(wParam) == LBN_SELCHANGE) {
+                LRESULT index = SendMessageA((HWND)lParam, LB_GETCURSEL, 0, 0);
+                if (index != LB_ERR) {
+                    list->selection = (int)index + 1;
+                    ShowFileNameOf(dialog, *list);
+                }
+            } else if (HIWORD(wParam) == LBN_DBLCLK) {
+                EndDialog(dialog, IDOK);
+            }
+            return TRUE;
+        case IDOK:
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return (INT_PTR)g_WhiteBrush;
+    }
+    return FALSE;
+}
+}  // namespace
+
+std::vector<std::string> ExistingAccountFiles() {
+    std::vector<std::string> paths;
+    std::vector<std::string> knownNames;
+    for (int i = 0; i < KnownAccountCount; i++) {
+        if (!AccountPaths[i][0]) continue;
+        knownNames.push_back(AccountFileNames[i]);
+        if (FileExists(AccountPaths[i])) paths.push_back(AccountPaths[i]);
+    }
+    for (const auto& name : FurtherAccountNames(DataFolderNames(), knownNames)) {
+        std::string path = DataFolderPath + name;
+        if (path.size() < PathBufferSize) paths.push_back(path);  // longer ones cannot be opened
+    }
+    return paths;
+}
+
+int CountAccountFiles() { return (int)ExistingAccountFiles().size(); }
+
+void BuildAccountList(AccountList& list) {
+    list.entries.clear();
+    for (const auto& path : ExistingAccountFiles()) {
+        ACCOUNTDATA header;
+        std::memset(&header, 0, sizeof header);
+        if (!ReadAccountHeader(path.c_str(), header)) continue;
+        header.accountName[AccountNameSize - 1] = 0;
+        list.entries.push_back({header.accountName, path, FileNameOf(path)});
+    }
+    list.count = (int)list.entries.size();
+    list.selection = 1;
+}
+
+void ShowAccountList(AccountList& list) {
+    list.result = 3;
+    if (list.count == 0) {
+        ShowInfo("There are no accounts to select. Create an account first.", "No Accounts Found");
+        return;
+    }
+    int index = list.title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT;
+    INT_PTR ended = DialogBoxFromTable(g_hWndMain, index, AccountListProc, (LPARAM)&list);
+    list.result = ended == IDOK ? 1 : 3;
+}
+
+std::string GetPickedAccount(const AccountList& list) {
+    if (list.selection < 1 || list.selection > list.count) return "";
+    const AccountEntry& entry = list.entries[list.selection - 1];
+    CopyToBuffer(SelectedAccountName, entry.name.c_str());
+    CopyToBuffer(SelectedFileName, entry.fileName.c_str());
+    return entry.path;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Balance Checkbook: the statement-balance dialog and the comparison.
+#include <windows.h>
+
+#include <string>
+
+constexpr size_t BalanceTextSize = 15;  // 14 characters and a zero
+
+INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The message for a statement balance against the reconciled balance.
+std::string BalanceResultText(double statementBalance, double reconciledBalance);

@@ -1,0 +1,101 @@
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/app_paths.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/options_file.h"
+#include "storage/acct_info.h"
+#include "workflows/account_list.h"
+#include "workflows/account_workflows.h"
+#include "workflows/workflow_steps.h"
+
+namespace {
+constexpr int NameId = 2110;
+constexpr int FileNameId = 2113;
+constexpr INT_PTR Deleted = 1;
+constexpr INT_PTR NotDeleted = 3;  // OK pressed, but the account file is still there
+
+// Windows file names ignore letter case: one file, however its path is spelt.
+bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
+
+bool Gone(BOOL deleted) {
+    if (deleted) return true;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Deletes the account file, then its side file.  An account file that stays
+// is reported and the account counts as not deleted.
+INT_PTR DeleteSelectedAccount() {
+    char text[2048];
+    if (!Gone(DeleteFileA(SelectedAccountPath))) {
+        std::snprintf(text, sizeof text,
+                      "The account \"%s\" could not be deleted.\nIts file %s may be open in another "
+                      "program, or the drive may be write-protected.\nThe account has not been changed.",
+                      SelectedAccountName, SelectedAccountPath);
+        ShowInfo(text, "Delete Account Error");
+        return NotDeleted;
+    }
+    std::string sidePath = SideFilePath(SelectedAccountPath);
+    if (!Gone(DeleteFileA(sidePath.c_str()))) {
+        std::snprintf(text, sizeof text,
+                      "The account \"%s\" has been deleted, but its account information file\n%s\n"
+                      "could not be deleted. Delete that file yourself.",
+                      SelectedAccountName, sidePath.c_str());
+        ShowInfo(text, "Delete Account Error");
+    }
+    return Deleted;
+}
+
+INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
+        SetDlgItemTextA(dialog, NameId, SelectedAccountName);
+        SetDlgItemTextA(dialog, FileNameId, SelectedFileName);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            EndDialog(dialog, DeleteSelectedAccount());
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return (INT_PTR)g_WhiteBrush;
+    }
+    return FALSE;
+}
+}  // namespace
+
+bool PickAccountToDelete() {
+    AccountList list(ListTitleDelete);
+    BuildAccountList(list);
+    ShowAccountList(list);
+    if (list.result != 1) return false;
+    std::string path = GetPickedAccount(list);
+    return !path.empty() && CopyToBuffer(SelectedAccountPath, path.c_str());
+}
+
+void DeleteAccount() {
+    char kept[PathBufferSize];
+    std::memcpy(kept, CurrentAccountPath, sizeof kept);
+    if (PickAccountToDelete()) {
+        INT_PTR ended = DialogBoxFromTable(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, 0);
+        if (ended == Deleted && SamePath(SelectedAccountPath, CurrentAccountPath)) {
+            CloseAccount();
+            std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
+            CopyToBuffer(SelectedAccountPath, "");
+            ChooseAccountAfterDelete();
+        }
+    }
+    CopyToBuffer(SelectedAccountPath, kept);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The modeless Find dialog (table entry 20).  One object for the run: it keeps
+// the find text and both options while the dialog window comes and goes.
+#include <windows.h>
+
+#include <string>
+
+#include "shell/framework/dialog_base_class.h"
+
+constexpr int FindWhatEditId = 2310;
+constexpr int WholeWordCheckId = 2311;
+constexpr int MatchCaseCheckId = 2312;
+constexpr int FindNextButtonId = IDOK;
+constexpr int FindCancelButtonId = IDCANCEL;
+
+class FindDialog : public DialogBaseClass {
+public:
+    static FindDialog& GetFindDialog();
+    // Null when the dialog object was never needed (nothing to close then).
+    static FindDialog* ExistingFindDialog();
+
+    ~FindDialog() override;
+
+    int GetDialogIndex() override { return 20; }
+
+    void Show(HWND owner);
+    void Close();
+
+    void SetFindText(const std::string& text) { findText_ = text; }
+    std::string GetFindText() const { return findText_; }
+    bool WholeWord() const { return wholeWord_; }
+    bool MatchCase() const { return matchCase_; }
+    void SetOptions(bool wholeWord, bool matchCase) {
+        wholeWord_ = wholeWord;
+        matchCase_ = matchCase;
+    }
+
+    HWND Handle() const { return dialogHandle_; }
+    HWND Owner() const { return owner_; }
+    // 0 until Show registered "finddlg_Find" (or when that failed).
+    UINT FindMessage() const { return findMessage_; }
+
+    BOOL OnInitDialog(WPARAM focusWindow, LPARAM lParam) override;
+    BOOL OnDialogCommand(int id, HWND control, int code) override;
+    void OnDestroy() override;
+
+private:
+    FindDialog() = default;
+    void EnableFindNext();
+    void DisableFindNext();
+
+    std::string findText_;
+    bool wholeWord_ = false;
+    bool matchCase_ = false;
+    HWND owner_ = nullptr;
+    HWND dialogHandle_ = nullptr;
+    UINT findMessage_ = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The window side of Find: reads and sets the selection of the register's
+// current cell, runs the portable search with its wrap-around and shows each
+// hit in the grid.
+#include <windows.h>
+
+#include <string>
+
+#include "core/find_search.h"
+#include "core/register.h"
+
+class Finder {
+public:
+    static Finder& GetFinder();
+
+    // Text selected in the current cell becomes the find text; the selection
+    // is kept in every case for RestoreSelection.
+    void CaptureSelection();
+    void RestoreSelection();
+    // Keeps the current cell's selection as the one to put back after a failed
+    // search; returns the caret, where Find Next resumes.
+    int NoteSelection();
+
+    std::string GetFindText() const;
+    void SetFindText(const std::string& text);
+    void SetOptions(bool matchCase, bool wholeWord);
+    void SetStart(int transactionIndex, int field, int position);
+
+    // One Find Next; 0 without doing anything when the list is empty, else 1.
+    int Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView,
+             const char* accountPath);
+
+    int SavedSelectionStart() const { return savedStart_; }
+    int SavedSelectionEnd() const { return savedEnd_; }
+    FindSearch& Search() { return search_; }
+
+private:
+    Finder() = default;
+    void ShowHit(const FindHit& hit);
+    void ReportNotFound(HWND ownerWindow);
+
+    FindSearch search_;
+    int savedStart_ = 0;
+    int savedEnd_ = 0;
+    HWND dialogWindow_ = nullptr;
+};
+
+// The register's current cell: row m_Focus, field m_Field of the grid; null
+// when the grid has no such control.
+HWND CurrentCellWindow();

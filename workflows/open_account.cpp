@@ -1,0 +1,90 @@
+#include <windows.h>
+
+#include <cstring>
+
+#include "register_view/edit_grid.h"
+#include "register_view/painting.h"
+#include "shell/app_paths.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "storage/account_file.h"
+#include "workflows/account_list.h"
+#include "workflows/account_workflows.h"
+#include "workflows/find.h"
+#include "workflows/workflow_steps.h"
+
+const char* const NewAccountMarker = "new";
+
+void ShowBalanceStatusError(BalanceStatus status) {
+    if (status == BalanceOk) return;
+    CloseFindDialog();
+    if (status == BalanceOpeningTooLarge)
+        ShowInfo("The opening balance will be too large to display correctly. This transaction with "
+                 "this amount cannot be reconciled (R).",
+                 "Data Entry Error");
+    else
+        ShowInfo("The ending balance will be too large to display correctly.", "Data Entry Error");
+}
+
+int CheckDiskReady() {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("*.*", &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        ShowInfo("The disk is not ready.", "Disk Error");
+        return -1;
+    }
+    FindClose(search);
+    return 0;
+}
+
+bool PickAccountToOpen() {
+    AccountList list(ListTitleOpen);
+    BuildAccountList(list);
+    ShowAccountList(list);
+    if (list.result == 1) {
+        std::string path = GetPickedAccount(list);
+        if (!path.empty() && CopyToBuffer(CurrentAccountPath, path.c_str())) return true;
+    }
+    CopyToBuffer(CurrentAccountPath, "");
+    return false;
+}
+
+void CloseAccount() {
+    CloseFindDialog();
+    g_Grid.ResetGrid();
+    std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
+    SetMainTitle(g_hWndMain, false);
+    g_Register.ClearRegister();
+    g_Register.accountOpen = false;
+    g_Register.visibleCount = 0;
+    g_Grid.UpdateScrollBar();
+}
+
+void OpenAccount() {
+    if (std::strcmp(SelectedAccountPath, NewAccountMarker) == 0) return;
+    if (SelectedAccountPath[0]) {
+        CopyToBuffer(CurrentAccountPath, SelectedAccountPath);
+    } else {
+        // Keep the open account's path to put back when nothing is picked.
+        char kept[PathBufferSize];
+        std::memcpy(kept, CurrentAccountPath, sizeof kept);
+        CopyToBuffer(SelectedAccountPath, kept);
+        CopyToBuffer(CurrentAccountPath, "");
+        if (CheckDiskReady() != 0 || !PickAccountToOpen()) {
+            CopyToBuffer(CurrentAccountPath, kept);
+            return;
+        }
+    }
+    CloseAccount();
+    if (!LoadAccountFile(CurrentAccountPath)) return;
+    SelectViewCurrent();
+    ShowBalanceStatusError(g_Register.Recalculate());
+    g_Register.ScrollToEnd();
+    SetMainTitle(g_hWndMain, true);
+    g_Register.SetTop(g_Register.topIndex);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(g_Register.lastFilledRow, -1);
+    g_Register.accountOpen = true;
+    g_Grid.UpdateScrollBar();
+    LoadAccountInfoFor(CurrentAccountPath);
+}

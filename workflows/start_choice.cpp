@@ -1,0 +1,123 @@
+#include <windows.h>
+
+#include "shell/app_commands.h"
+#include "shell/app_paths.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/options_file.h"
+#include "storage/account_file.h"
+#include "workflows/account_list.h"
+#include "workflows/account_workflows.h"
+#include "workflows/password_check.h"
+#include "workflows/workflow_steps.h"
+
+namespace {
+constexpr int CreateButton = 1032;
+constexpr int OpenButton = 1033;
+constexpr int RecentButton = 1034;
+constexpr int QuitCommand = 1001;
+
+const char* const NeedAccountText = "You need to create an account to open.";
+const char* const NoRecentText =
+    "You have not recently opened an account. \nAfter you open an account and then quit, you will "
+    "\nbe able to open your most recently used account.";
+
+void RequestQuit() { SendMessageA(g_hWndMain, WM_COMMAND, QuitCommand, 0); }
+
+void OpenPicked(int accountCount) {
+    if (accountCount == 0) {
+        ShowInfo(NeedAccountText, "Open Existing Account");
+        return;
+    }
+    CopyToBuffer(SelectedAccountPath, "");
+    OpenAccount();
+}
+
+void CreateFresh() {
+    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
+    CreateAccount(&g_AccountData);
+}
+
+void OpenMostRecent(int accountCount) {
+    if (accountCount == 0) {
+        ShowInfo(NeedAccountText, "Most Recently Used Account");
+        return;
+    }
+    const OptionsRecord& options = OptionsData();
+    char recent[PathBufferSize] = {};
+    // The stored field may lack a terminator; it never reaches past its end.
+    size_t length = strnlen(options.mostRecent, sizeof options.mostRecent);
+    if (length < sizeof recent) memcpy(recent, options.mostRecent, length);
+    if (!CopyToBuffer(SelectedAccountPath, recent) || !SelectedAccountPath[0]) {
+        ShowInfo(NoRecentText, "Most Recently Used Account");
+        return;
+    }
+    OpenAccount();
+}
+
+INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        PrepareDialog(dialog, DLG_ACCOUNT_CHOICE, DialogFontBold, 0);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case CreateButton:
+        case OpenButton:
+        case IDCANCEL:
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return (INT_PTR)g_WhiteBrush;
+    }
+    return FALSE;
+}
+}  // namespace
+
+void ChooseAccountAtStart() {
+    if (g_Register.accountOpen) return;
+    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
+    int accountCount = CountAccountFiles();
+    for (;;) {
+        INT_PTR button = DialogBoxFromTable(g_hWndMain, DLG_INTRO, IntroScreenProc, 0);
+        if (button == IDCANCEL) {
+            RequestQuit();
+            return;
+        }
+        if (button != CreateButton && button != OpenButton && button != RecentButton) {
+            // The dialog could not be shown at all: leave rather than loop.
+            RequestQuit();
+            return;
+        }
+        PasswordCheck check;
+        PasswordAnswer answer = check.Check(g_hWndMain);
+        if (answer == PasswordQuit) {
+            RequestQuit();
+            return;
+        }
+        if (answer == PasswordCancelled) continue;
+        if (button == OpenButton) OpenPicked(accountCount);
+        else if (button == CreateButton) CreateFresh();
+        else OpenMostRecent(accountCount);
+        if (g_Register.accountOpen) return;
+    }
+}
+
+void ChooseAccountAfterDelete() {
+    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
+    int accountCount = CountAccountFiles();
+    for (;;) {
+        INT_PTR button = DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_CHOICE, AccountChoiceProc, 0);
+        if (button == CreateButton) CreateFresh();
+        else if (button == OpenButton) OpenPicked(accountCount);
+        else {
+            RequestQuit();
+            return;
+        }
+        if (g_Register.accountOpen) return;
+    }
+}
