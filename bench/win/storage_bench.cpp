@@ -12,6 +12,7 @@
 #include "core/register.h"
 #include "shell/app_paths.h"
 #include "storage/account_file.h"
+#include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {
@@ -94,14 +95,16 @@ int main() {
     g_AccountData.fileMarker = AccountFileMarker;
     std::strcpy(g_AccountData.accountName, "Benchmark");
 
-    std::printf("%-10s %10s %10s %7s %10s %10s %7s\n", "records", "save ms", "raw w ms", "ratio", "load ms",
-                "raw r ms", "ratio");
+    // "side ms" is the side file's share of a save; "acct ratio" the account
+    // file's own share against the raw cost.
+    std::printf("%-10s %10s %10s %7s %10s %10s %7s %12s %9s\n", "records", "save ms", "raw w ms", "ratio", "load ms",
+                "raw r ms", "ratio", "side ms", "acct/raw");
     bool within = true;
     const size_t counts[] = {1000, 100000, 1000000};
     for (size_t count : counts) {
         size_t bytes = 128 + count * 128;
-        int rounds = count >= 1000000 ? 3 : 7;
-        std::vector<double> save, rawWrite, load, rawRead;
+        int rounds = count >= 1000000 ? 5 : count >= 100000 ? 9 : 31;
+        std::vector<double> save, rawWrite, load, rawRead, side;
         for (int round = 0; round < rounds; ++round) {
             FillRegister(count);
             double start = Now();
@@ -112,6 +115,9 @@ int main() {
                 return 1;
             }
             rawWrite.push_back(RawWrite(raw, bytes));
+            start = Now();
+            SaveAcctInfo(account.c_str());
+            side.push_back(Now() - start);
 
             g_Register.ClearRegister();
             start = Now();
@@ -123,8 +129,9 @@ int main() {
             }
             rawRead.push_back(RawRead(raw));
         }
-        double s = Median(save), w = Median(rawWrite), l = Median(load), r = Median(rawRead);
-        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", count, s, w, s / w, l, r, l / r);
+        double s = Median(save), w = Median(rawWrite), l = Median(load), r = Median(rawRead), f = Median(side);
+        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f\n", count, s, w, s / w, l, r, l / r,
+                    f, (s - f) / w);
         if (s > 2.0 * w) within = false;
     }
     std::printf("save within 2x of raw write+flush: %s\n", within ? "yes" : "NO");

@@ -234,8 +234,8 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     std::string newSide = ReadBytes(side);
     ASSERT_EQ(ReadBytes(path), newBytes);
     ASSERT_NE(newSide, oldSide);
-    // The header on its own, then the records in 1 MB chunks.
-    int accountWrites = 1 + (records * 128 + (1 << 20) - 1) / (1 << 20);
+    // Header and records in 1 MB chunks.
+    int accountWrites = ((records + 1) * 128 + (1 << 20) - 1) / (1 << 20);
     ASSERT_EQ(totalWrites, accountWrites + 17);  // the side file: 8 strings (2 writes each) and a long
 
     for (int shortWrite = 0; shortWrite < 2; ++shortWrite) {
