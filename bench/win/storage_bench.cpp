@@ -59,6 +59,17 @@ double RawWrite(const std::string& path, size_t size) {
     return Now() - start;
 }
 
+// The same, into a fresh file that then replaces the target: the least an
+// atomic save can cost.
+double RawWriteAndReplace(const std::string& path, size_t size) {
+    std::string temp = path + ".tmp";
+    double start = Now();
+    double written = RawWrite(temp, size);
+    (void)written;
+    MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Now() - start;
+}
+
 double RawRead(const std::string& path) {
     std::vector<char> chunk(1 << 20);
     double start = Now();
@@ -97,14 +108,15 @@ int main() {
 
     // "side ms" is the side file's share of a save; "acct ratio" the account
     // file's own share against the raw cost.
-    std::printf("%-10s %10s %10s %7s %10s %10s %7s %12s %9s\n", "records", "save ms", "raw w ms", "ratio", "load ms",
-                "raw r ms", "ratio", "side ms", "acct/raw");
+    // "raw+mv ms": raw write and flush into a fresh file, then the replace.
+    std::printf("%-10s %10s %10s %7s %10s %10s %7s %12s %9s %11s %8s\n", "records", "save ms", "raw w ms", "ratio",
+                "load ms", "raw r ms", "ratio", "side ms", "acct/raw", "raw+mv ms", "ratio");
     bool within = true;
     const size_t counts[] = {1000, 100000, 1000000};
     for (size_t count : counts) {
         size_t bytes = 128 + count * 128;
         int rounds = count >= 1000000 ? 5 : count >= 100000 ? 9 : 31;
-        std::vector<double> save, rawWrite, load, rawRead, side;
+        std::vector<double> save, rawWrite, load, rawRead, side, rawReplace;
         for (int round = 0; round < rounds; ++round) {
             FillRegister(count);
             double start = Now();
@@ -115,6 +127,7 @@ int main() {
                 return 1;
             }
             rawWrite.push_back(RawWrite(raw, bytes));
+            rawReplace.push_back(RawWriteAndReplace(raw, bytes));
             start = Now();
             SaveAcctInfo(account.c_str());
             side.push_back(Now() - start);
@@ -130,8 +143,9 @@ int main() {
             rawRead.push_back(RawRead(raw));
         }
         double s = Median(save), w = Median(rawWrite), l = Median(load), r = Median(rawRead), f = Median(side);
-        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f\n", count, s, w, s / w, l, r, l / r,
-                    f, (s - f) / w);
+        double m = Median(rawReplace);
+        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f %11.2f %8.2f\n", count, s, w, s / w,
+                    l, r, l / r, f, (s - f) / w, m, s / m);
         if (s > 2.0 * w) within = false;
     }
     std::printf("save within 2x of raw write+flush: %s\n", within ? "yes" : "NO");
