@@ -118,6 +118,30 @@ TEST(WindowBaseClass, RoutesMessagesToTheirOperationsAndPassesThemOn) {
     }
 }
 
+TEST(WindowBaseClass, FocusAndItsNotifications) {
+    CountingWindow first;
+    CountingWindow second;
+    ShowWindow(first.Handle(), SW_SHOW);
+    ShowWindow(second.Handle(), SW_SHOW);
+    RecordingWindow a, b;
+    a.Attach(first.Handle());
+    b.Attach(second.Handle());
+    a.Focus();
+    EXPECT_EQ(GetFocus(), first.Handle());
+    EXPECT_EQ(a.calls, std::vector<std::string>{"OnSetFocus"});
+    a.calls.clear();
+    b.calls.clear();
+    const int killsBefore = first.Count(WM_KILLFOCUS);
+    const int setsBefore = second.Count(WM_SETFOCUS);
+    b.Focus();
+    EXPECT_EQ(GetFocus(), second.Handle());
+    EXPECT_EQ(a.calls, std::vector<std::string>{"OnKillFocus"});
+    EXPECT_EQ(b.calls, std::vector<std::string>{"OnSetFocus"});
+    // Both still reached the windows' own procedures, once each.
+    EXPECT_EQ(first.Count(WM_KILLFOCUS), killsBefore + 1);
+    EXPECT_EQ(second.Count(WM_SETFOCUS), setsBefore + 1);
+}
+
 TEST(WindowBaseClass, DoubleClickPassesSignedCoordinates) {
     CountingWindow counting;
     RecordingWindow object;
