@@ -25,9 +25,12 @@ bool EditWindw::CommitFocusedRow() {
     TransNode* node = g_Register.rowNodes[m_Focus];
     if (!node) return true;
     m_StatusKnownOk = false;
+    // Kept before the message box, whose closing refocuses the grid.
+    int userField = m_Field;
     Focused().GetInput(node->record);
     if (Focused().TakeInputError()) {
-        FocusCell(-1, -1);
+        // Back to the field the user was in, not the one the key was taking him to.
+        FocusCell(m_Focus, userField);
         return false;
     }
     m_StatusKnownOk = true;
