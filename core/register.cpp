@@ -159,26 +159,47 @@ BalanceStatus Register::Recalculate() {
     int visible = 0;
 
     if (currentView) {
-        double a = 0.0;
+        // The outstanding rows run on from the total of all reconciled ones.
+        // Usually every reconciled row comes before the first outstanding one,
+        // so one walk does both; a reconciled row further down means the
+        // outstanding rows are walked again from the first of them.
+        double reconciled = 0.0;
+        double running = 0.0;
+        TransNode* firstOutstanding = nullptr;
+        bool again = false, opening = false, ending = false;
         for (TransNode* n = head; n; n = n->next) {
-            if (!IsReconciled(n->record)) continue;
-            double b = SnapToZero(n->record.deposit - n->record.payment + a);
-            n->balance = b;
-            if (OutOfDisplayRange(b)) status = BalanceOpeningTooLarge;
-            a = b;
-        }
-        openingBalance = a;
-        bool ending = false;
-        for (TransNode* n = head; n; n = n->next) {
-            if (IsReconciled(n->record)) continue;
-            double b = SnapToZero(n->record.deposit - n->record.payment + a);
-            n->balance = b;
+            double change = n->record.deposit - n->record.payment;
+            if (IsReconciled(n->record)) {
+                reconciled = SnapToZero(change + reconciled);
+                n->balance = reconciled;
+                if (OutOfDisplayRange(reconciled)) opening = true;
+                if (firstOutstanding) again = true;
+                continue;
+            }
             ++visible;
-            if (OutOfDisplayRange(b)) ending = true;
-            a = b;
+            if (!firstOutstanding) {
+                firstOutstanding = n;
+                running = reconciled;
+            }
+            if (again) continue;
+            running = SnapToZero(change + running);
+            n->balance = running;
+            if (OutOfDisplayRange(running)) ending = true;
         }
+        openingBalance = reconciled;
+        if (again) {
+            running = reconciled;
+            ending = false;
+            for (TransNode* n = firstOutstanding; n; n = n->next) {
+                if (IsReconciled(n->record)) continue;
+                running = SnapToZero(n->record.deposit - n->record.payment + running);
+                n->balance = running;
+                if (OutOfDisplayRange(running)) ending = true;
+            }
+        }
+        endingBalance = firstOutstanding ? running : reconciled;
+        if (opening) status = BalanceOpeningTooLarge;
         if (ending) status = BalanceEndingTooLarge;
-        endingBalance = a;
     } else {
         // The reconciled total and the running balance of every row in one walk;
         // the reconciled rows show the running balance here.

@@ -20,7 +20,7 @@ bool SaveAccount();
 bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header);
 // Reads the 128-byte header of an account file (after "Unable to open account
 // %s." when it cannot be opened; false then, and when fewer than 128 bytes).
-bool ReadAccountHeader(const char* path, ACCOUNTDATA& header);
+bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header);
 
 // The texts shown when an account cannot be saved.
 extern const char* const SaveErrorText;

@@ -207,7 +207,7 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
 
 bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-bool ReadAccountHeader(const char* path, ACCOUNTDATA& header) {
+bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header) {
     DataFile& file = TheDataFile();
     if (!file.OpenFileForReading(path)) return false;
     bool ok = file.ReadAccountData(header);

@@ -35,6 +35,13 @@ bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share)
         SetLastError(ERROR_WRITE_PROTECT);
         return false;
     }
+    // A write-protected file is not replaced behind its back (CreateFile
+    // would refuse to truncate it in place, too).
+    DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     target_ = target;
     temp_ = TemporaryPathFor(target);
     SetFileAttributesA(temp_.c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover

@@ -42,8 +42,8 @@ bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
     if (!OnFindMessage(message)) return false;
     Finder& finder = Finder::GetFinder();
     // Resume behind the match still selected, or at the caret the user moved.
-    int caret = finder.NoteSelection();
-    finder.SetStart(g_Register.topIndex + g_Grid.m_Focus, g_Grid.m_Field, caret);
+    int index = g_Register.topIndex + g_Grid.m_Focus;
+    finder.SetStart(index, g_Grid.m_Field, finder.ResumePosition(index, g_Grid.m_Field));
     if (CheckForErrors(mainWindow)) {
         finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView,
                     CurrentAccountPath);

@@ -49,8 +49,12 @@ void Finder::CaptureSelection() {
     savedEnd_ = end;
 }
 
-int Finder::NoteSelection() {
+int Finder::ResumePosition(int transactionIndex, int field) {
     GetCellSelection(CurrentCellWindow(), savedStart_, savedEnd_);
+    const ShownHit& shown = lastShown_;
+    if (shown.valid && shown.transactionIndex == transactionIndex && shown.field == field &&
+        shown.shownStart == savedStart_ && shown.shownEnd == savedEnd_)
+        return shown.matchEnd;  // the caret cannot stand behind a match the cell does not show
     return savedEnd_;
 }
 
@@ -104,6 +108,11 @@ void Finder::ShowHit(const FindHit& hit) {
         g_Grid.SetCurrentCell(hit.transaction, hit.field);
     }
     RestoreSelection();
+    lastShown_.valid = true;
+    lastShown_.transactionIndex = g_Register.topIndex + g_Grid.m_Focus;
+    lastShown_.field = g_Grid.m_Field;
+    lastShown_.matchEnd = hit.matchEnd;
+    GetCellSelection(CurrentCellWindow(), lastShown_.shownStart, lastShown_.shownEnd);
     g_Grid.UpdateScrollBar();
 }
 

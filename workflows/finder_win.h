@@ -18,8 +18,11 @@ public:
     void CaptureSelection();
     void RestoreSelection();
     // Keeps the current cell's selection as the one to put back after a failed
-    // search; returns the caret, where Find Next resumes.
-    int NoteSelection();
+    // search and returns where Find Next resumes in the current cell, which is
+    // (transactionIndex, field): the caret, or behind the last hit when that
+    // hit is still the untouched selection of a cell that cannot show it (an
+    // amount of 0 is searched as "0.00" but shown empty).
+    int ResumePosition(int transactionIndex, int field);
 
     std::string GetFindText() const;
     void SetFindText(const std::string& text);
@@ -39,7 +42,15 @@ private:
     void ShowHit(const FindHit& hit);
     void ReportNotFound(HWND ownerWindow);
 
+    struct ShownHit {
+        bool valid = false;
+        int transactionIndex = -1, field = -1;
+        int matchEnd = -1;
+        int shownStart = -1, shownEnd = -1;  // the selection the cell took
+    };
+
     FindSearch search_;
+    ShownHit lastShown_;
     int savedStart_ = 0;
     int savedEnd_ = 0;
     HWND dialogWindow_ = nullptr;

@@ -112,7 +112,6 @@ int main() {
         return 1;
     }
     LoadAccount();
-    DialogAnswerer answerer;
     SendMessageA(main, WM_COMMAND, MAKEWPARAM(1040, 0), 0);
     Pump();
     HWND dialog = FindDialogWindow();
@@ -120,6 +119,8 @@ int main() {
         fprintf(stderr, "no Find dialog\n");
         return 1;
     }
+    DialogAnswerer answerer;
+    DialogAnswerer::Ignore(dialog);
     const int repeats = 5;
     double hitWindow = FindNextMs(dialog, "Needle", repeats);
     bool hitOk = g_Register.topIndex == TransactionCount - 1;

@@ -197,12 +197,12 @@ public:
         dialogMessages.push_back(message);
         return DialogBaseClass::OnDialogMessage(message, w, l);
     }
-    BOOL OnInitDialog(HWND focus, LPARAM lParam) override {
+    BOOL OnInitDialog(WPARAM focus, LPARAM lParam) override {
         calls.push_back("OnInitDialog");
         initParam = lParam;
         return DialogBaseClass::OnInitDialog(focus, lParam);
     }
-    BOOL OnDialogCommand(int id, HWND control, UINT code) override {
+    BOOL OnDialogCommand(int id, HWND control, int code) override {
         calls.push_back("OnDialogCommand " + std::to_string(id));
         return DialogBaseClass::OnDialogCommand(id, control, code);
     }

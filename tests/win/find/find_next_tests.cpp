@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
@@ -13,13 +15,14 @@
 #include "workflows/finder_win.h"
 
 namespace {
-// "12" in every searched field of the second transaction, twice in the date
-// and the description.
+// "12" in the date (twice), Num, description (twice) and payment of the
+// second transaction and in the date and deposit of the third.  A row holds
+// one amount: the other one shows as 0.00 to the search.
 const std::vector<FixtureTransaction> kSmallAccount = {
     {"01/05/25", "", "OPENING BALANCE", 0, 500, true},
     {"02/01/25", "101", "Rent", 400, 0, false},
-    {"12/12/25", "312", "Lot 12 and 12b", 12, 112, false},
-    {"12/20/25", "", "Groceries", 30.5, 0, false},
+    {"12/12/25", "312", "Lot 12 and 12b", 12, 0, false},
+    {"12/20/25", "", "Groceries", 0, 112, false},
 };
 
 HWND OpenFindDialog(const char* text, bool wholeWord = false, bool matchCase = false) {
@@ -33,37 +36,68 @@ using FindNextTest = FindWindowTest;
 }  // namespace
 
 TEST_F(FindNextTest, VisitsEveryOccurrenceInFieldOrderAndWrapsSilently) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", /*currentView=*/true, 0, DATE_FLD);
-    DialogAnswerer answerer;
-    HWND dialog = OpenFindDialog("12");
-    ASSERT_NE(dialog, nullptr);
-    // Rows count only the unreconciled transactions: the second one is row 1.
-    const CellSelection expected[] = {
-        {1, DATE_FLD, 0, 2},        {1, DATE_FLD, 3, 5},         {1, NUM_FLD, 1, 3},
-        {1, DESCRIPTION_FLD, 4, 6}, {1, DESCRIPTION_FLD, 11, 13}, {1, PAYMENT_FLD, 0, 2},
-        {1, DEPOSIT_FLD, 1, 3},     {2, DATE_FLD, 0, 2},
-        {1, DATE_FLD, 0, 2},  // wrapped to the first occurrence
+    // The one transaction the Current view shows has "0" in all five fields.
+    const std::vector<FixtureTransaction> single = {
+        {"01/05/25", "", "OPENING BALANCE", 0, 500, true},
+        {"10/13/25", "30", "X0", 1.5, 0, false},
     };
-    for (size_t n = 0; n < sizeof expected / sizeof expected[0]; n++) {
-        SCOPED_TRACE(n);
-        PressFindNext(dialog);
-        CellSelection got = CurrentSelection();
-        EXPECT_EQ(got.row, expected[n].row);
-        EXPECT_EQ(got.field, expected[n].field);
-        EXPECT_EQ(got.start, expected[n].start);
-        EXPECT_EQ(got.end, expected[n].end);
-        // The keyboard focus stays in the dialog.
-        EXPECT_TRUE(GetFocus() == dialog || IsChild(dialog, GetFocus()));
+    struct Case {
+        const char* name;
+        const std::vector<FixtureTransaction>* account;
+        const char* text;
+        int startField;                   // caret at 0 in this field of row 0
+        std::vector<CellSelection> hits;  // the last one is the wrap to the first
+    } cases[] = {
+        {"across transactions", &kSmallAccount, "12", NUM_FLD,
+         // Rows count only the unreconciled transactions.
+         {{1, DATE_FLD, 0, 2}, {1, DATE_FLD, 3, 5}, {1, NUM_FLD, 1, 3}, {1, DESCRIPTION_FLD, 4, 6},
+          {1, DESCRIPTION_FLD, 11, 13}, {1, PAYMENT_FLD, 0, 2}, {2, DATE_FLD, 0, 2},
+          {2, DEPOSIT_FLD, 1, 3}, {1, DATE_FLD, 0, 2}}},
+        // The empty Deposit cell is searched as "0.00": three hits there that the
+        // cell cannot show, and still the search moves on.
+        {"within one transaction", &single, "0", DATE_FLD,
+         {{0, DATE_FLD, 1, 2}, {0, NUM_FLD, 1, 2}, {0, DESCRIPTION_FLD, 1, 2}, {0, PAYMENT_FLD, 3, 4},
+          {0, DEPOSIT_FLD, 0, 1}, {0, DEPOSIT_FLD, 2, 3}, {0, DEPOSIT_FLD, 3, 4},
+          {0, DATE_FLD, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The search starts at the caret.
+        LoadFixtureAccount(*c.account, "C:\\find\\ORDER.CKB", /*currentView=*/true, 0, c.startField);
+        SendMessageA(ControlHandles[c.startField], EM_SETSEL, 0, 0);
+        HWND dialog = OpenFindDialog(c.text);
+        ASSERT_NE(dialog, nullptr);
+        DialogAnswerer answerer;
+        DialogAnswerer::Ignore(dialog);
+        for (size_t n = 0; n < c.hits.size(); n++) {
+            SCOPED_TRACE(n);
+            PressFindNext(dialog);
+            const CellSelection& want = c.hits[n];  // the match in the searched text
+            CellSelection got = CurrentSelection();
+            EXPECT_EQ(got.row, want.row);
+            EXPECT_EQ(got.field, want.field);
+            EXPECT_EQ(Finder::GetFinder().Search().matchStart, want.start);
+            EXPECT_EQ(Finder::GetFinder().Search().matchEnd, want.end);
+            // The cell selects the match as far as its text reaches.
+            int shown = (int)CellText(want.row, want.field).size();
+            EXPECT_EQ(got.start, std::min(want.start, shown));
+            EXPECT_EQ(got.end, std::min(want.end, shown));
+            // The keyboard focus stays in the dialog.
+            EXPECT_TRUE(GetFocus() == dialog || IsChild(dialog, GetFocus()));
+        }
+        EXPECT_TRUE(answerer.Boxes().empty());
+        EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
+        EXPECT_EQ(FindDialogWindow(), dialog);
+        CloseFindDialog();
     }
-    EXPECT_TRUE(answerer.Boxes().empty());
-    EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
-    EXPECT_EQ(FindDialogWindow(), dialog);
 }
 
 TEST_F(FindNextTest, ResumesAtTheCaretTheUserMoved) {
     LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 0, DATE_FLD);
     HWND dialog = OpenFindDialog("12");
     ASSERT_NE(dialog, nullptr);
+    PressFindNext(dialog);  // the first hit, in row 1's date, and the account is known
+    ASSERT_EQ(CurrentSelection().field, DATE_FLD);
     // Caret in the description of row 1, after the first "12".
     g_Grid.SetCurrentCell(1, DESCRIPTION_FLD);
     SendMessageA(ControlHandles[7 * 1 + DESCRIPTION_FLD], EM_SETSEL, 7, 7);
@@ -93,9 +127,10 @@ TEST_F(FindNextTest, OptionsOfTheDialogReachTheSearch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         LoadFixtureAccount(account, "C:\\find\\OPTIONS.CKB", true, 0, DATE_FLD);
-        DialogAnswerer answerer;
         HWND dialog = OpenFindDialog(c.text, c.wholeWord, c.matchCase);
         ASSERT_NE(dialog, nullptr);
+        DialogAnswerer answerer;
+        DialogAnswerer::Ignore(dialog);
         PressFindNext(dialog);
         if (c.row < 0) {
             EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Cannot find \"bank\""});
@@ -113,9 +148,10 @@ TEST_F(FindNextTest, TextFoundNowhereGivesTheMessageAndPutsEverythingBack) {
     LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 2, DESCRIPTION_FLD);
     HWND cell = ControlHandles[7 * 2 + DESCRIPTION_FLD];
     SendMessageA(cell, EM_SETSEL, 2, 5);
-    DialogAnswerer answerer;
     HWND dialog = OpenFindDialog("zzz");
     ASSERT_NE(dialog, nullptr);
+    DialogAnswerer answerer;
+    DialogAnswerer::Ignore(dialog);
     PressFindNext(dialog);
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Cannot find \"zzz\"");
@@ -139,9 +175,10 @@ TEST_F(FindNextTest, AHitBeyondTheFirstScreenBecomesTheTopRow) {
         account.push_back({dates[n], "", n == 24 ? "Needle" : "Hay", 1, 0, false});
     }
     LoadFixtureAccount(account, "C:\\find\\LONG.CKB", true, 0, DATE_FLD);
-    DialogAnswerer answerer;
     HWND dialog = OpenFindDialog("needle");
     ASSERT_NE(dialog, nullptr);
+    DialogAnswerer answerer;
+    DialogAnswerer::Ignore(dialog);
     PressFindNext(dialog);
     EXPECT_TRUE(answerer.Boxes().empty());
     EXPECT_EQ(g_Register.topIndex, 24);

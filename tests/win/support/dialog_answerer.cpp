@@ -33,6 +33,8 @@ std::vector<std::string> DialogAnswerer::Texts() const {
     return texts;
 }
 
+void DialogAnswerer::Ignore(HWND dialog) { SetPropA(dialog, "TilloryAnswered", (HANDLE)1); }
+
 void DialogAnswerer::Click(HWND dialog, int id) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
 }

@@ -32,6 +32,10 @@ public:
     size_t PendingDialogHandlers() const { return dialogHandlers_.size(); }
     int UnexpectedDialogs() const { return unexpectedDialogs_; }
 
+    // A dialog that stays open on its own (a modeless one) and must not be
+    // answered when it is activated again.
+    static void Ignore(HWND dialog);
+
     // Posts a click of a dialog button.
     static void Click(HWND dialog, int id);
     static std::string ItemText(HWND dialog, int id);

@@ -1,0 +1,149 @@
+// Register costs at 1,000 / 100,000 / 1,000,000 transactions: appending,
+// Recalculate, SetTop to the last page, FillRows and one Reposition of a
+// record moved from the end to the start.  Prints ns per transaction and the
+// growth between sizes (10x more transactions should cost about 10x more).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/register.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+class NullRowView : public IRowView {
+public:
+    int focus = -1;
+    double sink = 0;
+    int FocusedRow() const override { return focus; }
+    void LoadRow(int, const TransRecord& record) override { sink += record.payment; }
+    void ShowRowBalance(int, double balance) override { sink += balance; }
+    void ClearRow(int) override {}
+    void ShowTotals(double a, double b) override { sink += a + b; }
+    void FocusDateFieldForBlankView() override {}
+};
+
+void FillTransaction(TransRecord& r, size_t i, size_t n) {
+    // Dates rise through the list; the first tenth is reconciled.
+    unsigned day = static_cast<unsigned>(i * 365 * 20 / n);
+    r.year = static_cast<uint16_t>(2000 + day / 365);
+    r.dayOfYear = static_cast<uint16_t>(day % 365 + 1);
+    std::snprintf(r.dateKey, sizeof r.dateKey, "%04u0101", static_cast<unsigned>(r.year));
+    if (i < n / 10) r.reconciled[0] = 'R';
+    std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
+    if (i % 3 == 0) r.deposit = 100.25; else r.payment = 33.4;
+}
+
+// Best of a few runs of `body`, each repeated `reps` times; seconds per call.
+template <class F>
+double Time(int reps, F body) {
+    double best = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        auto t0 = Clock::now();
+        for (int k = 0; k < reps; ++k) body();
+        best = std::min(best, Seconds(t0, Clock::now()) / reps);
+    }
+    return best;
+}
+
+struct Figures {
+    size_t n;
+    double append, recalcCurrent, recalcAll, setTop, fillRows, reposition;
+};
+
+Figures Measure(size_t n) {
+    Figures f{n, 0, 0, 0, 0, 0, 0};
+    int reps = static_cast<int>(std::max<size_t>(1, 2000000 / n));
+    {
+        // AppendBlank into a fresh register each run (filling the records is not timed).
+        double best = 1e30;
+        for (int run = 0; run < 3; ++run) {
+            Register reg;
+            auto t0 = Clock::now();
+            for (size_t i = 0; i < n; ++i) reg.AppendBlank();
+            best = std::min(best, Seconds(t0, Clock::now()));
+            if (reg.Count() != n) std::printf("wrong count\n");
+        }
+        f.append = best;
+    }
+    Register reg;
+    NullRowView view;
+    reg.SetRowView(&view);
+    for (size_t i = 0; i < n; ++i) FillTransaction(reg.AppendBlank()->record, i, n);
+
+    reg.currentView = false;
+    f.recalcAll = Time(reps, [&] { reg.Recalculate(); });
+    reg.currentView = true;
+    f.recalcCurrent = Time(reps, [&] { reg.Recalculate(); });
+    reg.Recalculate();
+    reg.ScrollToEnd();
+    f.setTop = Time(reps, [&] { reg.SetTop(reg.topIndex); });
+    f.fillRows = Time(reps, [&] { reg.FillRows(reg.topNode); });
+
+    // The last row's record gets the earliest date and is moved to the head.
+    double best = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        reg.SetTop(reg.topIndex);
+        reg.FillRows(reg.topNode);
+        int row = reg.lastFilledRow;
+        TransRecord& moved = reg.rowNodes[row]->record;
+        moved.year = 1999;
+        moved.dayOfYear = 1;
+        auto t0 = Clock::now();
+        reg.Reposition(row);
+        best = std::min(best, Seconds(t0, Clock::now()));
+        if (reg.head->record.year != 1999) std::printf("Reposition did not move the record!\n");
+        // Put it back at the end for the next run.
+        TransRecord back = reg.head->record;
+        back.year = 2100;
+        reg.head->record = back;
+        view.focus = -1;
+        TransNode* node = reg.head;
+        while (node->next) {
+            std::swap(node->record, node->next->record);
+            node = node->next;
+        }
+    }
+    f.reposition = best;
+    return f;
+}
+
+void PrintLine(const char* what, double seconds, size_t n) {
+    std::printf("  %-28s %12.3f ms %10.2f ns/transaction\n", what, seconds * 1e3, seconds * 1e9 / n);
+}
+
+}  // namespace
+
+int main() {
+    std::vector<Figures> all;
+    for (size_t n : {size_t(1000), size_t(100000), size_t(1000000)}) {
+        Figures f = Measure(n);
+        all.push_back(f);
+        std::printf("%zu transactions\n", n);
+        PrintLine("AppendBlank", f.append, n);
+        PrintLine("Recalculate (View > Current)", f.recalcCurrent, n);
+        PrintLine("Recalculate (View > All)", f.recalcAll, n);
+        PrintLine("SetTop to the last page", f.setTop, n);
+        PrintLine("FillRows (last page)", f.fillRows, n);
+        PrintLine("Reposition end -> start", f.reposition, n);
+    }
+    std::printf("growth of the time per call between sizes (x100 / x10 transactions)\n");
+    const char* names[] = {"AppendBlank", "Recalculate Current", "Recalculate All", "SetTop", "FillRows", "Reposition"};
+    for (int k = 0; k < 6; ++k) {
+        auto pick = [k](const Figures& f) {
+            const double v[] = {f.append, f.recalcCurrent, f.recalcAll, f.setTop, f.fillRows, f.reposition};
+            return v[k];
+        };
+        std::printf("  %-22s 1k->100k x%.1f   100k->1M x%.1f\n", names[k], pick(all[1]) / pick(all[0]),
+                    pick(all[2]) / pick(all[1]));
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The About box: product, version, maker and a link to the maker's site.
+#include "shell/app_commands.h"
+#include "shell/build_settings.h"
+#include "shell/controls/hot_link_text.h"
+#include "shell/dialogs/dialog_table.h"
+
+namespace {
+constexpr int AboutLinkId = 2220;
+}
+
+INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            SendDlgItemMessageA(dialog, AboutLinkId, HotLinkSetTarget, reinterpret_cast<WPARAM>(AboutLinkAddress), 0);
+            PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, LOWORD(wParam));
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+        default: return FALSE;
+    }
+}

@@ -1,0 +1,132 @@
+# Shared by the end-to-end scenarios: a fresh folder and Wine prefix per
+# scenario, Tillory.exe started there, and the driver to look and act.
+# Source it first thing: . "$(dirname "$0")/lib.sh"
+set -euo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+TILLORY_ROOT=${TILLORY_ROOT:-$(cd "$E2E_DIR/../.." && pwd)}
+TILLORY_EXE=${TILLORY_EXE:-$TILLORY_ROOT/build/win/Tillory.exe}
+TILLORY_DRIVE=${TILLORY_DRIVE:-$TILLORY_ROOT/build/win/tillory_drive.exe}
+E2E_TEMPLATE=${E2E_TEMPLATE:-$TILLORY_ROOT/build/win/e2e-template}
+E2E_WORK=${E2E_WORK:-$TILLORY_ROOT/build/win/e2e-work}
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+# Without a display the scenario re-runs itself on a virtual X server.
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "--- $*"; }
+
+# expect_eq WHAT ACTUAL EXPECTED
+expect_eq() { [ "$2" == "$3" ] || fail "$1: got '$2', expected '$3'"; }
+
+# The template prefix is made once (tools/wine-run.sh sets it up) and copied
+# for every scenario, under a lock so no copy sees it half made.
+make_prefix() {
+  local target=$1
+  mkdir -p "$(dirname "$E2E_TEMPLATE")"
+  (
+    flock 8
+    if [ ! -f "$E2E_TEMPLATE/.tillory-ready" ]; then
+      TILLORY_WINE_TIMEOUT=120 "$TILLORY_ROOT/tools/wine-run.sh" "$E2E_TEMPLATE" cmd /c exit 0 \
+        >/dev/null 2>&1 || true
+      WINEPREFIX=$E2E_TEMPLATE "$WINESERVER" -w || true
+      # Relay logging, when switched on, lists only these calls.
+      WINEPREFIX=$E2E_TEMPLATE HOME=$E2E_TEMPLATE.home timeout 60 "$WINE" reg add \
+        'HKCU\Software\Wine\Debug' /v RelayInclude /d 'kernel32.CreateDirectoryA' /f >/dev/null 2>&1
+      WINEPREFIX=$E2E_TEMPLATE "$WINESERVER" -w || true
+      [ -f "$E2E_TEMPLATE/.tillory-ready" ] || fail "could not create the Wine prefix"
+    fi
+    cp -a "$E2E_TEMPLATE" "$target"
+  ) 8>"$E2E_TEMPLATE.e2e-lock"
+}
+
+# e2e_setup: a work folder with an app folder holding Tillory.exe, its own
+# prefix and a wineserver kept alive for the scenario.
+e2e_setup() {
+  mkdir -p "$E2E_WORK"
+  WORK=$(mktemp -d "$E2E_WORK/$(basename "$0" .sh).XXXXXX")
+  APP=$WORK/app
+  mkdir -p "$APP" "$WORK/home"
+  cp "$TILLORY_EXE" "$APP/Tillory.exe"
+  make_prefix "$WORK/prefix"
+  export WINEPREFIX=$WORK/prefix HOME=$WORK/home WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=mscoree,mshtml=
+  "$WINESERVER" -p 60 || true
+  trap e2e_cleanup EXIT
+  TILLORY_PIDS=()
+}
+
+e2e_cleanup() {
+  local status=$?
+  for pid in "${TILLORY_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  "$WINESERVER" -k 2>/dev/null || true
+  if [ $status -eq 0 ] || [ -z "${E2E_KEEP:-}" ]; then rm -rf "$WORK"; else echo "kept $WORK"; fi
+  exit $status
+}
+
+# drive ARGS: one driver command (tests/e2e/README.md); prints its output.
+drive() { timeout 60 "$WINE" "$TILLORY_DRIVE" "$@" | tr -d '\r'; }
+
+# start_tillory [FOLDER]: starts Tillory.exe in the background (folder default $APP);
+# TILLORY_PID is its Wine loader's process id.
+start_tillory() {
+  local folder=${1:-$APP}
+  (cd "$folder" && exec timeout 240 "$WINE" "$folder/Tillory.exe" >"$WORK/tillory.out" 2>&1) &
+  TILLORY_PID=$!
+  TILLORY_PIDS+=("$TILLORY_PID")
+}
+
+# wait_exit PID [SECONDS]: waits for a started copy to end; prints its exit code.
+wait_exit() {
+  local pid=$1 limit=${2:-30} code=0
+  for _ in $(seq $((limit * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "Tillory (pid $pid) did not end"
+  wait "$pid" || code=$?
+  echo "$code"
+}
+
+main_window() { drive wait-window CheckClass - "${1:-20000}"; }
+
+# The start-up choice (the intro screen: buttons 1032, 1033, 1034 and Quit 2).
+intro_dialog() { drive wait-dialog 1034 "${1:-20000}"; }
+
+# quit_at_start: presses Quit on the start-up choice; Tillory then exits.
+quit_at_start() {
+  local intro
+  intro=$(intro_dialog) || fail "no start-up dialog"
+  drive click "$intro" 2 >/dev/null
+}
+
+# create_account NAME BALANCE DATE: Create New Account from the start-up
+# choice, through the three steps of the wizard (edit 2120, OK 1).
+create_account() {
+  local intro step
+  intro=$(intro_dialog) || fail "no start-up dialog"
+  drive click "$intro" 1032 >/dev/null
+  for value in "$1" "$2" "$3"; do
+    drive wait-gone "$intro" 5000 >/dev/null || true
+    step=$(drive wait-dialog 2120 10000) || fail "no wizard step for '$value'"
+    drive set-text "$step" 2120 "$value"
+    drive click "$step" 1 >/dev/null
+    drive wait-gone "$step" 10000 >/dev/null || fail "wizard step did not accept '$value'"
+    intro=$step
+  done
+}
+
+# exit_tillory MAIN: File > Exit; waits for the window to go.
+exit_tillory() {
+  drive command "$1" 1023 >/dev/null
+  drive wait-gone "$1" 20000 || fail "main window did not close"
+}
+
+# hex_bytes FILE OFFSET COUNT: the bytes as space-separated lower-case hex.
+hex_bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# int32_at FILE OFFSET: a little-endian signed 32-bit value.
+int32_at() { od -An -td4 -j "$2" -N 4 "$1" | tr -d ' \n'; }

@@ -1,0 +1,247 @@
+#include "win/register/grid_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "register_view/grid_beep.h"
+#include "shell/app_paths.h"
+#include "shell/main_window.h"
+#include "storage/account_data.h"
+#include "storage/account_file.h"
+
+int GridTest::beeps_ = 0;
+
+namespace {
+CalendarDay FixedToday() { return CalendarDay{2024, 3, 15}; }
+void CountBeep();
+int* g_beepCounter = nullptr;
+void CountBeep() {
+    if (g_beepCounter) ++*g_beepCounter;
+}
+
+std::string TempFolder() {
+    char path[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, path);
+    std::string folder = std::string(path) + "tillory_grid_tests\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+}  // namespace
+
+TransRecord MakeRecord(const Txn& txn) {
+    TransRecord record;
+    std::memset(&record, 0, sizeof record);
+    if (txn.reconciled) record.reconciled[0] = 'R';
+    if (txn.dateKey[0]) {
+        std::strncpy(record.dateKey, txn.dateKey, 8);
+        int year = 0, month = 0, day = 0;
+        std::sscanf(txn.dateKey, "%4d%2d%2d", &year, &month, &day);
+        static const int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        record.year = static_cast<uint16_t>(year);
+        record.dayOfYear = static_cast<uint16_t>(before[month - 1] + day + (leap && month > 2 ? 1 : 0));
+    }
+    std::strncpy(record.number, txn.number, 4);
+    record.numberValue = static_cast<uint16_t>(std::atoi(record.number));
+    std::strncpy(record.description, txn.description, 88);
+    record.payment = txn.payment;
+    record.deposit = txn.deposit;
+    return record;
+}
+
+std::vector<Txn> Numbered(int count) {
+    static std::vector<std::string> keys, names;
+    keys.clear();
+    names.clear();
+    keys.reserve(count);
+    names.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        char key[16];
+        // Consecutive days of 2024 from January 1st (count stays below 300).
+        static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        int day = i, month = 0;
+        while (day >= monthDays[month]) day -= monthDays[month++];
+        std::snprintf(key, sizeof key, "2024%02d%02d", month + 1, day + 1);
+        keys.push_back(key);
+        names.push_back("T" + std::to_string(i));
+    }
+    std::vector<Txn> txns;
+    for (int i = 0; i < count; ++i) txns.push_back({keys[i].c_str(), "", names[i].c_str(), 1.0, 0.0, false});
+    return txns;
+}
+
+void GridTest::SetUpTestSuite() {
+    if (g_hWndMain) return;
+    FirstPaintPending = false;  // no start-up account choice in the tests
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    RegisterMainClass(instance);
+    ASSERT_NE(CreateMainWindow(instance, SW_HIDE), nullptr);
+    ShowWindow(g_hWndMain, SW_HIDE);
+    SetTodaySource(FixedToday);
+}
+
+void GridTest::SetUp() {
+    beeps_ = 0;
+    g_beepCounter = &beeps_;
+    SetGridBeepHandler(CountBeep);
+    SetTodaySource(FixedToday);
+    g_Date.SetFormat(0);
+    accountPath_ = TempFolder() + "TEST.CKB";
+}
+
+void GridTest::TearDown() {
+    SetGridBeepHandler(nullptr);
+    g_beepCounter = nullptr;
+    g_Register.accountOpen = false;
+    g_Register.ClearRegister();
+    g_Register.modified = false;
+    g_Grid.ResetGrid();
+    DeleteFileA(accountPath_.c_str());
+    EXPECT_EQ(answerer_.UnexpectedDialogs(), 0);
+}
+
+void GridTest::OpenAccount(const std::vector<Txn>& txns, bool allView) {
+    ACCOUNTDATA header;
+    std::memset(&header, 0, sizeof header);
+    header.fileMarker = AccountFileMarker;
+    std::strcpy(header.accountName, "Test");
+    {
+        std::ofstream out(accountPath_, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        for (const Txn& txn : txns) {
+            TransRecord record = MakeRecord(txn);
+            out.write(reinterpret_cast<const char*>(&record), sizeof record);
+        }
+    }
+    g_Register.accountOpen = false;
+    g_Register.ClearRegister();
+    g_Grid.ResetGrid();
+    ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, accountPath_.c_str()));
+    ASSERT_TRUE(LoadAccountFile(accountPath_.c_str()));
+    g_Register.currentView = !allView;
+    g_Register.Recalculate();
+    g_Register.ScrollToEnd();
+    g_Register.SetTop(g_Register.topIndex);
+    g_Register.FillRows(g_Register.topNode);
+    g_Register.accountOpen = true;
+    g_Register.modified = false;
+    g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+    g_Grid.UpdateScrollBar();
+    answerer_.Clear();
+}
+
+void GridTest::Key(WPARAM virtualKey) {
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    SendMessageA(focus, WM_KEYDOWN, virtualKey, 1);
+    if (virtualKey == VK_TAB) SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
+    if (virtualKey == VK_RETURN) SendMessageA(GetFocus(), WM_CHAR, '\r', 1);
+    SendMessageA(GetFocus(), WM_KEYUP, virtualKey, 0xC0000001);
+    Pump();
+}
+
+void GridTest::Type(const char* text) {
+    for (const char* c = text; *c; ++c) {
+        HWND focus = GetFocus();
+        ASSERT_NE(focus, nullptr);
+        SendMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
+    }
+    Pump();
+}
+
+void GridTest::Click(int row, int field, bool right) {
+    HWND cell = ControlHandles[row * FieldCount + field];
+    UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    SendMessageA(cell, down, right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(cell, up, 0, MAKELPARAM(3, 3));
+    Pump();
+}
+
+void GridTest::Wheel(int delta) {
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    SendMessageA(focus, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))), 0);
+    Pump();
+}
+
+void GridTest::Scroll(int code, int position) {
+    SendMessageA(g_hWndMain, WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
+                 reinterpret_cast<LPARAM>(g_hScrollBar));
+    Pump();
+}
+
+void GridTest::Command(int id) {
+    SendMessageA(g_hWndMain, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    Pump();
+}
+
+void GridTest::SetCell(int row, int field, const char* text) {
+    SetWindowTextA(ControlHandles[row * FieldCount + field], text);
+}
+
+std::string GridTest::CellText(int row, int field) const {
+    char text[256] = {};
+    GetWindowTextA(ControlHandles[row * FieldCount + field], text, sizeof text);
+    return text;
+}
+
+std::string GridTest::OpeningText() const {
+    char text[64] = {};
+    GetWindowTextA(ControlHandles[OpeningTotalId - GridControlBaseId], text, sizeof text);
+    return text;
+}
+
+std::string GridTest::EndingText() const {
+    char text[64] = {};
+    GetWindowTextA(ControlHandles[EndingTotalId - GridControlBaseId], text, sizeof text);
+    return text;
+}
+
+int GridTest::FocusRow() const {
+    int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
+    return index >= 0 && index < RowCount * FieldCount ? index / FieldCount : -1;
+}
+
+int GridTest::FocusField() const {
+    int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
+    return index >= 0 && index < RowCount * FieldCount ? index % FieldCount : -1;
+}
+
+std::vector<TransRecord> GridTest::SavedRecords() const {
+    std::vector<TransRecord> records;
+    std::ifstream in(accountPath_, std::ios::binary);
+    char header[128];
+    if (!in.read(header, sizeof header)) return records;
+    TransRecord record;
+    while (in.read(reinterpret_cast<char*>(&record), sizeof record)) records.push_back(record);
+    return records;
+}
+
+std::vector<std::string> GridTest::ListDescriptions() const {
+    std::vector<std::string> names;
+    for (TransNode* node = g_Register.head; node; node = node->next)
+        names.push_back(std::string(node->record.description, strnlen(node->record.description, 90)));
+    return names;
+}
+
+std::string GridTest::Descriptions(int fromRow, int toRow) const {
+    std::string joined;
+    for (int row = fromRow; row <= toRow; ++row) {
+        if (row > fromRow) joined += ",";
+        joined += CellText(row, DESCRIPTION_FLD);
+    }
+    return joined;
+}

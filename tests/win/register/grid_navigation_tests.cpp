@@ -1,0 +1,251 @@
+// Moving through the register with keys, the wheel and the scroll bar.
+#include "core/dates.h"
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "shell/main_window.h"
+#include "win/register/grid_fixture.h"
+
+namespace {
+std::string DateMessage() { return g_Date.DateErrorText(DateErrorRegister); }
+
+// Shows the register from its first transaction with the cursor in the given row.
+void ShowFromTop(int row) {
+    g_Register.topIndex = 0;
+    g_Register.SetTop(0);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(row, DATE_FLD);
+}
+}  // namespace
+
+TEST_F(GridTest, DownFromLastTransactionAppendsBlankRowAndUpRemovesItSilently) {
+    OpenAccount(Numbered(3));
+    ASSERT_EQ(FocusRow(), 2);
+    Key(VK_DOWN);
+    EXPECT_EQ(FocusRow(), 3);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(g_Register.rowNodes[3], g_Register.tail);
+    EXPECT_EQ(CellText(3, DATE_FLD), "");
+    EXPECT_EQ(CellText(3, BALANCE_FLD), "-3.00");
+
+    Key(VK_UP);
+    EXPECT_EQ(FocusRow(), 2);
+    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(g_Register.rowNodes[3], nullptr);
+    EXPECT_EQ(CellText(3, BALANCE_FLD), "");
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(GridTest, LeavingAnEmptyNewRowAnyWayButUpAsksForADate) {
+    const WPARAM keys[] = {VK_TAB, VK_DOWN, VK_RETURN, VK_NEXT};
+    for (WPARAM key : keys) {
+        SCOPED_TRACE(key);
+        OpenAccount(Numbered(3));
+        Key(VK_DOWN);
+        ASSERT_EQ(FocusRow(), 3);
+        Key(key);
+        EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
+        EXPECT_EQ(answerer_.Boxes().size(), 1u);
+        EXPECT_EQ(FocusRow(), 3);
+        EXPECT_EQ(FocusField(), DATE_FLD);
+        EXPECT_EQ(g_Register.Count(), 4u);
+        EXPECT_TRUE(SavedRecords().size() == 3u);
+    }
+}
+
+TEST_F(GridTest, UpFromNewRowWithTextAsksForADateAndKeepsIt) {
+    OpenAccount(Numbered(3));
+    Key(VK_DOWN);
+    Key(VK_TAB);  // the date message; the cursor stays in Date
+    answerer_.Clear();
+    Click(3, DESCRIPTION_FLD);
+    EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
+    answerer_.Clear();
+    SetCell(3, DESCRIPTION_FLD, "Rent");
+    Key(VK_UP);
+    EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
+    EXPECT_EQ(FocusRow(), 3);
+    EXPECT_EQ(g_Register.Count(), 4u);
+}
+
+TEST_F(GridTest, DownAtTheBottomRowScrollsByOneRow) {
+    OpenAccount(Numbered(40));
+    ShowFromTop(LastRow);
+    ASSERT_EQ(CellText(18, DESCRIPTION_FLD), "T18");
+    Key(VK_DOWN);
+    EXPECT_EQ(g_Register.topIndex, 1);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T1");
+    EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T19");
+    EXPECT_EQ(FocusRow(), 18);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+    EXPECT_EQ(g_Register.Count(), 40u);
+}
+
+TEST_F(GridTest, DownAtTheBottomRowOnTheLastTransactionAppendsABlankInRow18) {
+    OpenAccount(Numbered(19));
+    ShowFromTop(LastRow);
+    ASSERT_EQ(g_Register.rowNodes[18], g_Register.tail);
+    Key(VK_DOWN);
+    EXPECT_EQ(g_Register.topIndex, 1);
+    EXPECT_EQ(g_Register.Count(), 20u);
+    EXPECT_EQ(CellText(17, DESCRIPTION_FLD), "T18");
+    EXPECT_EQ(g_Register.rowNodes[18], g_Register.tail);
+    EXPECT_EQ(CellText(18, DATE_FLD), "");
+    EXPECT_EQ(FocusRow(), 18);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+}
+
+TEST_F(GridTest, UpAtTheTopRowWithNothingAboveBeeps) {
+    OpenAccount(Numbered(3));
+    g_Grid.FocusCell(0, DATE_FLD);
+    Key(VK_UP);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(FocusRow(), 0);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
+    EXPECT_TRUE(answerer_.Boxes().empty());
+}
+
+TEST_F(GridTest, UpAtTheTopRowScrollsWhenTransactionsAreAbove) {
+    OpenAccount(Numbered(30));  // shown from T12
+    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    Key(VK_UP);
+    EXPECT_EQ(g_Register.topIndex, 11);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T11");
+    EXPECT_EQ(FocusRow(), 0);
+    EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
+    EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(GridTest, PageDownThroughFortyTransactionsStopsOnTheLastPage) {
+    OpenAccount(Numbered(40));
+    ShowFromTop(0);
+    Key(VK_NEXT);
+    EXPECT_EQ(g_Register.topIndex, 18);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T18");
+    EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T36");
+    Key(VK_NEXT);
+    EXPECT_EQ(g_Register.topIndex, 36);
+    EXPECT_EQ(Descriptions(0, 4), "T36,T37,T38,T39,");
+    EXPECT_EQ(FocusRow(), 0);
+    Key(VK_NEXT);
+    EXPECT_EQ(g_Register.topIndex, 36);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T36");
+    EXPECT_EQ(FocusRow(), 3);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+}
+
+TEST_F(GridTest, PageUpGoesBackEighteenAndThenToTheTop) {
+    OpenAccount(Numbered(40));  // topIndex 22
+    ASSERT_EQ(g_Register.topIndex, 22);
+    g_Grid.FocusCell(5, DATE_FLD);
+    Key(VK_PRIOR);
+    EXPECT_EQ(g_Register.topIndex, 4);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T4");
+    EXPECT_EQ(FocusRow(), 5);
+    Key(VK_PRIOR);
+    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
+    EXPECT_EQ(FocusRow(), 0);
+    Key(VK_PRIOR);
+    EXPECT_EQ(Beeps(), 1);
+}
+
+TEST_F(GridTest, PageUpFromAnEmptyNewRowDropsIt) {
+    OpenAccount(Numbered(5));
+    Key(VK_DOWN);
+    ASSERT_EQ(g_Register.Count(), 6u);
+    Key(VK_PRIOR);
+    EXPECT_EQ(g_Register.Count(), 5u);
+    EXPECT_EQ(FocusRow(), 0);
+    EXPECT_EQ(CellText(5, DATE_FLD), "");
+    EXPECT_TRUE(answerer_.Boxes().empty());
+}
+
+TEST_F(GridTest, OneWheelNotchMovesOneRowWhateverTheSetting) {
+    OpenAccount(Numbered(40));
+    ShowFromTop(5);
+    Wheel(-120);
+    EXPECT_EQ(FocusRow(), 6);
+    Wheel(120);
+    EXPECT_EQ(FocusRow(), 5);
+    Wheel(-60);  // half a notch waits for the other half
+    EXPECT_EQ(FocusRow(), 5);
+    Wheel(-60);
+    EXPECT_EQ(FocusRow(), 6);
+}
+
+TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
+    OpenAccount(Numbered(40));
+    Scroll(SB_THUMBPOSITION, 25);
+    EXPECT_EQ(g_Register.topIndex, 25);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T25");
+    EXPECT_EQ(FocusRow(), 0);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+    EXPECT_EQ(GetScrollPos(g_hScrollBar, SB_CTL), 25);
+    int low = -1, high = -1;
+    GetScrollRange(g_hScrollBar, SB_CTL, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 39);
+}
+
+TEST_F(GridTest, ThumbWithAShortRegisterOnlyMovesTheCursor) {
+    OpenAccount(Numbered(10));
+    Scroll(SB_THUMBPOSITION, 4);
+    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(FocusRow(), 4);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+    EXPECT_EQ(GetScrollPos(g_hScrollBar, SB_CTL), 4);
+}
+
+TEST_F(GridTest, ThumbIsRefusedWhileTheFocusedRowHasABadDate) {
+    OpenAccount(Numbered(40));
+    g_Grid.FocusCell(3, DATE_FLD);
+    SetCell(3, DATE_FLD, "13/45/24");
+    int top = g_Register.topIndex;
+    Scroll(SB_THUMBPOSITION, 2);
+    EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
+    EXPECT_EQ(g_Register.topIndex, top);
+    EXPECT_EQ(FocusRow(), 3);
+}
+
+TEST_F(GridTest, ScrollBarArrowsAndPagesActLikeTheKeys) {
+    OpenAccount(Numbered(40));
+    ShowFromTop(4);
+    Scroll(SB_LINEDOWN);
+    EXPECT_EQ(FocusRow(), 5);
+    Scroll(SB_LINEUP);
+    EXPECT_EQ(FocusRow(), 4);
+    Scroll(SB_PAGEDOWN);
+    EXPECT_EQ(g_Register.topIndex, 18);
+    Scroll(SB_PAGEUP);
+    EXPECT_EQ(g_Register.topIndex, 0);
+    Scroll(SB_THUMBTRACK, 30);  // dragging is ignored
+    EXPECT_EQ(g_Register.topIndex, 0);
+}
+
+TEST_F(GridTest, ClickJustBelowTheLastTransactionActsAsDown) {
+    OpenAccount(Numbered(3));
+    Click(3, DESCRIPTION_FLD);
+    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(FocusRow(), 3);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+    Click(10, DESCRIPTION_FLD);  // far below: lands on the last row shown
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(FocusRow(), 2);
+    EXPECT_EQ(FocusField(), DATE_FLD);
+}
+
+TEST_F(GridTest, ClickIntoAnotherRowMovesThereAndSelectsTheField) {
+    OpenAccount(Numbered(5));
+    Click(1, DESCRIPTION_FLD);
+    EXPECT_EQ(FocusRow(), 1);
+    EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
+    DWORD start = 0, end = 0;
+    SendMessageA(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u);
+    Click(1, BALANCE_FLD);  // swallowed
+    EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
+}

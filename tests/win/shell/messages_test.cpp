@@ -1,0 +1,302 @@
+// The main window's messages: sizing and moving, the minimum size, the menu
+// and its check marks, the accelerators, and what reaches DefWindowProc.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "main_window_fixture.h"
+#include "shell/main_window_commands.h"
+#include "shell/main_window_layout.h"
+#include "win/support/dialog_answerer.h"
+#include "workflows/find.h"
+
+namespace {
+std::string MenuText(HMENU menu, UINT id) {
+    char text[128] = {};
+    GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
+bool Checked(HMENU menu, UINT id) {
+    return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+std::string PopupText(HMENU menu, int position) {
+    char text[64] = {};
+    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+}  // namespace
+
+TEST_F(MainWindowTest, SizingKeepsTheSavedRectangle) {
+    ASSERT_NE(Create(), nullptr);
+    RECT proposed = {0, 0, 1000, 700};
+    SendMessageA(window, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
+    EXPECT_EQ(proposed.left, SavedWindowRect.left);
+    EXPECT_EQ(proposed.top, SavedWindowRect.top);
+    EXPECT_EQ(proposed.right, 800);
+    EXPECT_EQ(proposed.bottom, 600);
+}
+
+TEST_F(MainWindowTest, MovingStoresThePlaceAndLeavesTheRectangle) {
+    ASSERT_NE(Create(), nullptr);
+    RECT proposed = {120, 45, 920, 645};
+    SendMessageA(window, WM_MOVING, 0, reinterpret_cast<LPARAM>(&proposed));
+    EXPECT_EQ(proposed.left, 120);
+    EXPECT_EQ(proposed.right, 920);
+    EXPECT_EQ(SavedWindowRect.left, 120);
+    EXPECT_EQ(SavedWindowRect.bottom, 645);
+    const OptionsRecord& options = OptionsData();
+    EXPECT_EQ(options.left, 120);
+    EXPECT_EQ(options.top, 45);
+    EXPECT_EQ(options.width, 800);
+    EXPECT_EQ(options.height, 600);
+}
+
+TEST_F(MainWindowTest, MinimumTrackingSizeComesFromTheSystemMetrics) {
+    ASSERT_NE(Create(), nullptr);
+    MINMAXINFO info = {};
+    SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 790 + 2 * GetSystemMetrics(SM_CYFRAME));
+    EXPECT_EQ(info.ptMinTrackSize.y, 546 + GetSystemMetrics(SM_CYCAPTION) +
+                                         GetSystemMetrics(SM_CYMENU) + 2 * GetSystemMetrics(SM_CYFRAME));
+}
+
+TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
+    ASSERT_NE(Create(), nullptr);
+    HMENU menu = GetMenu(window);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, g_hMenu);
+    const char* popups[] = {"&File", "&Edit", "&View", "&Options", "&About"};
+    ASSERT_EQ(GetMenuItemCount(menu), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(PopupText(menu, i), popups[i]);
+
+    const struct { UINT id; const char* text; } items[] = {
+        {1002, "Create &New Account..."}, {1003, "&Open Existing Account..."},
+        {1004, "&Delete Existing Account..."}, {1030, "&Rename Open Account..."},
+        {1031, "&Export Account Data..."}, {1038, "&Account Info..."}, {1007, "&Print..."},
+        {1023, "E&xit Checkbook"}, {1008, "&New Transaction"}, {1009, "&Delete Transaction"},
+        {1040, "&Find...\tCtrl+F"}, {1017, "&Insert Date\tAlt+D"}, {1022, "&Calculator\tF2"},
+        {1010, "&Balance Checkbook..."}, {1012, "&Current"}, {1011, "&All"}, {1026, "MM/DD/YY"},
+        {1027, "DD/MM/YY"}, {1028, "YY/MM/DD"}, {1029, "YY/DD/MM"}, {1035, "Create Password..."},
+        {1036, "Change Password..."}, {1037, "Remove Password..."}, {1016, "&Tillory Help\tF1"},
+        {1000, "&About..."},
+    };
+    for (const auto& item : items) EXPECT_EQ(MenuText(menu, item.id), item.text) << item.id;
+
+    // Separators and order of the File popup.
+    HMENU file = GetSubMenu(menu, 0);
+    const int fileIds[] = {1002, 1003, 0, 1004, 1030, 0, 1031, 0, 1038, 0, 1007, 0, 1023};
+    ASSERT_EQ(GetMenuItemCount(file), 13);
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
+    HMENU edit = GetSubMenu(menu, 1);
+    const int editIds[] = {1008, 1009, 0, 1040, 0, 1017, 0, 1022, 0, 1010};
+    ASSERT_EQ(GetMenuItemCount(edit), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    HMENU options = GetSubMenu(menu, 3);
+    EXPECT_EQ(PopupText(options, 0), "&Date Format");
+    EXPECT_EQ(PopupText(options, 1), "&Password Protect");
+}
+
+TEST_F(MainWindowTest, CheckMarksShowTheCurrentViewAndTheDateFormatInForce) {
+    for (int format = 0; format < 4; ++format) {
+        g_Date.SetFormat(format);
+        ASSERT_NE(Create(), nullptr);
+        HMENU menu = GetMenu(window);
+        EXPECT_TRUE(Checked(menu, 1012));
+        EXPECT_FALSE(Checked(menu, 1011));
+        for (int item = 0; item < 4; ++item)
+            EXPECT_EQ(Checked(menu, 1026 + item), item == format) << format << " " << item;
+        Destroy();
+    }
+    g_Date.SetFormat(0);
+}
+
+namespace {
+struct KeyCase {
+    const char* name;
+    UINT message;
+    WPARAM key;
+    LPARAM lParam;
+    BYTE modifier;  // VK_CONTROL, VK_MENU or 0
+    int expected;  // 0: not translated
+};
+}  // namespace
+
+TEST_F(MainWindowTest, AcceleratorsTurnTheirKeysIntoCommands) {
+    ASSERT_NE(Create(), nullptr);
+    HACCEL table = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1020));
+    ASSERT_NE(table, nullptr);
+    RecordCommands();
+    const LPARAM altDown = 1 << 29;
+    const KeyCase cases[] = {
+        {"F1", WM_KEYDOWN, VK_F1, 0, 0, 1016},
+        {"F2", WM_KEYDOWN, VK_F2, 0, 0, 1022},
+        {"Alt+d", WM_SYSCHAR, 'd', altDown, VK_MENU, 1017},
+        {"Alt+D", WM_SYSCHAR, 'D', altDown, VK_MENU, 1017},
+        {"character 6", WM_CHAR, 6, 0, 0, 1040},
+        {"Ctrl+F", WM_KEYDOWN, 'F', 0, VK_CONTROL, 1040},
+        {"F alone", WM_KEYDOWN, 'F', 0, 0, 0},
+        {"d without Alt", WM_CHAR, 'd', 0, 0, 0},
+        {"Alt+e", WM_SYSCHAR, 'e', altDown, VK_MENU, 0},
+        {"F3", WM_KEYDOWN, VK_F3, 0, 0, 0},
+    };
+    for (const KeyCase& c : cases) {
+        BYTE keys[256] = {};
+        if (c.modifier) keys[c.modifier] = 0x80;
+        SetKeyboardState(keys);
+        commands.clear();
+        MSG msg = {ControlHandles[8], c.message, c.key, c.lParam, 0, {0, 0}};
+        int translated = TranslateAcceleratorA(window, table, &msg);
+        EXPECT_EQ(translated != 0, c.expected != 0) << c.name;
+        if (c.expected) {
+            ASSERT_EQ(commands.size(), 1u) << c.name;
+            EXPECT_EQ(commands[0], c.expected) << c.name;
+        } else {
+            EXPECT_TRUE(commands.empty()) << c.name;
+        }
+    }
+    BYTE keys[256] = {};
+    SetKeyboardState(keys);
+}
+
+// DefWindowProcA as the program calls it, through its import table, so a test
+// can see which messages reach it.
+namespace {
+using DefProc = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+DefProc g_realDefProc;
+std::vector<std::pair<UINT, WPARAM>> g_defCalls;
+
+LRESULT WINAPI RecordingDefProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) g_defCalls.push_back({message, wParam});
+    return g_realDefProc(hWnd, message, wParam, lParam);
+}
+
+// Swaps the import-table entry of user32!DefWindowProcA in this executable.
+bool PatchDefWindowProc(void* replacement, DefProc* previous) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    FARPROC target = GetProcAddress(GetModuleHandleA("user32.dll"), "DefWindowProcA");
+    auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+    bool patched = false;
+    for (; import->Name; ++import) {
+        auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+        for (; thunk->u1.Function; ++thunk) {
+            auto* slot = reinterpret_cast<ULONG_PTR*>(&thunk->u1.Function);
+            bool isTarget = *slot == reinterpret_cast<ULONG_PTR>(target) ||
+                            (previous && *previous &&
+                             *slot == reinterpret_cast<ULONG_PTR>(RecordingDefProc));
+            if (!isTarget) continue;
+            DWORD old;
+            VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &old);
+            if (previous && !*previous) *previous = reinterpret_cast<DefProc>(*slot);
+            *slot = reinterpret_cast<ULONG_PTR>(replacement);
+            VirtualProtect(slot, sizeof *slot, old, &old);
+            patched = true;
+        }
+    }
+    return patched;
+}
+}  // namespace
+
+TEST_F(MainWindowTest, CommandsWithoutAHandlerAndControlNotificationsReachDefWindowProc) {
+    ASSERT_NE(Create(), nullptr);
+    g_realDefProc = nullptr;
+    ASSERT_TRUE(PatchDefWindowProc(reinterpret_cast<void*>(RecordingDefProc), &g_realDefProc));
+    g_defCalls.clear();
+    const int unhandled[] = {1005, 1006, 1013, 1014, 1015, 1018, 1019, 1020, 1021,
+                             1024, 1025, 1032, 1033, 1034, 1039, 1130, 1264, 5000};
+    for (int id : unhandled) SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    // An edit notification from a grid cell, as the cells send them.
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(1131, EN_CHANGE),
+                 reinterpret_cast<LPARAM>(ControlHandles[1]));
+    PatchDefWindowProc(reinterpret_cast<void*>(g_realDefProc), nullptr);
+    ASSERT_EQ(g_defCalls.size(), std::size(unhandled) + 1);
+    for (size_t i = 0; i < std::size(unhandled); ++i)
+        EXPECT_EQ(LOWORD(g_defCalls[i].second), unhandled[i]);
+    EXPECT_EQ(g_defCalls.back().second, MAKEWPARAM(1131, EN_CHANGE));
+}
+
+TEST_F(MainWindowTest, OpeningAMenuClosesTheFindWindow) {
+    ASSERT_NE(Create(), nullptr);
+    RunFindCommand(window);
+    HWND find = FindDialogWindow();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(IsWindow(find));
+    SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(GetMenu(window), 0)), 0);
+    EXPECT_EQ(FindDialogWindow(), nullptr);
+    EXPECT_FALSE(IsWindow(find));
+    // With no Find window a menu opening is harmless.
+    SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(GetMenu(window), 1)), 0);
+    EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(MainWindowTest, CloseWithoutAnAccountSavesTheOptionsAndQuitsWithZero) {
+    ASSERT_NE(Create(), nullptr);
+    ASSERT_TRUE(DeleteFileA(OptionsFilePath));
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 0u);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesExA(OptionsFilePath, GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.nFileSizeLow, sizeof(OptionsRecord));
+    window = nullptr;
+}
+
+TEST_F(MainWindowTest, QuitRequestPostsClose) {
+    ASSERT_NE(Create(), nullptr);
+    SendMessageA(window, WM_COMMAND, 1001, 0);
+    EXPECT_TRUE(IsWindow(window));  // posted, not sent
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(window));
+    window = nullptr;
+}
+
+TEST_F(MainWindowTest, ViewCommandsMoveTheCheckMarkAndSetTheView) {
+    ASSERT_NE(Create(), nullptr);
+    HMENU menu = GetMenu(window);
+    SendMessageA(window, WM_COMMAND, 1011, 0);
+    EXPECT_TRUE(Checked(menu, 1011));
+    EXPECT_FALSE(Checked(menu, 1012));
+    EXPECT_EQ(ViewMenuId, 1011);
+    EXPECT_FALSE(g_Register.currentView);
+    // Choosing the checked item again keeps it checked.
+    SendMessageA(window, WM_COMMAND, 1011, 0);
+    EXPECT_TRUE(Checked(menu, 1011));
+    SelectViewCurrent();
+    EXPECT_TRUE(Checked(menu, 1012));
+    EXPECT_FALSE(Checked(menu, 1011));
+    EXPECT_TRUE(g_Register.currentView);
+}
+
+TEST_F(MainWindowTest, DateFormatCommandsMoveTheCheckMarkAndSetTheFormat) {
+    g_Date.SetFormat(0);
+    ASSERT_NE(Create(), nullptr);
+    HMENU menu = GetMenu(window);
+    for (int id : {1028, 1027, 1029, 1026}) {
+        SendMessageA(window, WM_COMMAND, id, 0);
+        EXPECT_EQ(g_Date.m_DateFormat, id - 1026);
+        for (int item = 1026; item <= 1029; ++item) EXPECT_EQ(Checked(menu, item), item == id) << id;
+    }
+}
+
+TEST_F(MainWindowTest, DeleteTransactionAnsweredNoChangesNothing) {
+    ASSERT_NE(Create(), nullptr);
+    DialogAnswerer answerer;
+    answerer.AnswerNextMessageBox(IDNO);
+    size_t before = g_Register.Count();
+    SendMessageA(window, WM_COMMAND, 1009, 0);
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].text, "Are you sure?");
+    EXPECT_EQ(answerer.Boxes()[0].caption, "Delete Transaction");
+    EXPECT_EQ(g_Register.Count(), before);
+}

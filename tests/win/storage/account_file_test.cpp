@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "core/register.h"
+#include "shell/app_paths.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+#include "storage/data_file_win.h"
+#include "storage/replace_file_win.h"
+#include "win/storage/storage_files.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+
+class AccountFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearFileFaultPlan();
+        g_Register.ClearRegister();
+        g_Register.accountOpen = false;
+        g_Register.modified = false;
+        std::memset(&g_AccountData, 0, sizeof g_AccountData);
+        for (std::string& s : g_AcctInfoStrings) s.clear();
+    }
+    void TearDown() override {
+        ClearFileFaultPlan();
+        g_Register.ClearRegister();
+        g_Register.accountOpen = false;
+        CopyToBuffer(CurrentAccountPath, "new");
+    }
+    // Loads path as the open account, the way opening an account does.
+    bool Open(const std::string& path) {
+        g_Register.ClearRegister();
+        CopyToBuffer(CurrentAccountPath, path.c_str());
+        bool ok = LoadAccountFile(path.c_str());
+        g_Register.accountOpen = ok;
+        return ok;
+    }
+
+    TempFolder folder;
+    DialogAnswerer answers;
+};
+
+TEST_F(AccountFileTest, LoadRecoveryTable) {
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        bool loads;
+        size_t records;
+        const char* text;  // expected message, or null
+        const char* caption;
+    };
+    const std::string notAccount = "This is not a Checkbook file or the file has been damaged.";
+    const Case cases[] = {
+        {"header only", true, HeaderBytes("Plain"), true, 1, nullptr, nullptr},
+        {"three records and 50 trailing bytes", true, AccountBytes("Plain", 3) + std::string(50, 'x'), true, 3,
+         nullptr, nullptr},
+        {"side-file marker 08", true, HeaderBytes("Plain", 0x08) + RecordBytes(0), false, 0, notAccount.c_str(),
+         "File Type Error"},
+        {"empty file", true, "", false, 0, notAccount.c_str(), "File Type Error"},
+        {"127 bytes", true, HeaderBytes("Plain").substr(0, 127), false, 0, notAccount.c_str(), "File Type Error"},
+        {"missing", false, "", false, 0, "", "File Read Error"},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder / "CHECK1.CKB";
+        DeleteFileA(path.c_str());
+        if (c.present) WriteBytes(path, c.bytes);
+        answers.Clear();
+        g_Register.ClearRegister();
+        EXPECT_EQ(LoadAccountFile(path.c_str()), c.loads) << c.name;
+        EXPECT_EQ(g_Register.Count(), c.records) << c.name;
+        if (c.loads) {
+            EXPECT_STREQ(g_AccountData.accountName, "Plain") << c.name;
+            EXPECT_EQ(RegisterBytes().substr(0, 128 * 3),
+                      c.records == 1 ? std::string(128, '\0') : AccountBytes("x", 3).substr(128))
+                << c.name;
+        }
+        if (!c.text) {
+            EXPECT_TRUE(answers.Boxes().empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
+        std::string expected = *c.text ? c.text : "Unable to open account " + path + ".";
+        EXPECT_EQ(answers.Boxes()[0].text, expected) << c.name;
+        EXPECT_EQ(answers.Boxes()[0].caption, c.caption) << c.name;
+    }
+}
+
+TEST_F(AccountFileTest, ReadOnlyAccountOpensAndBecomesNormal) {
+    std::string path = folder / "SAMPLE.CKB";
+    WriteBytes(path, AccountBytes("Read only", 2));
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    ASSERT_TRUE(Open(path));
+    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN), 0u);
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+TEST_F(AccountFileTest, SaveOfFiveHundredKeepsTheHeaderByteForByte) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string original = AccountBytes("Five hundred", 500);
+    WriteBytes(path, original);
+    ASSERT_TRUE(Open(path));
+    ASSERT_EQ(g_Register.Count(), 500u);
+    g_Register.modified = true;
+    EXPECT_TRUE(SaveAccount());
+    std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.size(), 64128u);
+    EXPECT_EQ(saved, original);
+    EXPECT_FALSE(g_Register.modified);
+    EXPECT_TRUE(answers.Boxes().empty());
+    // Only the account and its side file are left: no temporary.
+    EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");
+    EXPECT_EQ(ReadBytes(folder / "CHECK1I.CKB").size(), 44u);
+}
+
+TEST_F(AccountFileTest, SaveDropsTrailingBytesAndWritesChanges) {
+    std::string path = folder / "CHECK1.CKB";
+    WriteBytes(path, AccountBytes("Trailing", 3) + std::string(50, 'x'));
+    ASSERT_TRUE(Open(path));
+    g_Register.tail->record.deposit = 99.5;
+    ASSERT_TRUE(SaveAccount());
+    std::string expected = AccountBytes("Trailing", 3);
+    double deposit = 99.5;
+    std::memcpy(&expected[128 * 3 + 120], &deposit, 8);
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(AccountFileTest, HeaderOnlyFileOfANewAccount) {
+    ACCOUNTDATA header = {};
+    header.fileMarker = AccountFileMarker;
+    std::strcpy(header.accountName, "Fresh");
+    std::string path = folder / "CHECK1.CKB";
+    ASSERT_TRUE(WriteAccountHeaderFile(path.c_str(), header));
+    EXPECT_EQ(ReadBytes(path), std::string(reinterpret_cast<const char*>(&header), 128));
+    ACCOUNTDATA back;
+    ASSERT_TRUE(ReadAccountFileHeader(path.c_str(), back));
+    EXPECT_STREQ(back.accountName, "Fresh");
+    ASSERT_TRUE(Open(path));
+    EXPECT_EQ(g_Register.Count(), 1u);  // one blank transaction
+}
+
+TEST_F(AccountFileTest, NoOpenAccountToSave) {
+    EXPECT_FALSE(SaveAccount());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "There is no open account to save.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "File Error");
+}
+
+TEST_F(AccountFileTest, RemovedFolderGivesTheDiskSpaceMessageAndKeepsTheRegister) {
+    std::string path = folder / "CHECK1.CKB";
+    WriteBytes(path, AccountBytes("Removed", 4));
+    ASSERT_TRUE(Open(path));
+    std::string before = RegisterBytes();
+    folder.Remove();
+    g_Register.modified = true;
+    EXPECT_FALSE(SaveAccount());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, SaveErrorText);
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "Cannot save Checkbook data because there is not enough free disk space.\n"
+              "Delete files to free disk space and then try again.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(RegisterBytes(), before);
+    // The next save really tries again.
+    CreateDirectoryA(folder.Path().c_str(), nullptr);
+    answers.Clear();
+    EXPECT_TRUE(SaveAccount());
+    EXPECT_EQ(ReadBytes(path), AccountBytes("Removed", 4));
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string original = AccountBytes("Protected", 2);
+    WriteBytes(path, original);
+    ASSERT_TRUE(Open(path));
+    g_Register.head->record.payment = 5;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(SaveAccount());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");
+}
+
+TEST_F(AccountFileTest, PathsThatDoNotFitAreRefusedNotCut) {
+    std::string longPath = folder.Path() + std::string(300 - folder.Path().size(), 'a') + ".CKB";
+    ASSERT_LT(longPath.size(), PathBufferSize);
+    // The same path cut to 259 characters must never be touched.
+    std::string cut = longPath.substr(0, DataFilePathSize - 1);
+    EXPECT_FALSE(LoadAccountFile(longPath.c_str()));
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Unable to open account " + longPath + ".");
+    EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
+
+    answers.Clear();
+    g_Register.AppendBlank();
+    g_Register.accountOpen = true;
+    CopyToBuffer(CurrentAccountPath, longPath.c_str());
+    EXPECT_FALSE(SaveAccount());
+    ASSERT_GE(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_FALSE(Exists(cut));
+    EXPECT_EQ(folder.Listing(), "");
+}
+
+// Every write of a save (account chunks, then the side file's values), the
+// flush, the replace and the creation fail in turn: the account file is always
+// either the old one or the new one, whole.
+TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
+    const int records = 20000;  // about 2.5 MB: several chunks
+    std::string path = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    std::string oldBytes = AccountBytes("Interrupted", records);
+    WriteBytes(path, oldBytes);
+    ASSERT_TRUE(Open(path));
+    g_AcctInfoStrings[0] = "Old bank";
+    ASSERT_TRUE(SaveAcctInfo(path.c_str()));
+    std::string oldSide = ReadBytes(side);
+
+    // A clean run first, to learn the new bytes and the number of writes.
+    g_Register.tail->record.deposit = 1.0;
+    g_AcctInfoStrings[0] = "New bank";
+    std::string newBytes = HeaderBytes("Interrupted") + RegisterBytes();
+    FileFaultPlan counting;
+    SetFileFaultPlan(counting);
+    ASSERT_TRUE(SaveAccount());
+    int totalWrites = FileWritesSoFar();
+    std::string newSide = ReadBytes(side);
+    ASSERT_EQ(ReadBytes(path), newBytes);
+    ASSERT_NE(newSide, oldSide);
+    // The header on its own, then the records in 1 MB chunks.
+    int accountWrites = 1 + (records * 128 + (1 << 20) - 1) / (1 << 20);
+    ASSERT_EQ(totalWrites, accountWrites + 17);  // the side file: 8 strings (2 writes each) and a long
+
+    for (int shortWrite = 0; shortWrite < 2; ++shortWrite) {
+        for (int n = 1; n <= totalWrites; ++n) {
+            WriteBytes(path, oldBytes);
+            WriteBytes(side, oldSide);
+            answers.Clear();
+            FileFaultPlan plan;
+            plan.failWriteNumber = n;
+            plan.shortWrite = shortWrite != 0;
+            SetFileFaultPlan(plan);
+            g_Register.modified = true;
+            bool saved = SaveAccount();
+            ClearFileFaultPlan();
+            bool accountFault = n <= accountWrites;
+            EXPECT_EQ(saved, !accountFault) << n;
+            EXPECT_EQ(ReadBytes(path) == (accountFault ? oldBytes : newBytes), true) << "write " << n;
+            EXPECT_EQ(ReadBytes(side) == (accountFault ? newSide : oldSide), true) << "write " << n;
+            EXPECT_EQ(g_Register.modified, accountFault) << n;
+            EXPECT_EQ(answers.Boxes().size(), accountFault ? 1u : 0u) << n;
+            EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB") << n;
+        }
+    }
+
+    struct StepCase {
+        const char* name;
+        FileFaultPlan plan;
+    };
+    FileFaultPlan flush, replace, create;
+    flush.failFlush = true;
+    replace.failReplace = true;
+    create.failCreate = true;
+    const StepCase steps[] = {{"flush", flush}, {"replace", replace}, {"create", create}};
+    for (const StepCase& s : steps) {
+        WriteBytes(path, oldBytes);
+        WriteBytes(side, oldSide);
+        answers.Clear();
+        SetFileFaultPlan(s.plan);
+        EXPECT_FALSE(SaveAccount()) << s.name;
+        ClearFileFaultPlan();
+        EXPECT_EQ(ReadBytes(path) == oldBytes, true) << s.name;
+        EXPECT_EQ(ReadBytes(side) == oldSide, true) << s.name;  // its save failed the same way
+        EXPECT_TRUE(g_Register.modified) << s.name;
+        ASSERT_EQ(answers.Boxes().size(), 1u) << s.name;
+        EXPECT_EQ(answers.Boxes()[0].text, SaveErrorText) << s.name;
+        EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB") << s.name;
+    }
+}
+
+}  // namespace

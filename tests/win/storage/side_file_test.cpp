@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "storage/acct_info.h"
+#include "storage/acct_info_win.h"
+#include "storage/errors.h"
+#include "storage/replace_file_win.h"
+#include "storage/serializer_win.h"
+#include "win/storage/storage_files.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+
+const unsigned char Key[9] = {0x3B, 0xA7, 0x15, 0xC9, 0x62, 0x0E, 0xD4, 0x81, 0x5F};
+
+std::string Stored(const std::string& plain) {
+    std::string s = plain;
+    for (size_t p = 0; p < s.size(); ++p) s[p] = static_cast<char>(static_cast<unsigned char>(s[p]) - Key[p % 9]);
+    return Le32(static_cast<uint32_t>(s.size())) + s;
+}
+std::string Header(uint32_t number = 0xEF11ABCDu) { return Le32(8) + "VESKORAN" + Le32(number); }
+std::string EmptySideFile() { return Header() + std::string(28, '\0'); }
+
+template <typename F>
+int DeSerializerCode(const std::string& path, F read) {
+    try {
+        DeSerializer in(path);
+        read(in);
+    } catch (const ExceptionsDeSerializer& e) {
+        return e.code;
+    }
+    return -1;
+}
+
+class SideFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearFileFaultPlan();
+        for (std::string& s : g_AcctInfoStrings) s = "stale";
+    }
+    void TearDown() override { ClearFileFaultPlan(); }
+    TempFolder folder;
+    DialogAnswerer answers;
+};
+
+TEST_F(SideFileTest, SerializerFileBytes) {
+    std::string path = folder / "values.bin";
+    {
+        Serializer out(path);
+        out.PutBool(true);
+        out.PutBool(false);
+        out.PutString(std::string(300, 'q'));
+        out.PutString("");
+        EXPECT_FALSE(Exists(path)) << "nothing in place before the commit";
+        ASSERT_TRUE(out.Commit());
+    }
+    std::string expected = std::string("\xB2\xFA\xB1\xFA\xD2\xBA\xD1\xBA\x2C\x01\0\0", 12) + std::string(300, 'q') +
+                           std::string(4, '\0');
+    EXPECT_EQ(ReadBytes(path), expected);
+    DeSerializer in(path);
+    EXPECT_TRUE(in.GetBool());
+    EXPECT_FALSE(in.GetBool());
+    EXPECT_EQ(in.GetString(), std::string(300, 'q'));
+    EXPECT_EQ(in.GetString(), "");
+    EXPECT_THROW(in.GetLong(), ExceptionsDeSerializer);
+}
+
+TEST_F(SideFileTest, SerializerReplacesAReadOnlyFile) {
+    std::string path = folder / "ro.bin";
+    WriteBytes(path, "old content");
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    {
+        Serializer out(path);
+        out.PutLong(7);
+        ASSERT_TRUE(out.Commit());
+    }
+    EXPECT_EQ(ReadBytes(path), Le32(7));
+}
+
+TEST_F(SideFileTest, DeSerializerFailureCodesOnFiles) {
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        int which;  // 0 long, 2 string, 3 bool
+        int code;
+    };
+    const Case cases[] = {
+        {"missing file", false, "", 0, 0},
+        {"truncated long", true, "ab", 0, 3},
+        {"0x7FFFFFFF length in 20 bytes", true, Le32(0x7FFFFFFF) + std::string(16, 'x'), 2, 3},
+        {"negative length", true, Le32(0xFFFFFFF0u) + "abc", 2, 3},
+        {"damaged bool", true, Le32(1), 3, 4},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder / "in.bin";
+        DeleteFileA(path.c_str());
+        if (c.present) WriteBytes(path, c.bytes);
+        int code = DeSerializerCode(path, [&](IDeSerializer& in) {
+            if (c.which == 0) in.GetLong();
+            if (c.which == 2) in.GetString();
+            if (c.which == 3) in.GetBool();
+        });
+        EXPECT_EQ(code, c.code) << c.name;
+    }
+}
+
+TEST_F(SideFileTest, RecoveryTable) {
+    std::string threeStrings = Header() + Stored("Bank") + Stored("Street") + Stored("555");
+    std::string rewrittenThree = Header() + Stored("Bank") + Stored("Street") + Stored("555") + std::string(16, '\0');
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        const char* first;  // string 0 after loading
+        std::string after;  // the side file afterwards
+    };
+    const Case cases[] = {
+        {"missing", false, "", "", EmptySideFile()},
+        {"wrong version text", true, Le32(8) + "VESKORAX" + Le32(0xEF11ABCDu) + Stored("Bank"), "",
+         EmptySideFile()},
+        {"wrong version number", true, Header(1) + std::string(28, '\0'), "", EmptySideFile()},
+        {"empty file", true, "", "", EmptySideFile()},
+        {"ends after three strings", true, threeStrings, "Bank", rewrittenThree},
+        {"ends inside the fourth", true, threeStrings + Le32(9) + "ab", "Bank", rewrittenThree},
+    };
+    for (const Case& c : cases) {
+        std::string account = folder / "CHECK1.CKB";
+        std::string side = folder / "CHECK1I.CKB";
+        DeleteFileA(side.c_str());
+        if (c.present) WriteBytes(side, c.bytes);
+        for (std::string& s : g_AcctInfoStrings) s = "stale";
+        LoadAcctInfo(account.c_str());
+        EXPECT_EQ(g_AcctInfoStrings[0], c.first) << c.name;
+        EXPECT_EQ(g_AcctInfoStrings[6], "") << c.name;
+        EXPECT_EQ(ReadBytes(side), c.after) << c.name;
+        EXPECT_TRUE(answers.Boxes().empty()) << c.name;
+    }
+}
+
+TEST_F(SideFileTest, SaveAndLoadBack) {
+    std::string account = folder / "SAMPLE.CKB";
+    const char* texts[AcctInfoStringCount] = {"Bank", "1 Road\r\nTown", "555", "0001", "Checking", "1.5",
+                                              "twenty bytes of note"};
+    for (int i = 0; i < AcctInfoStringCount; ++i) g_AcctInfoStrings[i] = texts[i];
+    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    std::string expected = Header();
+    for (const char* t : texts) expected += Stored(t);
+    EXPECT_EQ(ReadBytes(folder / "SAMPLEI.CKB"), expected);
+    for (std::string& s : g_AcctInfoStrings) s.clear();
+    LoadAcctInfo(account.c_str());
+    for (int i = 0; i < AcctInfoStringCount; ++i) EXPECT_EQ(g_AcctInfoStrings[i], texts[i]);
+    AcctInfoCreditCard info;
+    info.LoadSaved(account);
+    EXPECT_EQ(info.path, folder / "SAMPLEI.CKB");
+}
+
+TEST_F(SideFileTest, UnwritableSideFileIsSilentAndKeepsTheStrings) {
+    std::string account = folder / "CHECK1.CKB";
+    folder.Remove();
+    g_AcctInfoStrings[2] = "kept";
+    EXPECT_FALSE(SaveAcctInfo(account.c_str()));
+    EXPECT_EQ(g_AcctInfoStrings[2], "kept");
+    LoadAcctInfo(account.c_str());  // missing and unwritable: empty strings, nothing shown
+    EXPECT_EQ(g_AcctInfoStrings[2], "");
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+TEST_F(SideFileTest, FailedWriteLeavesTheOldSideFile) {
+    std::string account = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    g_AcctInfoStrings[0] = "old";
+    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    std::string old = ReadBytes(side);
+    g_AcctInfoStrings[0] = "new";
+    for (int n = 1; n <= 17; ++n) {
+        FileFaultPlan plan;
+        plan.failWriteNumber = n;
+        SetFileFaultPlan(plan);
+        EXPECT_FALSE(SaveAcctInfo(account.c_str())) << n;
+        EXPECT_EQ(ReadBytes(side), old) << n;
+        EXPECT_EQ(folder.Listing(), "CHECK1I.CKB") << n;
+    }
+    ClearFileFaultPlan();
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_NE(ReadBytes(side), old);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// Files for the storage tests: a private folder per test and raw bytes written
+// and read without the code under test.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/register.h"
+#include "core/trans_record.h"
+#include "storage/account_data.h"
+
+class TempFolder {
+public:
+    TempFolder() {
+        char base[MAX_PATH];
+        GetTempPathA(MAX_PATH, base);
+        static int serial = 0;
+        path_ = std::string(base) + "tillory_storage_" + std::to_string(GetCurrentProcessId()) + "_" +
+                std::to_string(serial++) + "\\";
+        CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~TempFolder() { Remove(); }
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + name; }
+    // Removes the folder and everything in it (read-only files included).
+    void Remove() {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((path_ + "*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                std::string name = found.cFileName;
+                if (name == "." || name == "..") continue;
+                SetFileAttributesA((path_ + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA((path_ + name).c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(path_.c_str());
+    }
+    // Names of the files in the folder, sorted, joined by spaces.
+    std::string Listing() const {
+        std::string names;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((path_ + "*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return names;
+        do {
+            std::string name = found.cFileName;
+            if (name != "." && name != "..") names += (names.empty() ? "" : " ") + name;
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return names;
+    }
+
+private:
+    std::string path_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    if (!bytes.empty()) WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(h);
+}
+
+inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+inline std::string ReadBytes(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<missing>";
+    DWORD size = GetFileSize(h, nullptr);
+    std::string bytes(size, '\0');
+    DWORD got = 0;
+    if (size) ReadFile(h, &bytes[0], size, &got, nullptr);
+    CloseHandle(h);
+    bytes.resize(got);
+    return bytes;
+}
+
+inline std::string Le32(uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i));
+    return s;
+}
+
+// A header and records as the tests lay them out byte by byte.
+inline std::string HeaderBytes(const char* name, unsigned char marker = 0xFE) {
+    std::string h(128, '\0');
+    h[0] = static_cast<char>(marker);
+    std::memcpy(&h[2], name, std::strlen(name));
+    double balance = 1234.56;
+    std::memcpy(&h[91], &balance, 8);
+    std::memcpy(&h[99], "20240101", 8);
+    h[108] = static_cast<char>(0xE8);  // 2024
+    h[109] = 0x07;
+    h[110] = 1;
+    return h;
+}
+
+inline std::string RecordBytes(int i) {
+    std::string r(128, '\0');
+    char key[9];
+    std::snprintf(key, sizeof key, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
+    std::memcpy(&r[2], key, 8);
+    uint16_t year = 2024;
+    std::memcpy(&r[11], &year, 2);
+    uint16_t day = static_cast<uint16_t>(1 + ((i / 28) % 12) * 28 + i % 28);
+    std::memcpy(&r[13], &day, 2);
+    std::string description = "Transaction " + std::to_string(i);
+    std::memcpy(&r[22], description.data(), description.size());
+    double payment = i * 0.25;
+    std::memcpy(&r[112], &payment, 8);
+    return r;
+}
+
+inline std::string AccountBytes(const char* name, int records) {
+    std::string bytes = HeaderBytes(name);
+    for (int i = 0; i < records; ++i) bytes += RecordBytes(i);
+    return bytes;
+}
+
+// The register's records as file bytes, in list order.
+inline std::string RegisterBytes() {
+    std::string bytes;
+    for (TransNode* n = g_Register.head; n; n = n->next)
+        bytes.append(reinterpret_cast<const char*>(&n->record), sizeof n->record);
+    return bytes;
+}

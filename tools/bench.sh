@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the native benchmarks (bench/*.cpp) without sanitizers and runs each.
+# Further benchmark runs go at the end of this file.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TILLORY_BUILD:-$root/build}/bench
+
+cmake -S "$root" -B "$build" -G Ninja -DTILLORY_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+native=()
+for src in "$root"/bench/*.cpp; do
+  [ -e "$src" ] || continue
+  native+=("bench_$(basename "$src" .cpp)")
+done
+if [ ${#native[@]} -gt 0 ]; then
+  cmake --build "$build" --target "${native[@]}" -j "$(nproc)" >/dev/null
+fi
+
+# Native benchmarks.
+for name in "${native[@]}"; do
+  echo "== $name"
+  "$build/$name"
+done
