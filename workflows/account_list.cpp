@@ -111,7 +111,7 @@ void BuildAccountList(AccountList& list) {
         ACCOUNTDATA header;
         std::memset(&header, 0, sizeof header);
         std::string name;
-        if (ReadAccountHeader(path.c_str(), header)) {
+        if (ReadAccountFileHeader(path.c_str(), header)) {
             header.accountName[AccountNameSize - 1] = 0;
             name = header.accountName;
         } else if (!CanOpenQuietly(path.c_str())) {
