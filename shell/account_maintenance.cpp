@@ -1,4 +1,4 @@
-// Rename, Account Info and the three password commands of the File and Options menus.
+// Rename, Export, Account Info and the three password commands of the File and Options menus.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include "core/transaction_commands.h"
 #include "register_view/edit_grid.h"
 #include "shell/dialogs/dialog_table.h"
+#include "shell/export_account.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/message_box.h"
@@ -221,6 +222,9 @@ void EditAccountInfo() {
 
 bool RunAccountMaintenanceCommand(HWND window, int id) {
     switch (id) {
+        case CmdExport:
+            if (CheckForErrors(window)) ExportAccountData();
+            return true;
         case CmdRename:
             if (CheckForErrors(window)) RenameOpenAccount();
             return true;
