@@ -50,7 +50,7 @@ void FindDialog::OnDestroy() {
     if (dialogHandle_ == m_hWnd) dialogHandle_ = nullptr;
 }
 
-BOOL FindDialog::OnInitDialog(WPARAM, LPARAM) {
+BOOL FindDialog::OnInitDialog(HWND, LPARAM) {
     // The handle is needed by the controls' first notifications, before
     // CreateDialog returns.
     dialogHandle_ = m_hWnd;
@@ -63,7 +63,7 @@ BOOL FindDialog::OnInitDialog(WPARAM, LPARAM) {
     return TRUE;  // the system focuses the first tab stop, the find-what edit
 }
 
-BOOL FindDialog::OnDialogCommand(int id, HWND, int code) {
+BOOL FindDialog::OnDialogCommand(int id, HWND, UINT code) {
     switch (id) {
     case FindNextButtonId: {
         wholeWord_ = IsDlgButtonChecked(m_hWnd, WholeWordCheckId) == BST_CHECKED;

@@ -40,8 +40,8 @@ public:
     // 0 until Show registered "finddlg_Find" (or when that failed).
     UINT FindMessage() const { return findMessage_; }
 
-    BOOL OnInitDialog(WPARAM focusWindow, LPARAM lParam) override;
-    BOOL OnDialogCommand(int id, HWND control, int code) override;
+    BOOL OnInitDialog(HWND focusWindow, LPARAM lParam) override;
+    BOOL OnDialogCommand(int id, HWND control, UINT code) override;
     void OnDestroy() override;
 
 private:
