@@ -92,7 +92,7 @@ std::vector<std::string> ExistingAccountFiles() {
     std::vector<std::string> paths;
     std::vector<std::string> knownNames;
     for (int i = 0; i < KnownAccountCount; i++) {
-        if (!AccountPaths[i][0]) continue;
+        if (!AccountFileNames[i][0] || !AccountPaths[i][0]) continue;  // [0] is no account
         knownNames.push_back(AccountFileNames[i]);
         if (FileExists(AccountPaths[i])) paths.push_back(AccountPaths[i]);
     }
@@ -110,9 +110,17 @@ void BuildAccountList(AccountList& list) {
     for (const auto& path : ExistingAccountFiles()) {
         ACCOUNTDATA header;
         std::memset(&header, 0, sizeof header);
-        if (!ReadAccountHeader(path.c_str(), header)) continue;
-        header.accountName[AccountNameSize - 1] = 0;
-        list.entries.push_back({header.accountName, path, FileNameOf(path)});
+        std::string name;
+        if (ReadAccountFileHeader(path.c_str(), header)) {
+            header.accountName[AccountNameSize - 1] = 0;
+            name = header.accountName;
+        } else if (!CanOpenQuietly(path.c_str())) {
+            continue;  // "Unable to open account %s." has been shown
+        }
+        // A damaged file stays in the list so that it can be deleted; with no
+        // name to show, its file name stands in.
+        if (name.empty()) name = FileNameOf(path);
+        list.entries.push_back({name, path, FileNameOf(path)});
     }
     list.count = (int)list.entries.size();
     list.selection = 1;

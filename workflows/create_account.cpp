@@ -181,7 +181,7 @@ void CreateAccount(ACCOUNTDATA* header) {
     header->statementYear = year;
     header->statementDayOfYear = dayOfYear;
     SetMainTitle(g_hWndMain, true);
-    WriteAccountHeader(CurrentAccountPath, *header);
+    WriteAccountHeaderFile(CurrentAccountPath, *header);
     g_Register.accountOpen = true;
     ShowInfo("You will now need to enter any outstanding transactions\nthat are not shown on your last "
              "statement for this checking account.",

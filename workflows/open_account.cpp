@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "storage/account_file.h"
+#include "storage/acct_info.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
@@ -25,6 +26,8 @@ void ShowBalanceStatusError(BalanceStatus status) {
     else
         ShowInfo("The ending balance will be too large to display correctly.", "Data Entry Error");
 }
+
+void LoadAccountInfoFor(const char* accountPath) { LoadAcctInfo(accountPath); }
 
 int CheckDiskReady() {
     WIN32_FIND_DATAA found;

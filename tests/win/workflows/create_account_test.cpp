@@ -217,14 +217,18 @@ TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndTheAccountStaysInMemory) 
     CreateAccount(&g_AccountData);
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
-    ASSERT_GE(answers.Boxes().size(), 2u);
+    // The header cannot be written, nor can the full save that follows.
+    ASSERT_EQ(answers.Boxes().size(), 3u);
+    EXPECT_EQ(answers.Boxes()[2].caption, "Error Saving File");
     EXPECT_EQ(answers.Boxes()[0].text,
               "Cannot save Checkbook data because there is not enough free disk space.\nDelete files to "
               "free disk space and then try again.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
     EXPECT_EQ(answers.Boxes()[1].caption, "Create New Account");
     EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(g_Register.Count(), 1u);
+    ASSERT_NE(g_Register.head, nullptr);
+    EXPECT_STREQ(g_Register.head->record.description, "OPENING BALANCE");
+    EXPECT_FALSE(Exists("Removed"));
 }
 
 TEST_F(CreateNew, OtherDateFormatsAreUsedForTodayAndTheCheck) {

@@ -87,7 +87,9 @@ TEST_F(DeleteExisting, TheOpenAccountGoesAndTheChoiceFollows) {
     EXPECT_EQ(std::string(options.mostRecent, sizeof options.mostRecent),
               std::string(sizeof options.mostRecent, '\0'));
     EXPECT_TRUE(QuitWasRequested());
-    EXPECT_STREQ(SelectedAccountPath, CurrentAccountPath);  // the path kept at the start: "new"
+    // The path kept at the start goes back into SelectedAccountPath.
+    EXPECT_EQ(std::string(SelectedAccountPath), DataPath("CHECK1.CKB"));
+    EXPECT_STREQ(CurrentAccountPath, "new");
 }
 
 TEST_F(DeleteExisting, AfterTheLastAccountOpenAsksForANewOne) {
@@ -135,12 +137,16 @@ TEST_F(DeleteExisting, CancelInEitherDialogDeletesNothing) {
 }
 
 TEST_F(DeleteExisting, AFileHeldOpenElsewhereIsReportedAndNothingCountsAsDeleted) {
-    HANDLE held = CreateFileA(DataPath("CHECK1.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    HANDLE held = INVALID_HANDLE_VALUE;
     answers.HandleNextDialog(PickEntry(0));
-    answers.HandleNextDialog(ClickButton(IDOK));
+    answers.HandleNextDialog([&](HWND dialog) {
+        // Another program opens the file while the user reads the verification.
+        held = CreateFileA(DataPath("CHECK1.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        DialogAnswerer::Click(dialog, IDOK);
+    });
     DeleteAccount();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     CloseHandle(held);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Delete Account Error");

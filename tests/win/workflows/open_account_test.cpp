@@ -49,14 +49,14 @@ TEST_F(OpenExisting, ListShowsTheStoredNameAndTheFileName) {
     std::string fileName;
     int selected = -1;
     HWND focus = nullptr, box = nullptr;
-    answers.HandleNextDialog([&](HWND dialog) {
+    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
         lines = ListLines(dialog);
         fileName = DialogAnswerer::ItemText(dialog, FileNameLabel);
         box = GetDlgItem(dialog, ListBox);
         selected = (int)SendMessageA(box, LB_GETCURSEL, 0, 0);
         focus = GetFocus();
         DialogAnswerer::Click(dialog, IDOK);
-    });
+    }));
     CopyToBuffer(SelectedAccountPath, "");
     OpenAccount();
     EXPECT_EQ(lines, std::vector<std::string>{"Tom's Checking"});
@@ -93,7 +93,10 @@ TEST_F(OpenExisting, FurtherAccountsFollowTheKnownOnesAndSideFilesAreLeftOut) {
 TEST_F(OpenExisting, DoubleClickOpensAtOnce) {
     WriteAccount("CHECK1.CKB", "One");
     WriteAccount("SAMPLE.CKB", "Sample");
-    answers.HandleNextDialog([&](HWND dialog) { SelectAndNotify(dialog, 1, LBN_DBLCLK); });
+    answers.HandleNextDialog([&](HWND dialog) {
+        SelectAndNotify(dialog, 1, LBN_SELCHANGE);  // the first click of the two
+        SelectAndNotify(dialog, 1, LBN_DBLCLK);
+    });
     CopyToBuffer(SelectedAccountPath, "");
     OpenAccount();
     EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));

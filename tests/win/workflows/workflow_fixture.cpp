@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/dates.h"
@@ -77,6 +78,8 @@ void WorkflowTest::SetUp() {
 }
 
 void WorkflowTest::TearDown() {
+    if (HasFailure())
+        for (const auto& box : answers.Boxes()) ADD_FAILURE() << "box [" << box.caption << "] " << box.text;
     EXPECT_EQ(answers.PendingDialogHandlers(), 0u) << "a dialog the test expected was not shown";
     EXPECT_EQ(answers.UnexpectedDialogs(), 0) << "a dialog nobody expected was shown";
     QuitWasRequested();
@@ -156,6 +159,26 @@ bool WorkflowTest::QuitWasRequested() {
 }
 
 void WorkflowTest::SetPassword(const char* text) { SetPasswordVerifier(text); }
+
+namespace {
+std::map<HWND, std::function<void(HWND)>> g_laterHandlers;
+
+void CALLBACK RunLater(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    auto found = g_laterHandlers.find(dialog);
+    if (found == g_laterHandlers.end()) return;
+    auto handler = std::move(found->second);
+    g_laterHandlers.erase(found);
+    handler(dialog);
+}
+}  // namespace
+
+std::function<void(HWND)> OnceActive(std::function<void(HWND)> handler) {
+    return [handler](HWND dialog) {
+        g_laterHandlers[dialog] = handler;
+        SetTimer(dialog, 1, 1, RunLater);
+    };
+}
 
 std::function<void(HWND)> ClickButton(int id) {
     return [id](HWND dialog) { DialogAnswerer::Click(dialog, id); };

@@ -48,3 +48,5 @@ protected:
 // Dialog handlers for DialogAnswerer.
 std::function<void(HWND)> ClickButton(int id);
 std::function<void(HWND)> TypeAndClick(int editId, const std::string& text, int id);
+// Runs handler once the dialog is active and its modal loop is running.
+std::function<void(HWND)> OnceActive(std::function<void(HWND)> handler);
