@@ -113,17 +113,21 @@ const char* DateValue::KeyToDisplay(const char* key) {
     if (!key) return g_DisplayBuffer;
     for (int i = 0; i < 8; ++i)
         if (key[i] == '\0') return g_DisplayBuffer;
-    char yy[3] = {key[2], key[3], 0};
-    char mm[3] = {key[4], key[5], 0};
-    char dd[3] = {key[6], key[7], 0};
-    const char *a, *b, *c;
+    const char* yy = key + 2;
+    const char* mm = key + 4;
+    const char* dd = key + 6;
+    const char* groups[3];
     switch (ValidFormat(m_DateFormat)) {
-        case 0: a = mm; b = dd; c = yy; break;
-        case 1: a = dd; b = mm; c = yy; break;
-        case 2: a = yy; b = mm; c = dd; break;
-        default: a = yy; b = dd; c = mm; break;
+        case 0: groups[0] = mm; groups[1] = dd; groups[2] = yy; break;
+        case 1: groups[0] = dd; groups[1] = mm; groups[2] = yy; break;
+        case 2: groups[0] = yy; groups[1] = mm; groups[2] = dd; break;
+        default: groups[0] = yy; groups[1] = dd; groups[2] = mm; break;
     }
-    std::snprintf(g_DisplayBuffer, sizeof g_DisplayBuffer, "%s/%s/%s", a, b, c);
+    for (int g = 0; g < 3; ++g) {
+        g_DisplayBuffer[3 * g] = groups[g][0];
+        g_DisplayBuffer[3 * g + 1] = groups[g][1];
+        g_DisplayBuffer[3 * g + 2] = g < 2 ? '/' : '\0';
+    }
     return g_DisplayBuffer;
 }
 

@@ -13,37 +13,81 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = UpperC(c);
-    return s;
-}
-
 // Record texts come from files: read at most the field's size.
-std::string BoundedText(const char* text, size_t size) {
+size_t BoundedLength(const char* text, size_t size) {
     size_t length = 0;
     while (length < size && text[length] != '\0') ++length;
-    return std::string(text, length);
+    return length;
+}
+
+// Room for any double in "%1.2f" form plus two separators.
+constexpr size_t FieldBufferSize = AmountTextSize;
+
+size_t FormatSeparatedAmount(double value, char* buffer) {
+    FormatAmountInto(value, buffer, FieldBufferSize - 2);
+    InsertSeparators(buffer);
+    return std::strlen(buffer);
+}
+
+// The field's text without building a string: points `text` at it.
+size_t FieldTextInto(const TransRecord& record, int field, char* buffer, const char*& text) {
+    switch (field) {
+        case 1:
+            text = g_Date.KeyToDisplay(record.dateKey);
+            return std::strlen(text);
+        case 2:
+            text = record.number;
+            return BoundedLength(record.number, sizeof record.number);
+        case 3:
+            text = record.description;
+            return BoundedLength(record.description, sizeof record.description);
+        case 4:
+            text = buffer;
+            return FormatSeparatedAmount(record.payment, buffer);
+        case 5:
+            text = buffer;
+            return FormatSeparatedAmount(record.deposit, buffer);
+        default:
+            text = "";
+            return 0;
+    }
+}
+
+// First occurrence of needle at or after `from`; npos when none.
+size_t FindIn(const char* text, size_t length, const std::string& needle, size_t from, bool matchCase) {
+    size_t n = needle.size();
+    if (n > length) return std::string::npos;
+    for (size_t at = from; at + n <= length; ++at) {
+        size_t k = 0;
+        if (matchCase) {
+            while (k < n && text[at + k] == needle[k]) ++k;
+        } else {
+            while (k < n && UpperC(text[at + k]) == UpperC(needle[k])) ++k;
+        }
+        if (k == n) return at;
+    }
+    return std::string::npos;
+}
+
+bool WholeWordAt(const char* text, size_t length, size_t start, const std::string& findText) {
+    if (findText.empty()) return false;
+    size_t end = start + findText.size();
+    bool startBounded = start == 0 || !IsWordChar(text[start - 1]) || !IsWordChar(findText.front());
+    bool endBounded = end >= length || !IsWordChar(text[end]) || !IsWordChar(findText.back());
+    return startBounded && endBounded;
 }
 
 }  // namespace
 
 std::string FindFieldText(const TransRecord& record, int field) {
-    switch (field) {
-        case 1: return g_Date.KeyToDisplay(record.dateKey);
-        case 2: return BoundedText(record.number, sizeof record.number);
-        case 3: return BoundedText(record.description, sizeof record.description);
-        case 4: return WithSeparators(FormatAmount(record.payment));
-        case 5: return WithSeparators(FormatAmount(record.deposit));
-        default: return std::string();
-    }
+    char buffer[FieldBufferSize];
+    const char* text;
+    size_t length = FieldTextInto(record, field, buffer, text);
+    return std::string(text, length);
 }
 
 bool IsWholeWordMatch(const std::string& text, size_t start, const std::string& findText) {
-    if (findText.empty()) return false;
-    size_t end = start + findText.size();
-    bool startBounded = start == 0 || !IsWordChar(text[start - 1]) || !IsWordChar(findText.front());
-    bool endBounded = end >= text.size() || !IsWordChar(text[end]) || !IsWordChar(findText.back());
-    return startBounded && endBounded;
+    return WholeWordAt(text.data(), text.size(), start, findText);
 }
 
 void FindSearch::SetStart(int transactionIndex, int startField, int position) {
@@ -65,22 +109,22 @@ void FindSearch::Reset(const std::string& accountPath) {
     matchStart = matchEnd = -1;
 }
 
-bool FindSearch::SearchField(const std::string& text) {
+bool FindSearch::SearchField(const std::string& text) { return SearchFieldText(text.data(), text.size()); }
+
+bool FindSearch::SearchFieldText(const char* text, size_t length) {
     // An empty find text would match everywhere and never advance.
     if (findText.empty()) {
         matchStart = matchEnd = -1;
         return false;
     }
-    const std::string haystack = matchCase ? text : Upper(text);
-    const std::string needle = matchCase ? findText : Upper(findText);
     size_t position = matchStart < 0 ? 0 : static_cast<size_t>(matchStart);
     for (;;) {
-        size_t found = position <= haystack.size() ? haystack.find(needle, position) : std::string::npos;
+        size_t found = FindIn(text, length, findText, position, matchCase);
         if (found == std::string::npos) {
             matchStart = matchEnd = -1;
             return false;
         }
-        if (!wholeWord || IsWholeWordMatch(text, found, findText)) {
+        if (!wholeWord || WholeWordAt(text, length, found, findText)) {
             matchStart = static_cast<int>(found);
             matchEnd = matchStart + static_cast<int>(findText.size());
             return true;
@@ -92,7 +136,10 @@ bool FindSearch::SearchField(const std::string& text) {
 bool FindSearch::SearchTransaction(const TransRecord& record) {
     if (field == FindBeforeNextTransaction) field = 1;
     for (; field >= 1 && field <= 5; ++field) {
-        if (SearchField(FindFieldText(record, field))) return true;
+        char buffer[FieldBufferSize];
+        const char* text;
+        size_t length = FieldTextInto(record, field, buffer, text);
+        if (SearchFieldText(text, length)) return true;
         matchStart = -1;
     }
     field = FindBeforeNextTransaction;

@@ -46,6 +46,7 @@ public:
     bool SearchTransaction(const TransRecord& record);
     // Searches one field text from the match start; true on a hit.
     bool SearchField(const std::string& text);
+    bool SearchFieldText(const char* text, size_t length);
     // Find Next: a pass from the start position, then one from the first
     // transaction. `searched` is false (and nothing done) for an empty list.
     struct Outcome {

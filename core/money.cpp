@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -121,11 +122,81 @@ int IntFromText(const char* text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// Exact "%1.2f" for magnitudes below 1e13 from the binary value itself:
+// v = m * 2^e, cents = m * 100 / 2^-e rounded half to even, as printf rounds.
+bool FormatAmountFast(double value, char* out, size_t& length) {
+    if (!(std::fabs(value) < 1e13)) return false;  // also NaN
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bool negative = (bits >> 63) != 0;
+    int exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+    int e;
+    if (exponent == 0) {
+        e = -1074;
+    } else {
+        mantissa |= uint64_t(1) << 52;
+        e = exponent - 1075;
+    }
+    uint64_t cents;
+    if (e >= 0) {
+        cents = (mantissa << e) * 100;
+    } else if (-e >= 64) {
+        cents = 0;  // below half a cent: m * 100 < 2^60
+    } else {
+        int shift = -e;
+        uint64_t scaled = mantissa * 100;  // < 2^60
+        uint64_t quotient = scaled >> shift;
+        uint64_t remainder = scaled & ((uint64_t(1) << shift) - 1);
+        uint64_t half = uint64_t(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (quotient & 1))) ++quotient;
+        cents = quotient;
+    }
+    char digits[24];
+    size_t n = 0;
+    uint64_t whole = cents / 100;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    length = 0;
+    if (negative) out[length++] = '-';
+    while (n) out[length++] = digits[--n];
+    out[length++] = '.';
+    out[length++] = static_cast<char>('0' + cents % 100 / 10);
+    out[length++] = static_cast<char>('0' + cents % 10);
+    out[length] = '\0';
+    return true;
+}
+
+}  // namespace
+
+size_t FormatAmountInto(double value, char* buffer, size_t size) {
+    char text[AmountTextSize];
+    size_t length;
+    if (!FormatAmountFast(value, text, length)) {
+        auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 2);
+        if (result.ec != std::errc()) {
+            std::memcpy(text, "0.00", 5);
+            length = 4;
+        } else {
+            *result.ptr = '\0';
+            length = static_cast<size_t>(result.ptr - text);
+        }
+    }
+    if (size == 0) return 0;
+    if (length >= size) length = size - 1;
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return length;
+}
+
 std::string FormatAmount(double value) {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (result.ec != std::errc()) return "0.00";
-    return std::string(buffer, result.ptr);
+    char text[AmountTextSize];
+    size_t length = FormatAmountInto(value, text, sizeof text);
+    return std::string(text, length);
 }
 
 namespace {

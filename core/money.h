@@ -1,6 +1,7 @@
 #pragma once
 // Money amounts: checks, limits and texts.  Checks return true when the text
 // is NOT acceptable; the range checks strip the text in place.
+#include <cstddef>
 #include <string>
 
 constexpr double EntryLimit = 999999.99;     // largest Payment or Deposit
@@ -22,6 +23,10 @@ int IntFromText(const char* text);
 
 // printf "%1.2f", rounded from the exact binary value.
 std::string FormatAmount(double value);
+// The same into a buffer (cut to fit); returns the length.  AmountTextSize
+// holds any double, with room for the two separators.
+constexpr size_t AmountTextSize = 400;
+size_t FormatAmountInto(double value, char* buffer, size_t size);
 // Adds up to two thousands separators in place; room for two more characters.
 void InsertSeparators(char* text);
 std::string WithSeparators(const std::string& text);

@@ -1,6 +1,9 @@
 #include "core/register.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <vector>
 
@@ -14,7 +17,10 @@ struct Register::Pool {
     static constexpr size_t FirstChunk = 256;
     static constexpr size_t LargestChunk = 65536;
 
-    std::vector<std::unique_ptr<TransNode[]>> chunks;
+    struct FreeChunk {
+        void operator()(TransNode* chunk) const { std::free(chunk); }
+    };
+    std::vector<std::unique_ptr<TransNode, FreeChunk>> chunks;
     size_t chunkSize = 0;
     size_t usedInLast = 0;
     TransNode* freeList = nullptr;
@@ -24,20 +30,23 @@ struct Register::Pool {
         if (freeList) {
             node = freeList;
             freeList = node->next;
-        } else {
-            if (chunks.empty() || usedInLast == chunkSize) {
-                chunkSize = chunks.empty() ? FirstChunk
-                                           : (chunkSize * 2 > LargestChunk ? LargestChunk : chunkSize * 2);
-                chunks.emplace_back(new TransNode[chunkSize]);
-                usedInLast = 0;
-            }
-            node = &chunks.back()[usedInLast++];
+            std::memset(&node->record, 0, sizeof node->record);
+            node->balance = 0.0;
+            node->next = nullptr;
+            node->prev = nullptr;
+            return node;
         }
-        std::memset(&node->record, 0, sizeof node->record);
-        node->balance = 0.0;
-        node->next = nullptr;
-        node->prev = nullptr;
-        return node;
+        if (chunks.empty() || usedInLast == chunkSize) {
+            size_t size = chunks.empty() ? FirstChunk : std::min(chunkSize * 2, LargestChunk);
+            // calloc: fresh nodes are already all zero bytes (a blank record,
+            // balance 0.0, null links), and large blocks come zeroed from the system.
+            void* block = std::calloc(size, sizeof(TransNode));
+            if (!block) throw std::bad_alloc();
+            chunks.emplace_back(static_cast<TransNode*>(block));
+            chunkSize = size;
+            usedInLast = 0;
+        }
+        return chunks.back().get() + usedInLast++;
     }
 
     void Free(TransNode* node) {

@@ -60,11 +60,16 @@ public:
 
     TransNode* AppendBlank();
     TransNode* InsertBlankBefore(TransNode* node);
+    // Also drops the node from rowNodes, and moves topNode (to a neighbour) and
+    // saveCursor (to prev) off it, so nothing points at freed memory.
     void Unlink(TransNode* node);
+    // Also resets the row table, top, counts and totals of the emptied list.
     void ClearRegister();
     void Reposition(int row);
     BalanceStatus Recalculate();
     void SetTop(int index);
+    // When start is topNode, the rows are filled from topNode as it stands
+    // after the focused record has been repositioned.
     void FillRows(TransNode* start);
     void RefreshTotals();
     void RefreshBalances(TransNode* start);

@@ -4,6 +4,7 @@
 
 #include "core/money.h"
 #include "shell/main_window.h"
+#include "register_view/cell_text_state.h"
 #include "storage/log.h"
 
 EditField::EditField(int controlId, FieldKind kind) : m_ControlId(controlId), m_Kind(kind) {}
@@ -48,7 +49,13 @@ void EditField::SetText(const char* text) {
     if ((m_Kind == FieldKindAmount && m_Text[0] != '\0') || m_Kind == FieldKindBalance)
         InsertSeparators(m_Text);
     HWND control = Handle();
-    if (control) SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));
+    if (!control) return;
+    // Refilling the grid sets mostly unchanged texts, and every message to an
+    // edit control costs; an unchanged text that nobody touched is not resent.
+    if (!CellTextTouched(HandleIndex()) && std::strcmp(m_Shown, m_Text) == 0) return;
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));
+    std::memcpy(m_Shown, m_Text, sizeof m_Shown);
+    MarkCellTextKnown(HandleIndex());
 }
 
 void EditField::SetFocusToField() {

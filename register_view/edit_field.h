@@ -34,5 +34,6 @@ private:
     int m_ControlId;
     FieldKind m_Kind;
     char m_Text[FieldTextSize] = {};
+    char m_Shown[FieldTextSize] = {};  // what SetText last put into the control
     bool m_Invalid = false;
 };

@@ -68,6 +68,7 @@ private:
     bool WithinRow();
     void DropTailAt(int row);
     int m_Result = 1;
+    bool m_StatusKnownOk = false;  // set by a successful commit, until the next change
 };
 
 extern EditWindw g_Grid;

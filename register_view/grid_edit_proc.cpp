@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/register.h"
+#include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/wheel_scroller.h"
 #include "shell/main_window.h"
@@ -38,6 +39,7 @@ int GridKeyOf(WPARAM virtualKey) {
 
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int cell = GetDlgCtrlID(hWnd) - 1130;
+    if (MayChangeCellText(message)) MarkCellTextTouched(cell);
     switch (message) {
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);

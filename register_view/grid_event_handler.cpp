@@ -118,6 +118,7 @@ int EditWindw::HandleGridEvent(GridEvent& event) {
     }
 
     m_Result = 1;
+    m_StatusKnownOk = false;
     bool lastRow = FocusedIsLastRow();
 
     if (event.kind == GridEventPointer &&
@@ -136,6 +137,7 @@ int EditWindw::HandleGridEvent(GridEvent& event) {
         return 0;
     }
 
+    m_StatusKnownOk = false;
     Focused().RunWindow(event);
     bool carriedOut = true;
     switch (Focused().m_Action) {

@@ -14,16 +14,26 @@ bool EditWindw::FocusedIsLastRow() const {
     return m_Focus == LastRow || g_Register.rowNodes[m_Focus + 1] == nullptr;
 }
 
-bool EditWindw::RecalculateReportsStatus() { return g_Register.Recalculate() != BalanceOk; }
+bool EditWindw::RecalculateReportsStatus() {
+    // A commit that just succeeded has recalculated with nothing to report, and
+    // nothing has changed since; 100,000 transactions make a second pass costly.
+    if (m_StatusKnownOk) return false;
+    return g_Register.Recalculate() != BalanceOk;
+}
 
 bool EditWindw::CommitFocusedRow() {
     TransNode* node = g_Register.rowNodes[m_Focus];
     if (!node) return true;
+    m_StatusKnownOk = false;
+    // Kept before the message box, whose closing refocuses the grid.
+    int userField = m_Field;
     Focused().GetInput(node->record);
     if (Focused().TakeInputError()) {
-        FocusCell(-1, -1);
+        // Back to the field the user was in, not the one the key was taking him to.
+        FocusCell(m_Focus, userField);
         return false;
     }
+    m_StatusKnownOk = true;
     return true;
 }
 
@@ -39,6 +49,7 @@ void EditWindw::StoreFocusedRow() {
 }
 
 void EditWindw::DropNewLastRow() {
+    m_StatusKnownOk = false;
     TransNode* tail = g_Register.tail;
     g_Register.rowNodes[m_Focus] = nullptr;
     if (tail == g_Register.topNode) g_Register.topNode = tail->prev;
@@ -49,6 +60,7 @@ void EditWindw::DropNewLastRow() {
 }
 
 bool EditWindw::ValidateAllRows() {
+    m_StatusKnownOk = false;
     if (!g_Register.accountOpen) return true;
     if (ValidateDateOfRow(m_Focus) == DateInvalid) {
         FocusCell(-1, -1);
@@ -67,6 +79,7 @@ bool EditWindw::ValidateAllRows() {
 }
 
 bool EditWindw::DropEmptyLastRow() {
+    m_StatusKnownOk = false;
     if (!g_Register.accountOpen || !FocusedShowsTail()) return true;
     if (ReadDateStateOfRow(m_Focus) != DateEmpty) return true;
     if (!Focused().IsRecordEmpty()) {

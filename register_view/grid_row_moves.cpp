@@ -17,6 +17,7 @@ void SetTopAndFill() {
 
 // Removes the unfinished new transaction (the list's tail) shown in the given row.
 void EditWindw::DropTailAt(int row) {
+    m_StatusKnownOk = false;
     TransNode* tail = R().tail;
     R().rowNodes[row] = nullptr;
     if (tail == R().topNode) R().topNode = tail->prev;

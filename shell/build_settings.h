@@ -10,7 +10,7 @@
 #define TILLORY_HELP_ADDRESS "https://www.example.com/tillory/help.html"
 #define TILLORY_ABOUT_LINK_ADDRESS "https://www.example.com/tillory/"
 #define TILLORY_ABOUT_LINK_TEXT "www.example.com/tillory"
-#define TILLORY_RIGHTS_NOTICE "Copyright (c) 2026 Brambleway Software"
+#define TILLORY_RIGHTS_NOTICE "(c) 2026 Brambleway Software"
 #define TILLORY_MAKER_NAME "Brambleway Software"
 #define TILLORY_MAKER_STREET "14 Quarry Lane"
 #define TILLORY_MAKER_TOWN "Fernbridge 40213"

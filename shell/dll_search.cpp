@@ -15,7 +15,9 @@ void RestrictDllSearch() {
                                    reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")))
                              : nullptr;
     if (!setDefault) {
+        // At least keep the current folder out of the search.
         LogMessage("Warning: RestrictDllSearch: SetDefaultDllDirectories is not available");
+        SetDllDirectoryA("");
         return;
     }
     if (!setDefault(SearchSystem32))

@@ -59,6 +59,7 @@ bool DataFile::OpenFileForWriting(const char* path) {
     m_Writing = true;
     m_Buffer.resize(ChunkSize);
     m_BufferUsed = 0;
+    m_Flushed = 0;
     return true;
 }
 
@@ -98,6 +99,7 @@ bool DataFile::FlushWriteBuffer() {
                    static_cast<int>(written));
         m_WriteFailed = true;
     }
+    m_Flushed += m_BufferUsed;
     m_BufferUsed = 0;
     return !m_WriteFailed;
 }
@@ -199,7 +201,12 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
         LogMessage("Error: DataFile::MoveFilePointerPastACCOUNTDATA: File is not open ");
         return -1;
     }
-    if (m_Writing && !FlushWriteBuffer()) return -1;
+    if (m_Writing) {
+        // Right after the header nothing needs to move: the next record follows it.
+        if (m_BufferUsed == sizeof(ACCOUNTDATA) && !m_WriteFailed && m_Flushed == 0)
+            return static_cast<long>(sizeof(ACCOUNTDATA));
+        if (!FlushWriteBuffer()) return -1;
+    }
     m_ReadPos = m_ReadEnd = 0;
     DWORD position = SetFilePointer(m_hFile, static_cast<LONG>(sizeof(ACCOUNTDATA)), nullptr, FILE_BEGIN);
     return position == INVALID_SET_FILE_POINTER ? -1 : static_cast<long>(position);

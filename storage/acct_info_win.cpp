@@ -12,8 +12,37 @@ void AcctInfoCreditCard::Serialize(ISerializer& out) { SerializeAcctInfo(out, g_
 
 void AcctInfoCreditCard::DeSerialize(IDeSerializer& in) { DeSerializeAcctInfo(in, g_AcctInfoStrings); }
 
+namespace {
+// Whether the file at path already holds exactly these bytes.
+bool FileHolds(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool same = false;
+    DWORD size = GetFileSize(file, nullptr);
+    if (size == bytes.size()) {
+        std::string stored(size, '\0');
+        DWORD got = 0;
+        same = (size == 0 || ReadFile(file, &stored[0], size, &got, nullptr)) && got == size && stored == bytes;
+    }
+    CloseHandle(file);
+    return same;
+}
+}  // namespace
+
 bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     path = SideFilePath(accountPath);
+    // Every save of the account saves the side file too; when it already holds
+    // these very bytes, rewriting (and flushing) it would change nothing.
+    try {
+        MemorySerializer image;
+        Serialize(image);
+        DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
+            FileHolds(path, image.Bytes()))
+            return true;
+    } catch (...) {
+    }
     try {
         Serializer out(path);
         Serialize(out);

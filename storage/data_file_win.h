@@ -56,6 +56,7 @@ private:
     ReplacingFile m_Output;
     std::vector<unsigned char> m_Buffer;
     size_t m_BufferUsed = 0;  // bytes waiting to be written
+    size_t m_Flushed = 0;     // bytes written to the file so far
     size_t m_ReadPos = 0;     // next unread byte of the buffer
     size_t m_ReadEnd = 0;     // bytes in the buffer from the last ReadFile
 };

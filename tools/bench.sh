@@ -20,3 +20,11 @@ for name in "${native[@]}"; do
   echo "== $name"
   "$build/$name"
 done
+
+# Account file load and save under Wine, against raw write/flush and read.
+winbuild=${TILLORY_BUILD:-$root/build}/bench-win
+cmake -S "$root" -B "$winbuild" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$winbuild" --target bench_win_storage_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_storage_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_storage_bench.exe"

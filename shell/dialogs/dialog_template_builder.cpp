@@ -61,8 +61,12 @@ WORD Vertical(WORD value, int by) { return static_cast<WORD>(static_cast<unsigne
 HGLOBAL BuildDialogTemplateWithUnits(int index, int bx, int by, size_t blockSize) {
     const DialogHeader* header = DialogHeaderAt(index);
     const DialogControlEntry* entry = DialogItemListAt(index);
-    if (!header || !entry) {
+    if (!header) {
         LogMessage("ERROR: BuildDialogTemplate: no table entry for dialog %i", index);
+        return nullptr;
+    }
+    if (!entry) {
+        LogMessage("ERROR: BuildDialogTemplate: item list not filled for dialog %i", index);
         return nullptr;
     }
     // GetDialogBaseUnits never gives 0; still never divide by it.

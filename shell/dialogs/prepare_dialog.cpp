@@ -35,8 +35,3 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset) {
         SendDlgItemMessageA(dialog, entry->id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
 }
-
-HBRUSH DialogWhiteBrush() {
-    if (g_WhiteBrush) return g_WhiteBrush;
-    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-}

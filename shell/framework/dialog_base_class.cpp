@@ -8,12 +8,12 @@
 
 INT_PTR DialogBaseClass::OnDialogMessage(UINT, WPARAM, LPARAM) { return FALSE; }
 
-BOOL DialogBaseClass::OnInitDialog(WPARAM, LPARAM) {
+BOOL DialogBaseClass::OnInitDialog(HWND, LPARAM) {
     LogMessage("DialogBaseClass::OnInitDialog");
     return TRUE;
 }
 
-BOOL DialogBaseClass::OnDialogCommand(int id, HWND, int) {
+BOOL DialogBaseClass::OnDialogCommand(int id, HWND, UINT) {
     if (id == IDOK || id == IDCANCEL) EndDialog(m_hWnd, id);
     return FALSE;
 }
@@ -58,7 +58,7 @@ std::string DialogBaseClass::GetItemText(int id) {
 
 INT_PTR DialogBaseClass::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG: return OnInitDialog(wParam, lParam);
+        case WM_INITDIALOG: return OnInitDialog(reinterpret_cast<HWND>(wParam), lParam);
         case WM_COMMAND:
             return OnDialogCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         case WM_NOTIFY: return OnDialogNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));

@@ -14,8 +14,8 @@ public:
     // Continue the slot order of WindowBaseClass.
     virtual int GetDialogIndex() = 0;
     virtual INT_PTR OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual BOOL OnInitDialog(WPARAM focusWindow, LPARAM lParam);
-    virtual BOOL OnDialogCommand(int id, HWND control, int code);
+    virtual BOOL OnInitDialog(HWND focusWindow, LPARAM lParam);
+    virtual BOOL OnDialogCommand(int id, HWND control, UINT code);
     virtual BOOL OnDialogNotify(int idCtrl, NMHDR* header);
     virtual BOOL OnDrawItem(int id, DRAWITEMSTRUCT* item);
     virtual HBRUSH OnCtlColorEdit(HDC dc, HWND edit);

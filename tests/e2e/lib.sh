@@ -6,15 +6,21 @@ set -euo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 TILLORY_ROOT=${TILLORY_ROOT:-$(cd "$E2E_DIR/../.." && pwd)}
 TILLORY_EXE=${TILLORY_EXE:-$TILLORY_ROOT/build/win/Tillory.exe}
-TILLORY_DRIVE=${TILLORY_DRIVE:-$TILLORY_ROOT/build/win/tillory_drive.exe}
+TILLORY_DRIVE=${TILLORY_DRIVE:-$TILLORY_ROOT/build/win/e2e/tillory_drive.exe}
 E2E_TEMPLATE=${E2E_TEMPLATE:-$TILLORY_ROOT/build/win/e2e-template}
 E2E_WORK=${E2E_WORK:-$TILLORY_ROOT/build/win/e2e-work}
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
-# Without a display the scenario re-runs itself on a virtual X server.
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+# Every scenario gets an X server of its own: scenarios running in parallel
+# would otherwise drag, click and photograph each other's windows (all open
+# at 0,0).  E2E_DISPLAY=shared uses $DISPLAY instead.
+XVFB_PID=
+if [ "${E2E_DISPLAY:-own}" != shared ] || [ -z "${DISPLAY:-}" ]; then
+  exec 7< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  XVFB_PID=$!
+  read -r -t 20 display_number <&7 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$display_number"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -64,6 +70,7 @@ e2e_cleanup() {
   local status=$?
   for pid in "${TILLORY_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
   "$WINESERVER" -k 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   if [ $status -eq 0 ] || [ -z "${E2E_KEEP:-}" ]; then rm -rf "$WORK"; else echo "kept $WORK"; fi
   exit $status
 }
@@ -80,17 +87,21 @@ start_tillory() {
   TILLORY_PIDS+=("$TILLORY_PID")
 }
 
-# wait_exit PID [SECONDS]: waits for a started copy to end; prints its exit code.
+# wait_exit PID [SECONDS]: waits for a started copy to end and sets EXIT_CODE
+# (call it directly, not in $(...), which could not wait for the process).
 wait_exit() {
-  local pid=$1 limit=${2:-30} code=0
+  local pid=$1 limit=${2:-30}
   for _ in $(seq $((limit * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && fail "Tillory (pid $pid) did not end"
-  wait "$pid" || code=$?
-  echo "$code"
+  EXIT_CODE=0
+  wait "$pid" || EXIT_CODE=$?
 }
+
+# The Windows form of a path (Wine maps / to drive Z:).
+winepath_of() { echo "Z:${1//\//\\}"; }
 
 main_window() { drive wait-window CheckClass - "${1:-20000}"; }
 
@@ -118,6 +129,11 @@ create_account() {
     drive wait-gone "$step" 10000 >/dev/null || fail "wizard step did not accept '$value'"
     intro=$step
   done
+  # The closing note about outstanding transactions.
+  local box
+  box=$(drive wait-message-box 10000) || fail "no closing message after the wizard"
+  drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+  drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "closing message stayed"
 }
 
 # exit_tillory MAIN: File > Exit; waits for the window to go.
@@ -127,6 +143,6 @@ exit_tillory() {
 }
 
 # hex_bytes FILE OFFSET COUNT: the bytes as space-separated lower-case hex.
-hex_bytes() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+hex_bytes() { od -v -An -tx1 -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 # int32_at FILE OFFSET: a little-endian signed 32-bit value.
-int32_at() { od -An -td4 -j "$2" -N 4 "$1" | tr -d ' \n'; }
+int32_at() { od -v -An -td4 -j "$2" -N 4 "$1" | tr -d ' \n'; }

@@ -218,9 +218,22 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "menu" && need(1)) {
+        // Wine keeps a menu's items in the owning process: there this lists
+        // nothing and fails, while Windows answers across processes.
         HMENU menu = GetMenu(ParseWindow(argv[2]));
+        if (!menu || GetMenuItemCount(menu) <= 0) return 1;
+        ListMenu(menu, "");
+        return 0;
+    }
+    if (command == "menu-resource" && need(2)) {
+        // The menu resource as built into an executable (its initial state).
+        HMODULE module = LoadLibraryExA(argv[2], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (!module) return 1;
+        HMENU menu = LoadMenuA(module, argv[3]);
         if (!menu) return 1;
         ListMenu(menu, "");
+        DestroyMenu(menu);
+        FreeLibrary(module);
         return 0;
     }
     if (command == "command" && need(2)) {
@@ -270,6 +283,10 @@ int main(int argc, char** argv) {
     }
     if (command == "show" && need(2)) {
         return ShowWindowAsync(ParseWindow(argv[2]), std::atoi(argv[3])) ? 0 : 0;
+    }
+    if (command == "metric" && need(1)) {
+        std::printf("%d\n", GetSystemMetrics(std::atoi(argv[2])));
+        return 0;
     }
     if (command == "foreground") {
         std::printf("%lu\n", Handle(GetForegroundWindow()));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -170,6 +174,42 @@ TEST(SnapToZero, OnlyStrictlyInsideTheBand) {
     EXPECT_EQ(SnapToZero(0.001), 0.001);
     EXPECT_EQ(SnapToZero(-0.001), -0.001);
     EXPECT_EQ(SnapToZero(0.0009999), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ToCharsReference(double value) {
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+// The quick path of FormatAmount must give the exact library result everywhere.
+TEST(FormatAmount, SameAsExactLibraryFormatting) {
+    std::mt19937_64 random(1234567);
+    std::vector<double> values = {0.0, -0.0, 0.125, 0.375, -0.125, 2.5e-3, 0.005, -0.005, 0.015, 1e-320,
+                                  -1e-320, 4.9e-324, 9999999999999.99, -9999999999999.99, 1e13, -1e13,
+                                  9007199254740993.0, 0.1, 0.7, 1.0 / 3, 123456789.125, 2.675, 1.005};
+    for (int i = 0; i < 200000; ++i) {
+        switch (i % 4) {
+            case 0: values.push_back(static_cast<double>(random() % 100000000000) / 100.0); break;
+            case 1: values.push_back(-static_cast<double>(random() % 100000) / 1000.0); break;
+            case 2: {
+                uint64_t bits = random();
+                double v;
+                std::memcpy(&v, &bits, sizeof v);
+                if (std::isfinite(v)) values.push_back(v);
+                break;
+            }
+            default: values.push_back(static_cast<double>(random() % 1000000) / 8.0 * (random() % 2 ? 1 : -1)); break;
+        }
+    }
+    for (double v : values) ASSERT_EQ(FormatAmount(v), ToCharsReference(v)) << std::hexfloat << v;
+    char small[6];
+    EXPECT_EQ(FormatAmountInto(1234.5, small, sizeof small), 5u);
+    EXPECT_STREQ(small, "1234.");
 }
 
 }  // namespace

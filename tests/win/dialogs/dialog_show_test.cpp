@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "shell/app_commands.h"
 #include "shell/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "win/dialogs/expected_dialogs.h"
@@ -233,6 +234,21 @@ TEST(DialogWhiteBrush, FallsBackToTheStockWhiteBrush) {
     g_WhiteBrush = other;
     EXPECT_EQ(DialogWhiteBrush(), other);
     g_WhiteBrush = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogBoxFromTable, SystemFailureIsPassedThroughWithoutAMessage) {
+    StandInMainWindow main(100, 100, 600, 400);
+    // Without the link class the About box's controls cannot all be created.
+    ASSERT_TRUE(UnregisterClassA("HotLinkText", g_hInst));
+    DialogAnswerer answerer;
+    EXPECT_EQ(DialogBoxFromTable(main.Handle(), DLG_ABOUT, EndingProc, 0), -1);
+    EXPECT_EQ(CreateDialogFromTable(main.Handle(), DLG_ABOUT, EndingProc, 0), nullptr);
+    EXPECT_TRUE(answerer.Boxes().empty());
+    RegisterHotLinkClass(g_hInst, "HAND", 0);
 }
 
 }  // namespace

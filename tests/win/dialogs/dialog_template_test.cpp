@@ -8,6 +8,7 @@
 #include "shell/dialogs/dialog_table.h"
 #include "shell/dialogs/dialog_template_builder.h"
 #include "win/dialogs/expected_dialogs.h"
+#include "win/dialogs/log_capture.h"
 #include "win/dialogs/template_reader.h"
 
 namespace {
@@ -166,6 +167,7 @@ TEST(DialogTemplate, OddLengthTitleAndTextsStillAlignControls) {
 
 TEST(DialogTemplate, TooSmallBlockFailsCleanly) {
     FillDialogItemList();
+    LogCapture log;
     // The largest dialog needs far more than 200 bytes: the builder must stop
     // at the block's end and give no template.
     EXPECT_EQ(BuildDialogTemplateWithUnits(DLG_ACCOUNT_INFO, 8, 16, 200), nullptr);
@@ -179,6 +181,7 @@ TEST(DialogTemplate, TooSmallBlockFailsCleanly) {
     EXPECT_NE(exact, nullptr);
     if (exact) GlobalFree(exact);
     EXPECT_EQ(BuildDialogTemplateWithUnits(DLG_ACCOUNT_INFO, 8, 16, t.end - 1), nullptr);
+    EXPECT_NE(log.Text().find("ERROR: BuildDialogTemplate: dialog 21 does not fit in 200 bytes"), std::string::npos);
 }
 
 TEST(DialogTemplate, EveryDialogFitsWellInsideTheBlock) {

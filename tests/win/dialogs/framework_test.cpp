@@ -8,7 +8,9 @@
 #include "shell/dialogs/dialog_table.h"
 #include "shell/framework/dialog_base_class.h"
 #include "shell/framework/instance_subclasser.h"
+#include "win/dialogs/log_capture.h"
 #include "win/dialogs/test_windows.h"
+#include "win/support/dialog_answerer.h"
 
 namespace {
 
@@ -116,6 +118,30 @@ TEST(WindowBaseClass, RoutesMessagesToTheirOperationsAndPassesThemOn) {
     }
 }
 
+TEST(WindowBaseClass, FocusAndItsNotifications) {
+    CountingWindow first;
+    CountingWindow second;
+    ShowWindow(first.Handle(), SW_SHOW);
+    ShowWindow(second.Handle(), SW_SHOW);
+    RecordingWindow a, b;
+    a.Attach(first.Handle());
+    b.Attach(second.Handle());
+    a.Focus();
+    EXPECT_EQ(GetFocus(), first.Handle());
+    EXPECT_EQ(a.calls, std::vector<std::string>{"OnSetFocus"});
+    a.calls.clear();
+    b.calls.clear();
+    const int killsBefore = first.Count(WM_KILLFOCUS);
+    const int setsBefore = second.Count(WM_SETFOCUS);
+    b.Focus();
+    EXPECT_EQ(GetFocus(), second.Handle());
+    EXPECT_EQ(a.calls, std::vector<std::string>{"OnKillFocus"});
+    EXPECT_EQ(b.calls, std::vector<std::string>{"OnSetFocus"});
+    // Both still reached the windows' own procedures, once each.
+    EXPECT_EQ(first.Count(WM_KILLFOCUS), killsBefore + 1);
+    EXPECT_EQ(second.Count(WM_SETFOCUS), setsBefore + 1);
+}
+
 TEST(WindowBaseClass, DoubleClickPassesSignedCoordinates) {
     CountingWindow counting;
     RecordingWindow object;
@@ -197,12 +223,12 @@ public:
         dialogMessages.push_back(message);
         return DialogBaseClass::OnDialogMessage(message, w, l);
     }
-    BOOL OnInitDialog(WPARAM focus, LPARAM lParam) override {
+    BOOL OnInitDialog(HWND focus, LPARAM lParam) override {
         calls.push_back("OnInitDialog");
         initParam = lParam;
         return DialogBaseClass::OnInitDialog(focus, lParam);
     }
-    BOOL OnDialogCommand(int id, HWND control, int code) override {
+    BOOL OnDialogCommand(int id, HWND control, UINT code) override {
         calls.push_back("OnDialogCommand " + std::to_string(id));
         return DialogBaseClass::OnDialogCommand(id, control, code);
     }
@@ -363,6 +389,51 @@ TEST_F(DialogBaseClassTest, ExceptionDuringCreationReEnablesTheOwnerAndContinues
     EXPECT_THROW(broken.DoModeless(main_.Handle()), std::runtime_error);
     EXPECT_TRUE(IsWindowEnabled(main_.Handle()));
     EXPECT_EQ(broken.Window(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogBaseClassTest, NoTemplateMeansInsufficientMemoryAndNoWindow) {
+    DialogAnswerer answerer;
+    RecordingDialog object(DLG_FIND);
+    EXPECT_EQ(object.DoModeless(main_.Handle(), DialogCount), nullptr);
+    EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Insufficient memory."});
+    EXPECT_EQ(object.Window(), nullptr);
+}
+
+TEST_F(DialogBaseClassTest, DiagnosticLines) {
+    LogCapture log;
+    CountingWindow unattached;
+    g_InstanceSubclasser.CallOldProc(unattached.Handle(), WM_NULL, 0, 0);
+
+    RecordingDialog broken(DLG_FIND);
+    broken.throwFromIndex = true;
+    EXPECT_THROW(broken.DoModeless(main_.Handle(), -1), std::runtime_error);
+
+    CountingWindow counting;
+    WindowBaseClass plain;
+    plain.Attach(counting.Handle());
+    NMHDR header = {counting.Handle(), 31, 0};
+    SendMessageA(counting.Handle(), WM_NOTIFY, 31, reinterpret_cast<LPARAM>(&header));
+    SendMessageA(counting.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 6));
+
+    const std::string text = log.Text();
+    const std::string handle = std::to_string(static_cast<int>(reinterpret_cast<INT_PTR>(unattached.Handle())));
+    // Each a whole line after its time stamp (the file is written in text mode).
+    for (const std::string& line : {
+             "InstanceSubclasser::CallOldProc: No m_wndProcSaved hWnd " + handle,
+             std::string("Exception in DialogBaseClass::DoModeless -1 (0xffffffff)"),
+             std::string("WindowBaseClass::OnNotify: idCtrl 31"),
+             std::string("WindowBaseClass::OnLButtonDown: fDoubleClick 0 x 4 y 6 keyFlags 1"),
+         }) {
+        size_t at = text.find(":\t" + line);
+        ASSERT_NE(at, std::string::npos) << line << " not in:\n" << text;
+        size_t end = at + 2 + line.size();
+        ASSERT_LT(end, text.size());
+        EXPECT_TRUE(text[end] == '\r' || text[end] == '\n') << line;
+    }
 }
 
 }  // namespace

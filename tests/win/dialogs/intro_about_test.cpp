@@ -125,7 +125,7 @@ TEST_F(IntroAboutTest, RepaintDrawsBothPicturesAtTheirPlaces) {
         {"CopyRight", 0, 0, 10, 178},  {"CopyRight", 319, 49, 329, 227}, {"CopyRight", 160, 25, 170, 203},
     };
     int mismatches = -1;
-    answerer_.HandleNextDialog([&](HWND dialog) { Later([&, dialog] {
+    auto check = [&](HWND dialog) {
         // Twice: the first paint, and again after the whole dialog is invalidated (uncovered).
         for (int round = 0; round < 2; ++round) {
             InvalidateRect(dialog, nullptr, TRUE);
@@ -139,7 +139,8 @@ TEST_F(IntroAboutTest, RepaintDrawsBothPicturesAtTheirPlaces) {
             if (mismatches) break;
         }
         DialogAnswerer::Click(dialog, IDCANCEL);
-    }); });
+    };
+    answerer_.HandleNextDialog([&](HWND dialog) { Later([&check, dialog] { check(dialog); }); });
     DialogBoxFromTable(main_.Handle(), DLG_INTRO, IntroScreenProc, 0);
     EXPECT_EQ(mismatches, 0);
 }

@@ -7,6 +7,7 @@
 #include "storage/data_file_win.h"
 #include "storage/replace_file_win.h"
 #include "win/storage/storage_files.h"
+#include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {
@@ -84,6 +85,44 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         EXPECT_EQ(answers.Boxes()[0].text, expected) << c.name;
         EXPECT_EQ(answers.Boxes()[0].caption, c.caption) << c.name;
     }
+}
+
+TEST_F(AccountFileTest, RecordCountFollowsTheFileSize) {
+    struct Case {
+        size_t size;
+        unsigned long count;
+        bool emptyMessage;
+    };
+    const Case cases[] = {{0, 0, true}, {100, 0, false}, {128, 0, false}, {255, 0, false},
+                          {128 + 128 * 3 + 50, 3, false}, {128 * 11, 10, false}};
+    std::string path = folder / "COUNT.CKB";
+    for (const Case& c : cases) {
+        WriteBytes(path, std::string(c.size, '\xFE'));
+        answers.Clear();
+        EXPECT_EQ(TheDataFile().FileCountAcctRecords(path.c_str()), c.count) << c.size;
+        EXPECT_FALSE(TheDataFile().IsOpen());
+        if (c.emptyMessage) {
+            ASSERT_EQ(answers.Boxes().size(), 1u);
+            EXPECT_EQ(answers.Boxes()[0].text, "The file was empty.");
+            EXPECT_EQ(answers.Boxes()[0].caption, "Error: DataFile::FileCountAcctRecords");
+        } else {
+            EXPECT_TRUE(answers.Boxes().empty()) << c.size;
+        }
+    }
+}
+
+TEST_F(AccountFileTest, DiagnosticLinesOfTheDataFile) {
+    LogCapture log;
+    EXPECT_EQ(TheDataFile().MoveFilePointerPastACCOUNTDATA(), -1);
+    std::string missing = folder / "NONE.CKB";
+    EXPECT_EQ(TheDataFile().OpenFileForReading(missing.c_str()), 0);
+    std::vector<std::string> expected = {
+        "Error: DataFile::MoveFilePointerPastACCOUNTDATA: File is not open ",
+        "DataFile::OpenFileForReading: SetFileAttributes: error 2",
+        "DataFile::OpenFileForReading: CreateFile: m_hFile -1, error 2",
+        missing,
+    };
+    EXPECT_EQ(log.Messages(), expected);
 }
 
 TEST_F(AccountFileTest, ReadOnlyAccountOpensAndBecomesNormal) {
@@ -234,8 +273,8 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     std::string newSide = ReadBytes(side);
     ASSERT_EQ(ReadBytes(path), newBytes);
     ASSERT_NE(newSide, oldSide);
-    // The header on its own, then the records in 1 MB chunks.
-    int accountWrites = 1 + (records * 128 + (1 << 20) - 1) / (1 << 20);
+    // Header and records in 1 MB chunks.
+    int accountWrites = ((records + 1) * 128 + (1 << 20) - 1) / (1 << 20);
     ASSERT_EQ(totalWrites, accountWrites + 17);  // the side file: 8 strings (2 writes each) and a long
 
     for (int shortWrite = 0; shortWrite < 2; ++shortWrite) {

@@ -7,6 +7,7 @@
 #include "shell/password_verifier.h"
 #include "storage/replace_file_win.h"
 #include "win/storage/storage_files.h"
+#include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {
@@ -68,7 +69,12 @@ protected:
 };
 
 TEST_F(OptionsFileTest, FirstRunWritesTheDefaultRecord) {
+    LogCapture log;
     Load();
+    std::vector<std::string> lines = {"DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error 2",
+                                      "DATAFILEINPUT::INVALID_HANDLE_VALUE -1",
+                                      "DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error 2"};
+    EXPECT_EQ(log.Messages(), lines);
     std::string file = ReadBytes(optionsPath);
     ASSERT_EQ(file.size(), CurrentSize);
     EXPECT_EQ(file.substr(0, 32), Le32(0xFFFFFFFDu) + Le32(0) + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(800) +
@@ -128,7 +134,9 @@ TEST_F(OptionsFileTest, OlderFormIsConvertedAndItsPasswordStillAccepted) {
                       ScrambledPassword("Pa55 wd");
     ASSERT_EQ(old.size(), 813u);
     WriteBytes(optionsPath, old);
+    LogCapture log;
     Load();
+    EXPECT_EQ(log.Messages().at(0), "OPTIONS_INIT::LoadOptions: Most Recent: E:\\Tillory\\CKdata\\CHECK1.CKB");
     EXPECT_TRUE(HasPasswordSet());
     EXPECT_TRUE(VerifyPassword("Pa55 wd"));
     EXPECT_FALSE(VerifyPassword("pa55 wd"));
@@ -232,6 +240,14 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "An error occured while trying to write to the file.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error: DATAFILEOUTPUT::Write");
+    EXPECT_EQ(ReadBytes(optionsPath), old);
+
+    answers.Clear();
+    FileFaultPlan flushFails;
+    flushFails.failFlush = true;
+    SetFileFaultPlan(flushFails);
+    SaveOptions();
+    ClearFileFaultPlan();
     EXPECT_EQ(ReadBytes(optionsPath), old);
 
     answers.Clear();

@@ -165,6 +165,30 @@ TEST_F(SideFileTest, UnwritableSideFileIsSilentAndKeepsTheStrings) {
     EXPECT_TRUE(answers.Boxes().empty());
 }
 
+TEST_F(SideFileTest, UnchangedSideFileIsNotWrittenAgain) {
+    std::string account = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    g_AcctInfoStrings[1] = "same";
+    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    std::string bytes = ReadBytes(side);
+    SetFileFaultPlan(FileFaultPlan());
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_EQ(FileWritesSoFar(), 0);
+    EXPECT_EQ(ReadBytes(side), bytes);
+    // A read-only or hidden copy is written again and so made normal.
+    SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_EQ(FileWritesSoFar(), 17);
+    EXPECT_EQ(GetFileAttributesA(side.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN), 0u);
+    EXPECT_EQ(ReadBytes(side), bytes);
+    // A damaged copy of the same length is replaced.
+    std::string damaged = bytes;
+    damaged[20] ^= 1;
+    WriteBytes(side, damaged);
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_EQ(ReadBytes(side), bytes);
+}
+
 TEST_F(SideFileTest, FailedWriteLeavesTheOldSideFile) {
     std::string account = folder / "CHECK1.CKB";
     std::string side = folder / "CHECK1I.CKB";

@@ -1,0 +1,159 @@
+// Load and save of 1,000 / 100,000 / 1,000,000 transactions, each beside the
+// raw cost of writing (and flushing) or reading the same number of bytes in
+// the same run.  Saving should stay within 2x of its raw cost.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/register.h"
+#include "shell/app_paths.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+void FillRegister(size_t count) {
+    g_Register.ClearRegister();
+    for (size_t i = 0; i < count; ++i) {
+        TransNode* node = g_Register.AppendBlank();
+        TransRecord& r = node->record;
+        std::snprintf(r.dateKey, sizeof r.dateKey, "2024%02d%02d", static_cast<int>(1 + i / 28 % 12),
+                      static_cast<int>(1 + i % 28));
+        r.year = 2024;
+        r.dayOfYear = static_cast<uint16_t>(1 + i % 365);
+        std::snprintf(r.description, sizeof r.description, "Benchmark transaction %zu", i);
+        r.payment = static_cast<double>(i % 1000) + 0.25;
+    }
+    g_Register.accountOpen = true;
+}
+
+// Writes size bytes in 1 MB chunks, flushes and closes: what any save must pay.
+double RawWrite(const std::string& path, size_t size) {
+    std::vector<char> chunk(1 << 20, 'x');
+    double start = Now();
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    size_t left = size;
+    while (left) {
+        DWORD n = static_cast<DWORD>(std::min(left, chunk.size())), written = 0;
+        WriteFile(h, chunk.data(), n, &written, nullptr);
+        left -= n;
+    }
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    return Now() - start;
+}
+
+// The same, into a fresh file that then replaces the target: the least an
+// atomic save can cost.
+double RawWriteAndReplace(const std::string& path, size_t size) {
+    std::string temp = path + ".tmp";
+    double start = Now();
+    double written = RawWrite(temp, size);
+    (void)written;
+    MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Now() - start;
+}
+
+double RawRead(const std::string& path) {
+    std::vector<char> chunk(1 << 20);
+    double start = Now();
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD got = 0;
+    while (ReadFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr) && got) {
+    }
+    CloseHandle(h);
+    return Now() - start;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
+    if (station && SetProcessWindowStation(station)) {
+        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        if (desktop) SetThreadDesktop(desktop);
+    }
+    DialogAnswerer answers;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "tillory_bench\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string account = folder + "BENCH.CKB";
+    std::string raw = folder + "RAW.BIN";
+    CopyToBuffer(CurrentAccountPath, account.c_str());
+    std::memset(&g_AccountData, 0, sizeof g_AccountData);
+    g_AccountData.fileMarker = AccountFileMarker;
+    std::strcpy(g_AccountData.accountName, "Benchmark");
+
+    // "side ms" is the side file's share of a save; "acct ratio" the account
+    // file's own share against the raw cost.
+    // "raw+mv ms": raw write and flush into a fresh file, then the replace.
+    std::printf("%-10s %10s %10s %7s %10s %10s %7s %12s %9s %11s %8s\n", "records", "save ms", "raw w ms", "ratio",
+                "load ms", "raw r ms", "ratio", "side ms", "acct/raw", "raw+mv ms", "ratio");
+    bool within = true;
+    const size_t counts[] = {1000, 100000, 1000000};
+    for (size_t count : counts) {
+        size_t bytes = 128 + count * 128;
+        int rounds = count >= 1000000 ? 5 : count >= 100000 ? 9 : 31;
+        std::vector<double> save, rawWrite, load, rawRead, side, rawReplace;
+        for (int round = 0; round < rounds; ++round) {
+            FillRegister(count);
+            double start = Now();
+            bool ok = SaveAccount();
+            save.push_back(Now() - start);
+            if (!ok) {
+                std::printf("save failed\n");
+                return 1;
+            }
+            rawWrite.push_back(RawWrite(raw, bytes));
+            rawReplace.push_back(RawWriteAndReplace(raw, bytes));
+            start = Now();
+            SaveAcctInfo(account.c_str());
+            side.push_back(Now() - start);
+
+            g_Register.ClearRegister();
+            start = Now();
+            ok = LoadAccountFile(account.c_str());
+            load.push_back(Now() - start);
+            if (!ok || g_Register.Count() != count) {
+                std::printf("load failed\n");
+                return 1;
+            }
+            rawRead.push_back(RawRead(raw));
+        }
+        double s = Median(save), w = Median(rawWrite), l = Median(load), r = Median(rawRead), f = Median(side);
+        double m = Median(rawReplace);
+        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f %11.2f %8.2f\n", count, s, w, s / w,
+                    l, r, l / r, f, (s - f) / w, m, s / m);
+        if (s > 2.0 * w) within = false;
+    }
+    std::printf("save within 2x of raw write+flush: %s\n", within ? "yes" : "NO");
+    std::printf("message boxes: %zu\n", answers.Boxes().size());
+    DeleteFileA(account.c_str());
+    DeleteFileA((folder + "BENCHI.CKB").c_str());
+    DeleteFileA(raw.c_str());
+    RemoveDirectoryA(folder.c_str());
+    g_Register.ClearRegister();
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "register_view/cell_text_state.h"
+
+#include <windows.h>
+
+#include "shell/main_window.h"
+
+namespace {
+// False until the grid has set a text itself and nothing has touched it since.
+bool g_known[ControlCount] = {};
+}  // namespace
+
+bool CellTextTouched(int cellIndex) {
+    return cellIndex < 0 || cellIndex >= ControlCount || !g_known[cellIndex];
+}
+
+void MarkCellTextTouched(int cellIndex) {
+    if (cellIndex >= 0 && cellIndex < ControlCount) g_known[cellIndex] = false;
+}
+
+void MarkCellTextKnown(int cellIndex) {
+    if (cellIndex >= 0 && cellIndex < ControlCount) g_known[cellIndex] = true;
+}
+
+bool MayChangeCellText(unsigned message) {
+    switch (message) {
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_SETTEXT:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+    case EM_SETHANDLE:
+    case WM_CONTEXTMENU:  // the menu's Cut, Paste, Delete and Undo run inside it
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+        return true;
+    default:
+        return false;
+    }
+}
