@@ -44,6 +44,21 @@ std::string SuggestedName() {
     return name + ".csv";
 }
 
+// The save dialog's DLL is loaded only when asked for: imported, it would be
+// loaded (with the shell DLLs it needs) into every start of the program.
+using SaveDialogFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
+
+bool AskSavePath(OPENFILENAMEA& dialog) {
+    HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library) library = LoadLibraryA("comdlg32.dll");
+    if (!library) return false;
+    auto ask = reinterpret_cast<SaveDialogFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
+    bool chosen = ask && ask(&dialog);
+    FreeLibrary(library);
+    return chosen;
+}
+
 bool WriteWhole(const char* path, const std::string& text) {
     HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -84,7 +99,7 @@ void ExportAccountData() {
     dialog.lpstrTitle = ExportCaption;
     dialog.lpstrDefExt = "csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (GetSaveFileNameA(&dialog)) {
+    if (AskSavePath(dialog)) {
         if (WriteWhole(path, AccountCsv(g_Register.head)))
             ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
         else
