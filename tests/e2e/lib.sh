@@ -116,7 +116,9 @@ quit_at_start() {
 }
 
 # create_account NAME BALANCE DATE: Create New Account from the start-up
-# choice, through the three steps of the wizard (edit 2120, OK 1).
+# choice, through the three steps of the wizard (edit 2120, OK 1), then closes
+# the note about outstanding transactions; with CREATE_ACCOUNT_KEEP_NOTE=1 the
+# note is left open for the caller to check and answer.
 create_account() {
   local intro step
   intro=$(intro_dialog) || fail "no start-up dialog"
@@ -129,6 +131,7 @@ create_account() {
     drive wait-gone "$step" 10000 >/dev/null || fail "wizard step did not accept '$value'"
     intro=$step
   done
+  [ "${CREATE_ACCOUNT_KEEP_NOTE:-}" = 1 ] && return 0
   # The closing note about outstanding transactions.
   local box
   box=$(drive wait-message-box 10000) || fail "no closing message after the wizard"

@@ -19,7 +19,7 @@ drive click "$intro" 1034 >/dev/null
 answer_box "Most Recently Used Account" "You need to create an account to open."
 
 note "Create New Account"
-create_account "Tom's Checking" "1,234.56" "12/15/26"
+CREATE_ACCOUNT_KEEP_NOTE=1 create_account "Tom's Checking" "1,234.56" "12/15/26"
 answer_box "Create New Account" \
   'You will now need to enter any outstanding transactions\nthat are not shown on your last statement for this checking account.'
 
