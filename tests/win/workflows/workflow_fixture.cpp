@@ -11,6 +11,7 @@
 #include "shell/folders.h"
 #include "shell/main_window.h"
 #include "shell/options_file.h"
+#include "shell/password_verifier.h"
 #include "workflows/account_workflows.h"
 
 namespace {
@@ -158,7 +159,10 @@ bool WorkflowTest::QuitWasRequested() {
     return PeekMessageA(&msg, g_hWndMain, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0;
 }
 
-void WorkflowTest::SetPassword(const char* text) { SetPasswordVerifier(text); }
+void WorkflowTest::SetPassword(const char* text) {
+    SetPasswordIterationsForNewVerifiers(1000);  // the check is the same, only quicker
+    SetPasswordVerifier(text);
+}
 
 namespace {
 std::map<HWND, std::function<void(HWND)>> g_laterHandlers;
