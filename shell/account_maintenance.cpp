@@ -1,8 +1,237 @@
 // Account Info and the three password commands of the File and Options menus.
+// The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
-#include "shell/main_window_commands.h"
+#include <string>
+#include <vector>
 
-bool RunAccountMaintenanceCommand(HWND /*window*/, int /*id*/) {
-    return false;
+#include "core/register.h"
+#include "core/transaction_commands.h"
+#include "register_view/edit_grid.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/main_window_commands.h"
+#include "shell/message_box.h"
+#include "shell/options_file.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+
+namespace {
+constexpr int FirstTextId = 2300;
+constexpr int SecondTextId = 2301;
+constexpr int AcctInfoFirstId = 2320;
+constexpr size_t PasswordMaxLength = 8;
+// Longer entries are read whole enough to be refused with the message, not cut.
+constexpr int PasswordEntryLimit = 64;
+
+const char* const PasswordLengthText = "Your password needs to be between 1 to 8 characters long.";
+const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
+const char* const NewLengthText = "Your new password needs to be between 1 to 8 characters long.";
+const char* const SetSuffix = " If you forget your password,\nyou can reset it by reinstalling Tillory.";
+
+std::string ControlText(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    int length = GetWindowTextLengthA(control);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(control, &text[0], length + 1);
+    text.resize(std::char_traits<char>::length(text.c_str()));
+    return text;
+}
+
+void Wipe(std::string& text) {
+    SecureZeroMemory(&text[0], text.size());
+    text.clear();
+}
+
+// One password dialog: its entries (one, or two for Change Password).
+struct PasswordEntry {
+    int index;
+    std::string first, second;
+};
+
+INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* entry = reinterpret_cast<PasswordEntry*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+        case WM_INITDIALOG:
+            entry = reinterpret_cast<PasswordEntry*>(lParam);
+            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+            PrepareDialog(dialog, entry->index, DialogFontBold, 0);
+            for (int id : {FirstTextId, SecondTextId})
+                SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                entry->first = ControlText(dialog, FirstTextId);
+                if (GetDlgItem(dialog, SecondTextId)) entry->second = ControlText(dialog, SecondTextId);
+                // The controls must not keep the text either.
+                SetDlgItemTextA(dialog, FirstTextId, "");
+                SetDlgItemTextA(dialog, SecondTextId, "");
+                EndDialog(dialog, IDOK);
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_WhiteBrush);
+    }
+    return FALSE;
+}
+
+// Shows a password dialog; false when it was cancelled.
+bool AskPassword(PasswordEntry& entry) {
+    return DialogBoxFromTable(g_hWndMain, entry.index, PasswordDialogProc,
+                              reinterpret_cast<LPARAM>(&entry)) == IDOK;
+}
+
+bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= PasswordMaxLength; }
+
+void CreatePassword() {
+    if (HasPasswordSet()) {
+        ShowInfo("You already have a password.\nSelect \"Change Password\" instead.", "Password Protect");
+        return;
+    }
+    for (;;) {
+        PasswordEntry entry{DLG_CREATE_PASSWORD, {}, {}};
+        if (!AskPassword(entry)) return;
+        if (!LengthOk(entry.first)) {
+            Wipe(entry.first);
+            ShowInfo(PasswordLengthText, "Password Error");
+            continue;
+        }
+        PasswordEntry confirm{DLG_CONFIRM_PASSWORD, {}, {}};
+        if (!AskPassword(confirm)) {
+            Wipe(entry.first);
+            return;
+        }
+        bool same = confirm.first == entry.first;
+        if (same) SetPasswordVerifier(entry.first.c_str());
+        Wipe(entry.first);
+        Wipe(confirm.first);
+        if (!same) {
+            ShowInfo("The two passwords you entered do not match.\nTry again.", "Password Error");
+            continue;
+        }
+        ShowInfo((std::string("Your password has been set.") + SetSuffix).c_str(), "Password Set");
+        return;
+    }
+}
+
+void ChangePassword() {
+    if (!HasPasswordSet()) {
+        ShowInfo("You do not have a password.\nSelect \"Create Password\" instead.", "Password Protect");
+        return;
+    }
+    for (;;) {
+        PasswordEntry entry{DLG_CHANGE_PASSWORD, {}, {}};
+        if (!AskPassword(entry)) return;
+        const char* problem = nullptr;
+        const char* caption = "Password Error";
+        if (!LengthOk(entry.first)) {
+            problem = OldLengthText;
+        } else if (!LengthOk(entry.second)) {
+            problem = NewLengthText;
+        } else if (!VerifyPassword(entry.first.c_str())) {
+            problem = "The old password you entered is not correct.";
+            caption = "Password Incorrect";
+        }
+        Wipe(entry.first);
+        if (problem) {
+            Wipe(entry.second);
+            ShowInfo(problem, caption);
+            continue;
+        }
+        PasswordEntry confirm{DLG_CONFIRM_NEW_PASSWORD, {}, {}};
+        if (!AskPassword(confirm)) {
+            Wipe(entry.second);
+            return;
+        }
+        bool same = confirm.first == entry.second;
+        if (same) SetPasswordVerifier(entry.second.c_str());
+        Wipe(entry.second);
+        Wipe(confirm.first);
+        if (!same) {
+            ShowInfo("The two passwords you entered do not match.", "Password Error");
+            continue;
+        }
+        ShowInfo((std::string("Your new password has been set.") + SetSuffix).c_str(), "New Password Set");
+        return;
+    }
+}
+
+void RemovePassword() {
+    if (!HasPasswordSet()) {
+        ShowInfo("You have not created a password.", "Remove Password");
+        return;
+    }
+    for (;;) {
+        PasswordEntry entry{DLG_REMOVE_PASSWORD, {}, {}};
+        if (!AskPassword(entry)) return;
+        bool right = VerifyPassword(entry.first.c_str());
+        Wipe(entry.first);
+        if (!right) {
+            ShowInfo("The password you entered is not correct.", "Password Incorrect");
+            continue;
+        }
+        if (MessageBoxA(g_hWndMain, "Are you sure you want to remove password protection?",
+                        "Remove Password", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        SetPasswordVerifier("");
+        ShowInfo("Password protection has been removed.", "Remove Password");
+        return;
+    }
+}
+
+INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
+            for (int i = 0; i < AcctInfoStringCount; ++i)
+                SetDlgItemTextA(dialog, AcctInfoFirstId + i, g_AcctInfoStrings[i].c_str());
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                for (int i = 0; i < AcctInfoStringCount; ++i)
+                    g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
+                EndDialog(dialog, IDOK);
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_WhiteBrush);
+    }
+    return FALSE;
+}
+
+void EditAccountInfo() {
+    // The texts belong to an account: with none open there is nothing to edit.
+    if (!g_Register.accountOpen) return;
+    DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, 0);
+    g_Grid.RefreshGrid(true);
+    SaveAccount();
+}
+}  // namespace
+
+bool RunAccountMaintenanceCommand(HWND window, int id) {
+    switch (id) {
+        case CmdAccountInfo:
+            if (CheckForErrors(window)) EditAccountInfo();
+            return true;
+        case CmdCreatePassword:
+            if (CheckForErrors(window)) CreatePassword();
+            return true;
+        case CmdChangePassword:
+            if (CheckForErrors(window)) ChangePassword();
+            return true;
+        case CmdRemovePassword:
+            if (CheckForErrors(window)) RemovePassword();
+            return true;
+        default: return false;
+    }
 }

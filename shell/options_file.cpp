@@ -119,12 +119,15 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         return;
     }
     record = decoded;
-    if (kind == OptionsImageKind::OldForm && !oldPassword.empty()) SetPasswordVerifier(oldPassword.c_str());
+    bool converted = true;
+    if (kind == OptionsImageKind::OldForm && !oldPassword.empty())
+        converted = MakePasswordVerifier(oldPassword.c_str(), record.passwordVerifier);
     if (!oldPassword.empty()) SecureZeroMemory(&oldPassword[0], oldPassword.size());
     LogMessage("OPTIONS_INIT::LoadOptions: Most Recent: %s", storedRecent.c_str());
     g_Date.SetFormat(record.dateFormat);
-    // No copy of the scrambled password may stay on disk.
-    if (kind == OptionsImageKind::OldForm) WriteStoredForm();
+    // No copy of the scrambled password may stay on disk; but a password that
+    // could not be turned into a verifier must not be dropped from the file.
+    if (kind == OptionsImageKind::OldForm && converted) WriteStoredForm();
 }
 
 void OPTIONS_INIT::SaveOptions() {

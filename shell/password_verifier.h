@@ -18,7 +18,7 @@ bool Pbkdf2Sha256(const void* password, size_t passwordLength, const uint8_t* sa
 bool FillRandom(uint8_t* buffer, size_t length);
 
 // An empty text gives the all-zero block (no password).  False when the
-// platform could not produce a salt or digest; the block is then all zero.
+// platform could not produce a salt or digest; the block is then unchanged.
 bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier);
 bool CheckPasswordVerifier(const PasswordVerifier& verifier, const char* text);
 bool IsPasswordVerifierSet(const PasswordVerifier& verifier);

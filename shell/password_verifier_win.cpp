@@ -36,8 +36,10 @@ bool IsPasswordVerifierSet(const PasswordVerifier& verifier) {
 }
 
 bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {
-    std::memset(&verifier, 0, sizeof verifier);
-    if (!text || !*text) return true;
+    if (!text || !*text) {
+        std::memset(&verifier, 0, sizeof verifier);
+        return true;
+    }
     PasswordVerifier made = {};
     made.iterations = g_newIterations;
     if (!FillRandom(made.salt, sizeof made.salt) ||

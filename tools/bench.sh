@@ -28,3 +28,8 @@ cmake -S "$root" -B "$winbuild" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$winbuild" --target bench_win_storage_bench -j "$(nproc)" >/dev/null
 echo "== bench_win_storage_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_storage_bench.exe"
+
+# The grid with 100,000 transactions under Wine: key event to repainted rows.
+cmake --build "$winbuild" --target bench_win_grid_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_grid_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_grid_bench.exe"

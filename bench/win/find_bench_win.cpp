@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,7 +21,7 @@
 #include "workflows/find_dialog.h"
 
 namespace {
-constexpr int TransactionCount = 100000;
+int TransactionCount = 100000;  // TILLORY_BENCH_COUNT overrides it
 
 void Pump() {
     MSG msg;
@@ -38,17 +39,20 @@ void LoadAccount() {
     for (int n = 0; n < TransactionCount; n++) {
         TransNode* node = g_Register.AppendBlank();
         TransRecord& r = node->record;
+        // Ten a day, in date order, from 2000 on.
+        int day = n / 10;
         char date[16];
-        snprintf(date, sizeof date, "%02d/%02d/%02d", n % 12 + 1, n % 28 + 1, 10 + n / 10000);
+        snprintf(date, sizeof date, "%02d/%02d/%02d", day / 28 % 12 + 1, day % 28 + 1, day / 336 % 100);
         g_Date.ParseDate(date);
         memcpy(r.dateKey, g_Date.dateKey, sizeof r.dateKey);
         r.year = (uint16_t)g_Date.year;
         r.dayOfYear = (uint16_t)g_Date.dayOfYear;
-        snprintf(r.number, sizeof r.number, "%d", n % 9000 + 100);
+        snprintf(r.number, sizeof r.number, "%d", n % 10 + 1000);
         r.numberValue = (uint16_t)atoi(r.number);
         snprintf(r.description, sizeof r.description, "%s %d",
                  n == TransactionCount - 1 ? "Needle" : "Groceries and household", n);
-        r.payment = 12.34 + n % 500;
+        // Payments and deposits in turn keep every balance in the display range.
+        (n % 2 ? r.deposit : r.payment) = 12.34 + n / 2 % 500;
     }
     CopyToBuffer(CurrentAccountPath, "C:\\bench\\BIG.CKB");
     g_Register.currentView = true;
@@ -98,6 +102,7 @@ double PortableMs(const char* text, int repeats) {
 }  // namespace
 
 int main() {
+    if (const char* count = getenv("TILLORY_BENCH_COUNT")) TransactionCount = atoi(count);
     HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
     if (station && SetProcessWindowStation(station)) {
         HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
@@ -112,15 +117,16 @@ int main() {
         return 1;
     }
     LoadAccount();
+    DialogAnswerer answerer;
+    answerer.HandleNextDialog([](HWND dialog) { DialogAnswerer::Ignore(dialog); });  // Find stays open
     SendMessageA(main, WM_COMMAND, MAKEWPARAM(1040, 0), 0);
     Pump();
     HWND dialog = FindDialogWindow();
-    if (!dialog) {
+    if (!dialog || !answerer.Boxes().empty()) {
         fprintf(stderr, "no Find dialog\n");
+        for (const std::string& text : answerer.Texts()) fprintf(stderr, "  message: %s\n", text.c_str());
         return 1;
     }
-    DialogAnswerer answerer;
-    DialogAnswerer::Ignore(dialog);
     const int repeats = 5;
     double hitWindow = FindNextMs(dialog, "Needle", repeats);
     bool hitOk = g_Register.topIndex == TransactionCount - 1;

@@ -11,6 +11,7 @@
 
 #include "core/register.h"
 #include "shell/app_paths.h"
+#include "shell/password_verifier.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"
@@ -150,6 +151,12 @@ int main() {
     }
     std::printf("save within 2x of raw write+flush: %s\n", within ? "yes" : "NO");
     std::printf("message boxes: %zu\n", answers.Boxes().size());
+
+    // The cost of one password check at the rounds new verifiers get.
+    uint8_t salt[16] = {}, digest[32];
+    double start = Now();
+    Pbkdf2Sha256("password", 8, salt, sizeof salt, DefaultPasswordIterations, digest, sizeof digest);
+    std::printf("PBKDF2-HMAC-SHA256, %u rounds: %.0f ms\n", DefaultPasswordIterations, Now() - start);
     DeleteFileA(account.c_str());
     DeleteFileA((folder + "BENCHI.CKB").c_str());
     DeleteFileA(raw.c_str());

@@ -198,3 +198,24 @@ TEST_F(GridTest, ViewCurrentWithEverythingReconciledShowsOneBlankRowThatGuardsKe
     EXPECT_EQ(g_Register.rowNodes[0], g_Register.tail);
     EXPECT_EQ(SavedRecords().size(), 1u);
 }
+
+TEST_F(GridTest, AnAccountWithoutTransactionsKeepsItsBlankRowThroughTheGuards) {
+    OpenAccount({});
+    ASSERT_EQ(g_Register.Count(), 1u);  // the blank record of an empty file
+    ASSERT_EQ(g_Register.rowNodes[0], g_Register.head);
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(SavedRecords().size(), 0u);
+    ASSERT_NE(g_Register.rowNodes[0], nullptr);
+    EXPECT_EQ(g_Register.rowNodes[0], g_Register.tail);
+    EXPECT_EQ(g_Register.topNode, g_Register.head);
+    Key(VK_UP);
+    EXPECT_EQ(Beeps(), 1);
+    Type("02/01/24");
+    Key(VK_TAB);
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(FocusField(), NUM_FLD);
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    ASSERT_EQ(SavedRecords().size(), 1u);
+    EXPECT_STREQ(SavedRecords()[0].dateKey, "20240201");
+}

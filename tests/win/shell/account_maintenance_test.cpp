@@ -1,0 +1,146 @@
+// Options > Password Protect (create, change, remove) and File > Account Info,
+// answered through their dialogs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/register.h"
+#include "main_window_fixture.h"
+#include "storage/acct_info.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+const char* const SetText =
+    "Your password has been set. If you forget your password,\nyou can reset it by reinstalling Tillory.";
+
+class PasswordCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetPasswordVerifier("");
+        ASSERT_NE(Create(), nullptr);
+    }
+    void TearDown() override {
+        SetPasswordVerifier("");
+        MainWindowTest::TearDown();
+    }
+    // The next dialog: its caption is noted, the texts typed, the button pressed.
+    void Answer(const std::string& first, const std::string& second = "", int button = IDOK) {
+        answerer.HandleNextDialog([this, first, second, button](HWND dialog) {
+            char caption[64] = {};
+            GetWindowTextA(dialog, caption, sizeof caption);
+            captions.push_back(caption);
+            SetDlgItemTextA(dialog, 2300, first.c_str());
+            if (GetDlgItem(dialog, 2301)) SetDlgItemTextA(dialog, 2301, second.c_str());
+            DialogAnswerer::Click(dialog, button);
+        });
+    }
+    void Run(int id) {
+        SendMessageA(window, WM_COMMAND, id, 0);
+        EXPECT_EQ(answerer.PendingDialogHandlers(), 0u);
+        EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
+    }
+    DialogAnswerer answerer;
+    std::vector<std::string> captions;
+};
+}  // namespace
+
+TEST_F(PasswordCommandTest, CreateAsksTwiceRefusesBadLengthsAndMismatchesThenSetsTheVerifier) {
+    Answer("");                 // empty
+    Answer("123456789");        // nine characters
+    Answer("secret1");
+    Answer("secret2");          // confirmation differs
+    Answer("secret1");
+    Answer("secret1");
+    Run(1035);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Create Password", "Create Password", "Create Password",
+                                                  "Confirm Password", "Create Password",
+                                                  "Confirm Password"}));
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
+                                    "Your password needs to be between 1 to 8 characters long.",
+                                    "Your password needs to be between 1 to 8 characters long.",
+                                    "The two passwords you entered do not match.\nTry again.", SetText}));
+    EXPECT_TRUE(HasPasswordSet());
+    EXPECT_TRUE(VerifyPassword("secret1"));
+    EXPECT_FALSE(VerifyPassword("secret2"));
+    // The plain text is nowhere in the options record.
+    const OptionsRecord& record = OptionsData();
+    std::string bytes(reinterpret_cast<const char*>(&record), sizeof record);
+    EXPECT_EQ(bytes.find("secret1"), std::string::npos);
+}
+
+TEST_F(PasswordCommandTest, CreateWhenOneIsSetPointsToChangeAndCancelSetsNothing) {
+    Answer("abc", "", IDCANCEL);
+    Run(1035);
+    EXPECT_FALSE(HasPasswordSet());
+    EXPECT_TRUE(answerer.Boxes().empty());
+
+    SetPasswordVerifier("abc");
+    answerer.Clear();
+    Run(1035);
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].text, "You already have a password.\nSelect \"Change Password\" instead.");
+    EXPECT_TRUE(VerifyPassword("abc"));
+}
+
+TEST_F(PasswordCommandTest, ChangeChecksTheOldPasswordAndTheNewOnesLengthAndConfirmation) {
+    SetPasswordVerifier("old");
+    Answer("wrong", "new");
+    Answer("old", "");
+    Answer("", "new");
+    Answer("old", "new");
+    Answer("neu");          // confirmation differs
+    Answer("old", "new");
+    Answer("new");
+    Run(1036);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Change Password", "Change Password", "Change Password",
+                                                  "Change Password", "Confirm New Password",
+                                                  "Change Password", "Confirm New Password"}));
+    EXPECT_EQ(answerer.Texts(),
+              (std::vector<std::string>{
+                  "The old password you entered is not correct.",
+                  "Your new password needs to be between 1 to 8 characters long.",
+                  "Your old password needs to be between 1 to 8 characters long.",
+                  "The two passwords you entered do not match.",
+                  "Your new password has been set. If you forget your password,\nyou can reset it by "
+                  "reinstalling Tillory."}));
+    EXPECT_TRUE(VerifyPassword("new"));
+    EXPECT_FALSE(VerifyPassword("old"));
+}
+
+TEST_F(PasswordCommandTest, ChangeOrRemoveWithoutAPasswordSayWhatToDo) {
+    Run(1036);
+    Run(1037);
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
+                                    "You do not have a password.\nSelect \"Create Password\" instead.",
+                                    "You have not created a password."}));
+    EXPECT_TRUE(captions.empty());
+}
+
+TEST_F(PasswordCommandTest, RemoveNeedsThePasswordAndAYes) {
+    SetPasswordVerifier("pin");
+    Answer("pin");
+    answerer.AnswerNextMessageBox(IDNO);
+    Run(1037);
+    EXPECT_TRUE(VerifyPassword("pin"));
+
+    answerer.Clear();
+    Answer("PIN");  // case counts
+    Answer("pin");
+    Run(1037);
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
+                                    "The password you entered is not correct.",
+                                    "Are you sure you want to remove password protection?",
+                                    "Password protection has been removed."}));
+    EXPECT_FALSE(HasPasswordSet());
+}
+
+TEST_F(MainWindowTest, AccountInfoWithoutAnOpenAccountShowsNothing) {
+    ASSERT_NE(Create(), nullptr);
+    ASSERT_FALSE(g_Register.accountOpen);
+    DialogAnswerer answerer;
+    SendMessageA(window, WM_COMMAND, 1038, 0);
+    EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
+    EXPECT_TRUE(answerer.Boxes().empty());
+}
