@@ -297,3 +297,26 @@ TEST_F(FindNextTest, AnInvalidEntryStopsTheSearchAndClosesTheDialog) {
     EXPECT_EQ(FindDialogWindow(), nullptr);
     EXPECT_FALSE(IsWindow(dialog));
 }
+
+TEST_F(FindNextTest, OnlyViewAllSearchesReconciledTransactions) {
+    for (bool currentView : {true, false}) {
+        SCOPED_TRACE(currentView ? "Current" : "All");
+        LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", currentView, 0, NUM_FLD);
+        HWND dialog = OpenFindDialog("opening");
+        ASSERT_NE(dialog, nullptr);
+        DialogAnswerer answerer;
+        DialogAnswerer::Ignore(dialog);
+        PressFindNext(dialog);
+        if (currentView) {
+            EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Cannot find \"opening\""});
+        } else {
+            EXPECT_TRUE(answerer.Boxes().empty());
+            CellSelection got = CurrentSelection();
+            EXPECT_EQ(got.row, 0);
+            EXPECT_EQ(got.field, DESCRIPTION_FLD);
+            EXPECT_EQ(got.start, 0);
+            EXPECT_EQ(got.end, 7);
+        }
+        CloseFindDialog();
+    }
+}
