@@ -16,6 +16,17 @@
 namespace {
 const char* const ExportCaption = "Export Account Data";
 
+// comdlg32 is loaded when the save dialog is wanted: importing it statically
+// makes every window of a headless test program fail under Wine (its start-up
+// ties the process to a desktop that has no display driver).
+BOOL AskSavePath(OPENFILENAMEA* dialog) {
+    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    HMODULE library = LoadLibraryA("comdlg32.dll");
+    if (!library) return FALSE;
+    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
+    return show ? show(dialog) : FALSE;
+}
+
 std::string Field(const char* text, size_t size) {
     std::string value(text, strnlen(text, size));
     if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
@@ -84,7 +95,7 @@ void ExportAccountData() {
     dialog.lpstrTitle = ExportCaption;
     dialog.lpstrDefExt = "csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (GetSaveFileNameA(&dialog)) {
+    if (AskSavePath(&dialog)) {
         if (WriteWhole(path, AccountCsv(g_Register.head)))
             ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
         else
