@@ -279,3 +279,44 @@ TEST_F(FindNextTest, AnEmptyListDoesNothing) {
     EXPECT_EQ(Finder::GetFinder().Find(nullptr, main_, nullptr, true, "C:\\find\\NONE.CKB"), 0);
     EXPECT_TRUE(answerer.Boxes().empty());
 }
+
+TEST_F(FindNextTest, AnInvalidEntryStopsTheSearchAndClosesTheDialog) {
+    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 1, PAYMENT_FLD);
+    HWND dialog = OpenFindDialog("zzz");
+    ASSERT_NE(dialog, nullptr);
+    DialogAnswerer answerer;
+    DialogAnswerer::Ignore(dialog);
+    // Typed into the focused row, not yet committed.
+    SetWindowTextA(ControlHandles[7 * 1 + PAYMENT_FLD], "abc");
+    g_Register.modified = true;
+    PressFindNext(dialog);
+    // The guard's own message, and no search after it.
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].caption, "Amount Error");
+    EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
+    EXPECT_EQ(FindDialogWindow(), nullptr);
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+TEST_F(FindNextTest, OnlyViewAllSearchesReconciledTransactions) {
+    for (bool currentView : {true, false}) {
+        SCOPED_TRACE(currentView ? "Current" : "All");
+        LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", currentView, 0, NUM_FLD);
+        HWND dialog = OpenFindDialog("opening");
+        ASSERT_NE(dialog, nullptr);
+        DialogAnswerer answerer;
+        DialogAnswerer::Ignore(dialog);
+        PressFindNext(dialog);
+        if (currentView) {
+            EXPECT_EQ(answerer.Texts(), std::vector<std::string>{"Cannot find \"opening\""});
+        } else {
+            EXPECT_TRUE(answerer.Boxes().empty());
+            CellSelection got = CurrentSelection();
+            EXPECT_EQ(got.row, 0);
+            EXPECT_EQ(got.field, DESCRIPTION_FLD);
+            EXPECT_EQ(got.start, 0);
+            EXPECT_EQ(got.end, 7);
+        }
+        CloseFindDialog();
+    }
+}
