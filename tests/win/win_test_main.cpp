@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 int main(int argc, char** argv) {
-    HWINSTA station = CreateWindowStationA("TilloryTests", 0, WINSTA_ALL_ACCESS, nullptr);
+    // One station per process: test programs run in parallel in one Wine
+    // prefix must not share a desktop, or they take focus from each other.
+    std::string name = "TilloryTests" + std::to_string(GetCurrentProcessId());
+    HWINSTA station = CreateWindowStationA(name.c_str(), 0, WINSTA_ALL_ACCESS, nullptr);
     if (station && SetProcessWindowStation(station)) {
         HDESK desktop = CreateDesktopA("TilloryTestDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
         if (desktop) SetThreadDesktop(desktop);
