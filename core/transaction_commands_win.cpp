@@ -27,9 +27,12 @@ bool CheckFocusedRow() {
             return false;
         }
         if (!row.TakeInputError()) {
-            SaveRegisterAccount();
+            // A save that failed (its message shown) must not let the command,
+            // closing the window included, run as if the account were safe.
+            bool saved = SaveRegisterAccount();
             g_Register.FillRows(g_Register.topNode);
-            return true;
+            if (!saved) g_Grid.FocusCell(-1, -1);
+            return saved;
         }
     }
     row.TakeInputError();
@@ -45,7 +48,7 @@ bool CheckForErrors(HWND) {
     }
     if (g_Register.modified) {
         if (!g_Grid.ValidateAllRows()) return false;
-        SaveRegisterAccount();
+        if (!SaveRegisterAccount()) return false;
     }
     return true;
 }
@@ -58,9 +61,9 @@ bool CheckForErrorBeforeFind(HWND) {
     }
     if (!g_Register.modified) return true;
     if (!g_Grid.ValidateAllRows()) return false;
-    SaveRegisterAccount();
+    bool saved = SaveRegisterAccount();
     g_Register.FillRows(g_Register.topNode);
-    return true;
+    return saved;
 }
 
 void NewTransaction() {

@@ -102,9 +102,9 @@ bool EditWindw::DropEmptyLastRow() {
         g_Register.Recalculate();
         g_Register.SetTop(g_Register.topIndex);
     }
-    SaveRegisterAccount();
+    bool saved = SaveRegisterAccount();
     if (wasTop) g_Register.FillRows(g_Register.topNode);
-    return true;
+    return saved;  // a failed save stops the guard after its one message
 }
 
 bool EditWindw::CheckLastRow() {

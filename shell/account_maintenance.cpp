@@ -1,4 +1,4 @@
-// Account Info and the three password commands of the File and Options menus.
+// Rename, Export, Account Info and the three password commands of the File and Options menus.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -9,10 +9,12 @@
 #include "core/transaction_commands.h"
 #include "register_view/edit_grid.h"
 #include "shell/dialogs/dialog_table.h"
+#include "shell/export_account.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/message_box.h"
 #include "shell/options_file.h"
+#include "shell/rename_account.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 
@@ -220,6 +222,12 @@ void EditAccountInfo() {
 
 bool RunAccountMaintenanceCommand(HWND window, int id) {
     switch (id) {
+        case CmdExport:
+            if (CheckForErrors(window)) ExportAccountData();
+            return true;
+        case CmdRename:
+            if (CheckForErrors(window)) RenameOpenAccount();
+            return true;
         case CmdAccountInfo:
             if (CheckForErrors(window)) EditAccountInfo();
             return true;

@@ -19,11 +19,11 @@ std::string& PathStorage() {
 
 void SetLoggingEnabled(bool on) { g_switch = on ? Switch::On : Switch::Off; }
 
+bool LogSwitchFromEnvironment(const char* value) { return value && std::strcmp(value, "1") == 0; }
+
 bool LoggingEnabled() {
-    if (g_switch == Switch::Unread) {
-        const char* value = std::getenv("TILLORY_LOG");
-        g_switch = (value && std::strcmp(value, "1") == 0) ? Switch::On : Switch::Off;
-    }
+    if (g_switch == Switch::Unread)
+        g_switch = LogSwitchFromEnvironment(std::getenv("TILLORY_LOG")) ? Switch::On : Switch::Off;
     return g_switch == Switch::On;
 }
 

@@ -9,6 +9,8 @@ int LogMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Switch and time base, process-wide.  The switch is read once from the
 // environment unless set here first; the base is taken at the first line.
 void SetLoggingEnabled(bool on);
+// How the environment's TILLORY_LOG value reads: on for exactly "1".
+bool LogSwitchFromEnvironment(const char* value);
 bool LoggingEnabled();
 
 // The text of one log line for a stamp of t tenths of a second: "%0.4i:\t",

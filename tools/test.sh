@@ -16,17 +16,10 @@ cmake -S "$root" -B "$build/win" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build/win" -j "$jobs"
 
-# The end-to-end tests need a display; the in-process ones make their own
-# window station and need none.
-xvfb_pid=
-if [ -z "${DISPLAY:-}" ]; then
-  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-  xvfb_pid=$!
-  read -r display_number <&3
-  export DISPLAY=":$display_number"
-fi
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; true; }
-trap cleanup EXIT
+# The in-process Win32 tests make their own window station and must not see
+# an X display (focus then follows X rules); each end-to-end test starts its
+# own Xvfb.
+unset DISPLAY
 
 status=0
 if [ -x "$root/tools/fuzz.sh" ]; then

@@ -22,11 +22,8 @@ constexpr INT_PTR NotDeleted = 3;  // OK pressed, but the account file is still 
 // Windows file names ignore letter case: one file, however its path is spelt.
 bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
 
-bool Gone(BOOL deleted) {
-    if (deleted) return true;
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
+// Already gone counts as deleted; a missing folder (a removed drive) does not.
+bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOUND; }
 
 // Deletes the account file, then its side file.  An account file that stays
 // is reported and the account counts as not deleted.

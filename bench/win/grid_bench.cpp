@@ -148,6 +148,15 @@ int main() {
             Repaint();
         }
         auto t4 = Clock::now();
+        char text[32];
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < 133; ++c) {
+                std::snprintf(text, sizeof text, "x%d", i);
+                SetWindowTextA(ControlHandles[c], text);
+            }
+        auto t5 = Clock::now();
+        std::printf("parts: WM_SETTEXT of all 133 cells %.2f ms (the platform's floor for a scroll)\n", ms(t4, t5));
+        g_Register.FillRows(g_Register.topNode);
         std::printf("parts: Recalculate %.2f ms, SetTop %.2f ms, FillRows of unchanged rows %.2f ms, "
                     "repaint of the whole window %.2f ms\n",
                     ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4));

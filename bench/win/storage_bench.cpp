@@ -82,10 +82,9 @@ double RawRead(const std::string& path) {
     return Now() - start;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+// The best of the rounds: the figures compare fixed costs, which other work
+// on the machine only ever adds to.
+double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -143,8 +142,8 @@ int main() {
             }
             rawRead.push_back(RawRead(raw));
         }
-        double s = Median(save), w = Median(rawWrite), l = Median(load), r = Median(rawRead), f = Median(side);
-        double m = Median(rawReplace);
+        double s = Best(save), w = Best(rawWrite), l = Best(load), r = Best(rawRead), f = Best(side);
+        double m = Best(rawReplace);
         std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f %11.2f %8.2f\n", count, s, w, s / w,
                     l, r, l / r, f, (s - f) / w, m, s / m);
         if (s > 2.0 * w) within = false;

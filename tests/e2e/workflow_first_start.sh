@@ -19,7 +19,16 @@ drive click "$intro" 1034 >/dev/null
 answer_box "Most Recently Used Account" "You need to create an account to open."
 
 note "Create New Account"
-create_account "Tom's Checking" "1,234.56" "12/15/26"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1032 >/dev/null
+drive wait-gone "$intro" 5000 || fail "the start-up dialog stayed"
+for value in "Tom's Checking" "1,234.56" "12/15/26"; do
+  step=$(drive wait-dialog 2120 10000) || fail "no wizard step for '$value'"
+  expect_eq "wizard title" "$(drive text "$step")" "Create New Account"
+  drive set-text "$step" 2120 "$value"
+  drive click "$step" 1 >/dev/null
+  drive wait-gone "$step" 10000 || fail "wizard step did not accept '$value'"
+done
 answer_box "Create New Account" \
   'You will now need to enter any outstanding transactions\nthat are not shown on your last statement for this checking account.'
 

@@ -36,9 +36,7 @@ add_transaction() {
 
 start_tillory
 main=$(main_window) || fail "no main window"
-create_account "Tom's Checking" "1,234.56" "12/15/26"
-answer_box "Create New Account" \
-  'You will now need to enter any outstanding transactions\nthat are not shown on your last statement for this checking account.'
+create_account "Tom's Checking" "1,234.56" "12/15/26"  # also answers the closing note
 
 note "typing three transactions"
 add_transaction 0 "12/20/26" "101" "Grocer" "45.10" ""

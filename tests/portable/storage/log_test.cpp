@@ -32,6 +32,12 @@ TEST(LogLine, StampIsFourOrMoreDigitsThenColonTab) {
     EXPECT_EQ(Line(7, "two\nlines"), "0007:\ttwo\nlines\n");
 }
 
+TEST(LogSwitch, OnlyTheValueOneSwitchesItOn) {
+    EXPECT_TRUE(LogSwitchFromEnvironment("1"));
+    const char* off[] = {nullptr, "", "0", "11", "yes", " 1", "1 "};
+    for (const char* value : off) EXPECT_FALSE(LogSwitchFromEnvironment(value)) << (value ? value : "(unset)");
+}
+
 TEST(LogSwitch, OffTouchesNoFileAndReturnsOne) {
     std::string path = (std::filesystem::temp_directory_path() / "tillory_log_off.txt").string();
     std::remove(path.c_str());

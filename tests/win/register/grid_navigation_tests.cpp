@@ -249,3 +249,52 @@ TEST_F(GridTest, ClickIntoAnotherRowMovesThereAndSelectsTheField) {
     Click(1, BALANCE_FLD);  // swallowed
     EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
 }
+
+TEST_F(GridTest, PageUpFromAnEmptyNewRowAtTheBottomDropsItAndPagesBack) {
+    struct Case {
+        int transactions;
+        int topBefore;
+        int topAfter;
+        const char* row18After;
+    };
+    const Case cases[] = {
+        {25, 7, 0, "T18"},    // fewer than 18 above: back to the top
+        {50, 32, 14, "T32"},  // a full page above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transactions);
+        OpenAccount(Numbered(c.transactions));
+        ASSERT_EQ(g_Register.topIndex, c.topBefore);
+        Key(VK_DOWN);  // row 18: a new blank transaction
+        ASSERT_EQ(FocusRow(), 18);
+        ASSERT_EQ(g_Register.Count(), static_cast<size_t>(c.transactions + 1));
+        Key(VK_PRIOR);
+        EXPECT_EQ(g_Register.Count(), static_cast<size_t>(c.transactions));
+        EXPECT_EQ(g_Register.topIndex, c.topAfter);
+        EXPECT_EQ(FocusRow(), 18);
+        EXPECT_EQ(FocusField(), DATE_FLD);
+        EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18After);
+        EXPECT_TRUE(answerer_.Boxes().empty());
+    }
+}
+
+TEST_F(GridTest, ClickIntoAnRCellOfAnotherRowSavesTheChangedRowInViewAll) {
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 100.0, true},
+                 {"20240102", "", "Rent", 40.0, 0.0, false},
+                 {"20240103", "", "Pay", 0.0, 25.0, false}},
+                true);
+    ASSERT_EQ(FocusRow(), 2);
+    g_Grid.FocusCell(2, DESCRIPTION_FLD);
+    Type("Salary");
+    Click(1, RECONCILE_FLD);
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(FocusRow(), 1);
+    EXPECT_EQ(FocusField(), RECONCILE_FLD);
+    EXPECT_EQ(g_Grid.m_Field, RECONCILE_FLD);
+    EXPECT_FALSE(g_Register.modified);
+    std::vector<TransRecord> saved = SavedRecords();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_STREQ(saved[2].description, "Salary");
+    EXPECT_EQ(EndingText(), "85.00");
+    EXPECT_EQ(OpeningText(), "100.00");
+}

@@ -179,6 +179,17 @@ TEST_F(GridTest, AFailedSaveLeavesTheChangeToBeSavedAgain) {
     answerer_.Clear();
     Key(VK_UP);
     EXPECT_TRUE(g_Register.modified);
+
+    // While the account cannot be saved, a guarded command (closing included) does not run.
+    EXPECT_FALSE(CheckForErrors(g_hWndMain));
+    ASSERT_EQ(answerer_.Boxes().size(), 1u);
+    EXPECT_EQ(answerer_.Boxes()[0].caption, "Error Saving File");
+    EXPECT_TRUE(g_Register.modified);
+    answerer_.Clear();
+    EXPECT_FALSE(CheckForErrorBeforeFind(g_hWndMain));
+    EXPECT_EQ(answerer_.Boxes().size(), 1u);
+    EXPECT_TRUE(g_Register.modified);
+
     ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, good.c_str()));
     EXPECT_TRUE(CheckForErrors(g_hWndMain));
     std::vector<TransRecord> saved = SavedRecords();

@@ -246,3 +246,32 @@ TEST_F(CreateNew, OtherDateFormatsAreUsedForTodayAndTheCheck) {
     EXPECT_EQ(date, "26/12/21");
     EXPECT_STREQ(g_AccountData.statementDateKey, "20260304");
 }
+
+TEST_F(CreateNew, WhenEveryFileNameIsTakenTheUserIsToldAndNothingIsAsked) {
+    for (int n = 1; n <= 999; n++) WriteRaw("CHECK" + std::to_string(n) + ".CKB", "");
+    WriteAccount("SAMPLE.CKB", "Sample");
+    OpenFile("SAMPLE.CKB");
+    CreateAccount(&g_AccountData);  // no wizard dialog may appear
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
+    EXPECT_EQ(answers.Boxes()[0].text.rfind("No more accounts can be created", 0), 0u);
+    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));
+    EXPECT_TRUE(g_Register.accountOpen);
+}
+
+TEST_F(CreateNew, ADataFolderTooDeepForTheFileIsRefusedBeforeTheWizard) {
+    std::string keptFolder = DataFolderPath;
+    char keptPath[PathBufferSize];
+    std::memcpy(keptPath, AccountPaths[1], sizeof keptPath);
+    std::string deep = keptFolder;
+    while (deep.size() < 270) deep += "deeper\\";
+    DataFolderPath = deep;
+    ASSERT_TRUE(CopyToBuffer(AccountPaths[1], (deep + "CHECK1.CKB").c_str()));
+    CreateAccount(&g_AccountData);
+    DataFolderPath = keptFolder;
+    std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
+    EXPECT_NE(answers.Boxes()[0].text.find("too deep"), std::string::npos);
+    EXPECT_STREQ(CurrentAccountPath, "new");
+}

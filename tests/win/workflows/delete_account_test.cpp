@@ -183,3 +183,15 @@ TEST_F(DeleteExisting, NoAccountsToPickFrom) {
     EXPECT_EQ(answers.Boxes()[0].text, "There are no accounts to select. Create an account first.");
     EXPECT_EQ(answers.Boxes()[0].caption, "No Accounts Found");
 }
+
+TEST_F(DeleteExisting, AFileAlreadyGoneCountsAsDeleted) {
+    answers.HandleNextDialog(PickEntry(1));
+    answers.HandleNextDialog([&](HWND dialog) {
+        DeleteFileA(DataPath("SAMPLE.CKB").c_str());  // removed elsewhere meanwhile
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    DeleteAccount();
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_FALSE(Exists("SAMPLEI.CKB"));
+    EXPECT_TRUE(g_Register.accountOpen);
+}

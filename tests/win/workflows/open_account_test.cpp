@@ -174,24 +174,29 @@ TEST_F(OpenExisting, ADamagedFileStillAppearsInTheListSoItCanBeDeleted) {
 }
 
 TEST_F(OpenExisting, ABalanceTooLargeToShowIsReportedAndTheAccountStaysOpen) {
-    WriteAccount("CHECK1.CKB", "Big", {{"20261101", 0.0, 999999.99, true, "a"},
-                                       {"20261102", 0.0, 999999.99, true, "b"},
-                                       {"20261103", 0.0, 999999.99, true, "c"},
-                                       {"20261104", 0.0, 999999.99, true, "d"},
-                                       {"20261105", 0.0, 999999.99, true, "e"},
-                                       {"20261106", 0.0, 999999.99, true, "f"},
-                                       {"20261107", 0.0, 999999.99, true, "g"},
-                                       {"20261108", 0.0, 999999.99, true, "h"},
-                                       {"20261109", 0.0, 999999.99, true, "i"},
-                                       {"20261110", 0.0, 999999.99, true, "j"},
-                                       {"20261111", 0.0, 999999.99, true, "k"}});
-    OpenFile("CHECK1.CKB");
-    ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text,
-              "The opening balance will be too large to display correctly. This transaction with this "
-              "amount cannot be reconciled (R).");
-    EXPECT_EQ(answers.Boxes()[0].caption, "Data Entry Error");
-    EXPECT_TRUE(g_Register.accountOpen);
+    struct Case {
+        bool reconciled;
+        const char* text;
+    } cases[] = {
+        {true, "The opening balance will be too large to display correctly. This transaction with this "
+               "amount cannot be reconciled (R)."},
+        {false, "The ending balance will be too large to display correctly."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        answers.Clear();
+        std::vector<TestTransaction> big;
+        static const char* keys[] = {"20261101", "20261102", "20261103", "20261104", "20261105", "20261106",
+                                     "20261107", "20261108", "20261109", "20261110", "20261111"};
+        for (const char* key : keys) big.push_back({key, 0.0, 999999.99, c.reconciled, "big"});
+        WriteAccount("CHECK1.CKB", "Big", big);
+        OpenFile("CHECK1.CKB");
+        ASSERT_EQ(answers.Boxes().size(), 1u);
+        EXPECT_EQ(answers.Boxes()[0].text, c.text);
+        EXPECT_EQ(answers.Boxes()[0].caption, "Data Entry Error");
+        EXPECT_TRUE(g_Register.accountOpen);
+        EXPECT_NE(WindowTitle().find("Big"), std::string::npos);
+    }
 }
 
 TEST_F(OpenExisting, OpeningLoadsTheSideFileAndCreatesAMissingOne) {

@@ -1,0 +1,75 @@
+// File > Rename Open Account: a new name for the open account, written into
+// its file's header at once.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "register_view/painting.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+#include "shell/rename_account.h"
+#include "storage/account_file.h"
+
+namespace {
+constexpr int OldNameId = 2200;
+constexpr int NewNameId = 2201;
+constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
+
+struct RenameState {
+    char newName[AccountNameSize];
+};
+
+INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<RenameState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+        case WM_INITDIALOG: {
+            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+            PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
+            std::string current(g_AccountData.accountName,
+                                strnlen(g_AccountData.accountName, AccountNameSize));
+            SetDlgItemTextA(dialog, OldNameId, current.c_str());
+            SendDlgItemMessageA(dialog, NewNameId, EM_LIMITTEXT, NameMaxLength, 0);
+            return TRUE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                std::memset(state->newName, 0, sizeof state->newName);
+                GetDlgItemTextA(dialog, NewNameId, state->newName, NameMaxLength + 1);
+                if (!state->newName[0]) {
+                    SetFocus(GetDlgItem(dialog, NewNameId));
+                    ShowInfo("Account must have a name.", "Name Error");
+                    return TRUE;
+                }
+                EndDialog(dialog, IDOK);
+                return TRUE;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_WhiteBrush);
+    }
+    return FALSE;
+}
+}  // namespace
+
+void RenameOpenAccount() {
+    if (!g_Register.accountOpen) return;
+    RenameState state = {};
+    if (DialogBoxFromTable(g_hWndMain, DLG_RENAME, RenameProc, reinterpret_cast<LPARAM>(&state)) == IDOK) {
+        char oldName[AccountNameSize];
+        std::memcpy(oldName, g_AccountData.accountName, sizeof oldName);
+        std::memcpy(g_AccountData.accountName, state.newName, sizeof state.newName);
+        // Not saved (the save has told the user): the file still has the old
+        // name, so the window keeps showing it too.
+        if (!SaveAccount()) std::memcpy(g_AccountData.accountName, oldName, sizeof oldName);
+        SetMainTitle(g_hWndMain, true);
+    }
+    g_Grid.RefreshGrid(true);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// File > Rename Open Account (after its guard).
+void RenameOpenAccount();
