@@ -16,6 +16,17 @@
 namespace {
 const char* const ExportCaption = "Export Account Data";
 
+// comdlg32 is loaded when the save dialog is wanted: importing it statically
+// makes every window of a headless test program fail under Wine (its start-up
+// ties the process to a desktop that has no display driver).
+BOOL AskSavePath(OPENFILENAMEA* dialog) {
+    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    HMODULE library = LoadLibraryA("comdlg32.dll");
+    if (!library) return FALSE;
+    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
+    return show ? show(dialog) : FALSE;
+}
+
 std::string Field(const char* text, size_t size) {
     std::string value(text, strnlen(text, size));
     if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
@@ -42,21 +53,6 @@ std::string SuggestedName() {
     if (dot != std::string::npos) name.resize(dot);
     if (name.empty() || name == "new") name = "Account";
     return name + ".csv";
-}
-
-// The save dialog's DLL is loaded only when asked for: imported, it would be
-// loaded (with the shell DLLs it needs) into every start of the program.
-using SaveDialogFunction = BOOL(WINAPI*)(OPENFILENAMEA*);
-
-bool AskSavePath(OPENFILENAMEA& dialog) {
-    HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!library) library = LoadLibraryA("comdlg32.dll");
-    if (!library) return false;
-    auto ask = reinterpret_cast<SaveDialogFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
-    bool chosen = ask && ask(&dialog);
-    FreeLibrary(library);
-    return chosen;
 }
 
 bool WriteWhole(const char* path, const std::string& text) {
@@ -99,7 +95,7 @@ void ExportAccountData() {
     dialog.lpstrTitle = ExportCaption;
     dialog.lpstrDefExt = "csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (AskSavePath(dialog)) {
+    if (AskSavePath(&dialog)) {
         if (WriteWhole(path, AccountCsv(g_Register.head)))
             ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
         else

@@ -9,7 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "storage/account_file.h"
-#include "workflows/account_header_io.h"
+#include "workflows/account_file_probe.h"
 #include "workflows/account_names.h"
 
 const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";

@@ -51,7 +51,7 @@ void EnsureMainWindow() {
     FirstPaintPending = false;  // the tests run the start-up choice themselves
     HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterMainClass(instance);
-    ASSERT_NE(CreateMainWindow(instance, SW_SHOWNORMAL), nullptr);
+    ASSERT_NE(CreateMainWindow(instance, SW_SHOWNORMAL), nullptr) << "error " << GetLastError();
 }
 
 void Pump() {

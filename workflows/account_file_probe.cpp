@@ -1,4 +1,4 @@
-#include "workflows/account_header_io.h"
+#include "workflows/account_file_probe.h"
 
 #include <windows.h>
 

@@ -1,0 +1,94 @@
+#include "workflows/create_account_steps.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/date_message.h"
+#include "core/dates.h"
+#include "core/money.h"
+#include "shell/dialogs/dialog_table.h"
+#include "shell/main_window.h"
+#include "shell/message_box.h"
+
+namespace {
+constexpr int WizardEditId = 2120;
+constexpr int WizardHintId = 2501;
+constexpr int AmountReadLength = 11;
+constexpr int DateReadLength = 8;
+
+const char* const DateHint = "Enter the date from your last statement for this checking account.";
+
+struct WizardStep {
+    int index;
+    char* buffer;  // WizardBufferSize bytes; initial text in, accepted text out
+};
+
+// The check of one step: true when the buffer may be accepted; otherwise it
+// has shown its message.
+bool AcceptName(HWND dialog, char* text) {
+    if (text[0]) return true;
+    SetFocus(GetDlgItem(dialog, WizardEditId));
+    ShowInfo("Account must have a name.", "Name Error");
+    return false;
+}
+
+bool AcceptAmount(HWND dialog, char* text) {
+    if (!SignedAmountHasBadChars(text) && !SignedAmountOutOfRange(text)) return true;
+    SetFocus(GetDlgItem(dialog, WizardEditId));
+    SetDlgItemTextA(dialog, WizardEditId, text);
+    ShowInfo("Enter a valid amount in the following\nformat 000,000.00.", "Amount Error");
+    return false;
+}
+
+bool AcceptDate(HWND dialog, char* text) {
+    if (g_Date.ParseDate(text)) return true;
+    SetFocus(GetDlgItem(dialog, WizardEditId));
+    ShowDateError(g_hWndMain, DateErrorPlain);
+    return false;
+}
+
+INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* step = (WizardStep*)GetWindowLongPtrA(dialog, DWLP_USER);
+    switch (message) {
+    case WM_INITDIALOG:
+        step = (WizardStep*)lParam;
+        SetWindowLongPtrA(dialog, DWLP_USER, (LONG_PTR)step);
+        PrepareDialog(dialog, step->index, DialogFontBold, 0);
+        if (step->index == DLG_CREATE_NAME)
+            SendDlgItemMessageA(dialog, WizardEditId, EM_LIMITTEXT, WizardNameMaxLength, 0);
+        if (step->index == DLG_CREATE_DATE) SetDlgItemTextA(dialog, WizardHintId, DateHint);
+        SetDlgItemTextA(dialog, WizardEditId, step->buffer);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            int readLength = step->index == DLG_CREATE_NAME     ? WizardNameMaxLength
+                             : step->index == DLG_CREATE_BALANCE ? AmountReadLength
+                                                                 : DateReadLength;
+            std::memset(step->buffer, 0, WizardBufferSize);
+            GetDlgItemTextA(dialog, WizardEditId, step->buffer, readLength + 1);
+            bool accepted = step->index == DLG_CREATE_NAME      ? AcceptName(dialog, step->buffer)
+                            : step->index == DLG_CREATE_BALANCE ? AcceptAmount(dialog, step->buffer)
+                                                                : AcceptDate(dialog, step->buffer);
+            if (accepted) EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+        return (INT_PTR)g_WhiteBrush;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+bool RunStep(int index, char* buffer) {
+    WizardStep step{index, buffer};
+    return DialogBoxFromTable(g_hWndMain, index, WizardStepProc, (LPARAM)&step) == IDOK;
+}
+
