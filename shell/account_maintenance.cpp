@@ -1,4 +1,4 @@
-// Rename, Export, Account Info and the three password commands of the File and Options menus.
+// Print, Rename, Export, Account Info and the three password commands of the File and Options menus.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include "shell/main_window_commands.h"
 #include "shell/message_box.h"
 #include "shell/options_file.h"
+#include "shell/print_register.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
@@ -222,6 +223,9 @@ void EditAccountInfo() {
 
 bool RunAccountMaintenanceCommand(HWND window, int id) {
     switch (id) {
+        case CmdPrint:
+            if (CheckForErrors(window)) PrintRegister();
+            return true;
         case CmdExport:
             if (CheckForErrors(window)) ExportAccountData();
             return true;

@@ -12,5 +12,5 @@ enum MainCommand {
 };
 constexpr int AcceleratorTableId = 1020;
 
-// Rename, Export, Account Info and the password commands; false for any other id.
+// Print, Rename, Export, Account Info and the password commands; false for any other id.
 bool RunAccountMaintenanceCommand(HWND window, int id);
