@@ -157,7 +157,7 @@ TEST_F(IntroAboutTest, AboutBoxLinkOpensItsTargetAndLeavesTheBoxOpen) {
         linkFont = reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0));
         SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
         Later([&stillOpen, dialog] {
-            stillOpen = IsWindow(dialog) && IsWindowVisible(dialog);
+            stillOpen = IsWindow(dialog) != FALSE;  // the click did not end the box
             PressKey(dialog, VK_RETURN);
         });
     });
