@@ -76,6 +76,10 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 CheckRadioButton(dialog, AllId, RangeId, RangeId);
                 return TRUE;
             }
+            if ((id == AllId || id == RangeId) && HIWORD(wParam) == BN_CLICKED) {
+                CheckRadioButton(dialog, AllId, RangeId, id);
+                return TRUE;
+            }
             if (id == IDOK) {
                 range->all = IsDlgButtonChecked(dialog, RangeId) != BST_CHECKED;
                 if (!range->all) {

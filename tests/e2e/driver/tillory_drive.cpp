@@ -247,6 +247,11 @@ int main(int argc, char** argv) {
         return PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                             reinterpret_cast<LPARAM>(button)) ? 0 : 1;
     }
+    if (command == "press" && need(2)) {
+        // A real click of the button (radio and check boxes change their state).
+        HWND button = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        return button && PostMessageA(button, BM_CLICK, 0, 0) ? 0 : 1;
+    }
     if (command == "chars" && need(2)) {
         HWND window = ParseWindow(argv[2]);
         for (const char* p = argv[3]; *p; ++p)

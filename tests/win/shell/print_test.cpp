@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne)
     g_Date.SetFormat(0);
     DialogAnswerer answerer;
     answerer.HandleNextDialog([](HWND dialog) {
-        CheckRadioButton(dialog, 1000, 1001, 1001);
+        DialogAnswerer::Click(dialog, 1001);  // the Range button, as a click reports it
         SetDlgItemTextA(dialog, 2100, "01/20/26");
         SetDlgItemTextA(dialog, 2101, "01/05/26");
         DialogAnswerer::Click(dialog, 1);
