@@ -52,7 +52,14 @@ void EditField::SetText(const char* text) {
     if (!control) return;
     // Refilling the grid sets mostly unchanged texts, and every message to an
     // edit control costs; an unchanged text that nobody touched is not resent.
-    if (!CellTextTouched(HandleIndex()) && std::strcmp(m_Shown, m_Text) == 0) return;
+    if (!CellTextTouched(HandleIndex()) && std::strcmp(m_Shown, m_Text) == 0) {
+        // Setting the text would also drop a selection; do that much, or old
+        // highlights stay in cells the cursor has left.
+        DWORD start = 0, end = 0;
+        SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start != end) SendMessageA(control, EM_SETSEL, 0, 0);
+        return;
+    }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));
     std::memcpy(m_Shown, m_Text, sizeof m_Shown);
     MarkCellTextKnown(HandleIndex());

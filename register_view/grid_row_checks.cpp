@@ -103,7 +103,12 @@ bool EditWindw::DropEmptyLastRow() {
         g_Register.SetTop(g_Register.topIndex);
     }
     bool saved = SaveRegisterAccount();
-    if (wasTop) g_Register.FillRows(g_Register.topNode);
+    // Refill unless transactions remain of which none is visible (View >
+    // Current with all reconciled): that fill would append a new blank at
+    // once, and the command that follows (a view change, say) must start from
+    // the list without it.  An emptied list gets its blank back at once.
+    bool nothingVisible = g_Register.head && g_Register.visibleCount == 0;
+    if (wasTop && !nothingVisible) g_Register.FillRows(g_Register.topNode);
     return saved;  // a failed save stops the guard after its one message
 }
 

@@ -230,3 +230,29 @@ TEST_F(GridTest, AnAccountWithoutTransactionsKeepsItsBlankRowThroughTheGuards) {
     ASSERT_EQ(SavedRecords().size(), 1u);
     EXPECT_STREQ(SavedRecords()[0].dateKey, "20240201");
 }
+
+TEST_F(GridTest, ViewAllAfterAnAllReconciledCurrentViewShowsOnlyTheTransactions) {
+    OpenAccount({{"20241201", "", "OPENING BALANCE", 0.0, 100.0, true}});
+    ASSERT_EQ(g_Register.Count(), 2u);  // the blank row of the empty view
+    Command(1011);
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(g_Register.Count(), 1u);
+    EXPECT_EQ(ListDescriptions(), std::vector<std::string>{"OPENING BALANCE"});
+    EXPECT_EQ(g_Register.lastFilledRow, 0);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "OPENING BALANCE");
+    EXPECT_EQ(CellText(1, BALANCE_FLD), "");
+    EXPECT_EQ(SavedRecords().size(), 1u);
+}
+
+TEST_F(GridTest, RefillingTheGridDropsSelectionsOutsideTheCursor) {
+    // Find leaves its match selected in a cell without the focus; the next
+    // fill must drop that highlight as setting the cell's text would.
+    OpenAccount(Numbered(3));
+    HWND other = ControlHandles[0 * FieldCount + DESCRIPTION_FLD];
+    SendMessageA(other, EM_SETSEL, 0, 2);
+    g_Register.FillRows(g_Register.topNode);
+    DWORD start = 0, end = 0;
+    SendMessageA(other, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
+}
