@@ -24,9 +24,13 @@ constexpr DWORD DefaultStyle = 0x10000001;
 constexpr DWORD CheckStyle = 0x10000003;
 constexpr DWORD RadioStyle = 0x10000004;
 constexpr DWORD GroupStyle = 0x10000007;
-constexpr DWORD EditStyle = 0x10810000;
-constexpr DWORD PasswordStyle = 0x10810020;
-constexpr DWORD MemoStyle = 0x10811004;
+// Text boxes scroll (ES_AUTOHSCROLL, and ES_AUTOVSCROLL for memos): without it
+// a box takes only what fits its width, so an 88-character account name, say,
+// could not be typed and wider letters were silently refused.  Every password
+// entry is masked.
+constexpr DWORD EditStyle = 0x10810080;
+constexpr DWORD PasswordStyle = 0x108100A0;
+constexpr DWORD MemoStyle = 0x10811044;
 constexpr DWORD ListStyle = 0x10A10001;
 constexpr DWORD LinkStyle = 0x10000000;
 
@@ -231,7 +235,7 @@ const DialogControlEntry AccountChoiceControls[] = {
 };
 
 const DialogControlEntry CreatePasswordControls[] = {
-    EditBox(2300, 25, 18, 60, 12),
+    PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Enter Password:", 23, 6, 64, 9),
@@ -242,7 +246,7 @@ const DialogControlEntry CreatePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmPasswordControls[] = {
-    EditBox(2300, 25, 18, 60, 12),
+    PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
@@ -268,7 +272,7 @@ const DialogControlEntry PasswordIncorrectControls[] = {
 };
 
 const DialogControlEntry RemovePasswordControls[] = {
-    EditBox(2300, 25, 28, 60, 12),
+    PasswordBox(2300, 25, 28, 60, 12),
     Default(1, L"&OK", 18, 48, 30, 14),
     Push(2, L"&Cancel", 58, 48, 30, 14),
     Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
@@ -277,8 +281,8 @@ const DialogControlEntry RemovePasswordControls[] = {
 };
 
 const DialogControlEntry ChangePasswordControls[] = {
-    EditBox(2300, 25, 18, 60, 12),
-    EditBox(2301, 25, 45, 60, 12),
+    PasswordBox(2300, 25, 18, 60, 12),
+    PasswordBox(2301, 25, 45, 60, 12),
     Default(1, L"&OK", 18, 65, 30, 14),
     Push(2, L"&Cancel", 58, 65, 30, 14),
     Centred(2500, L"Old Password:", 23, 6, 64, 9),
@@ -288,7 +292,7 @@ const DialogControlEntry ChangePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmNewPasswordControls[] = {
-    EditBox(2300, 25, 18, 60, 12),
+    PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),

@@ -252,3 +252,31 @@ TEST(DialogBoxFromTable, SystemFailureIsPassedThroughWithoutAMessage) {
 }
 
 }  // namespace
+
+TEST(DialogTextBoxes, TakeMoreThanFitsTheirWidthAndMaskPasswords) {
+    // An 88-character account name must be typable in the name box, and no
+    // password entry may show what is typed.
+    StandInMainWindow main(120, 90, 760, 560);
+    PrepareArgs args{DLG_CREATE_NAME, DialogFontBold, 0};
+    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_CREATE_NAME, PreparingProc,
+                                        reinterpret_cast<LPARAM>(&args));
+    ASSERT_NE(dialog, nullptr);
+    HWND edit = GetDlgItem(dialog, 2120);
+    for (int i = 0; i < 88; ++i) SendMessageA(edit, WM_CHAR, 'W', 1);
+    EXPECT_EQ(GetWindowTextLengthA(edit), 88);
+    DestroyWindow(dialog);
+
+    for (int index : {DLG_CREATE_PASSWORD, DLG_CONFIRM_PASSWORD, DLG_PASSWORD, DLG_REMOVE_PASSWORD,
+                      DLG_CHANGE_PASSWORD, DLG_CONFIRM_NEW_PASSWORD}) {
+        PrepareArgs passwordArgs{index, DialogFontBold, 0};
+        HWND box = CreateDialogFromTable(main.Handle(), index, PreparingProc,
+                                         reinterpret_cast<LPARAM>(&passwordArgs));
+        ASSERT_NE(box, nullptr) << index;
+        for (int id : {2300, 2301}) {
+            HWND entry = GetDlgItem(box, id);
+            if (!entry) continue;
+            EXPECT_NE(SendMessageA(entry, EM_GETPASSWORDCHAR, 0, 0), 0) << "dialog " << index << " edit " << id;
+        }
+        DestroyWindow(box);
+    }
+}

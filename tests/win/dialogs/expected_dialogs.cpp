@@ -6,7 +6,7 @@ namespace {
 constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kRight = 0x10010002, kTab = 0x10010000,
                    kIcon = 0x10000003, kRule = 0x10000007, kMarker = 0x10000006, kPush = 0x10000000,
                    kDefault = 0x10000001, kCheck = 0x10000003, kRadio = 0x10000004, kGroup = 0x10000007,
-                   kEdit = 0x10810000, kPassword = 0x10810020, kMemo = 0x10811004, kList = 0x10A10001,
+                   kEdit = 0x10810080, kPassword = 0x108100A0, kMemo = 0x10811044, kList = 0x10A10001,
                    kLink = 0x10000000;
 constexpr uint32_t kCaption = 0x80C00000, kBorder = 0x80800000, kVisible = 0x90C00000, kFind = 0x90C80000;
 
@@ -95,7 +95,7 @@ std::vector<ExpectedDialog> Build() {
               B(1033, kDefault, "&Open Existing Account", 11, 32, 148, 14), B(2, kPush, "&Quit", 68, 53, 34, 14),
               Mk()}};
     d[13] = {"Create Password", kCaption, 111, 89,
-             {Ed(2300, kEdit, 25, 18, 60, 12), B(1, kDefault, "&OK", 18, 38, 30, 14),
+             {Ed(2300, kPassword, 25, 18, 60, 12), B(1, kDefault, "&OK", 18, 38, 30, 14),
               B(2, kPush, "&Cancel", 58, 38, 30, 14), S(2500, kCentred, "Enter Password:", 23, 6, 64, 9),
               S(2501, kLabel, "Your password needs to be between 1 to 8 characters long.", 5, 69, 100, 27),
               S(2502, kRule, "", 5, 62, 100, 2), Mk()}};
@@ -104,20 +104,20 @@ std::vector<ExpectedDialog> Build() {
                               {Ed(2300, editStyle, 25, 18, 60, 12), B(1, kDefault, "&OK", 18, 38, 30, 14),
                                B(2, kPush, "&Cancel", 58, 38, 30, 14), S(2500, kCentred, label, lx, 6, lw, 9), Mk()}};
     };
-    d[14] = shortPassword("Confirm Password", "Re-enter Password:", 5, 100, kEdit);
+    d[14] = shortPassword("Confirm Password", "Re-enter Password:", 5, 100, kPassword);
     d[15] = shortPassword("Password", "Enter Password:", 23, 64, kPassword);
     d[16] = {"Password Incorrect", kCaption, 111, 59,
              {B(4, kDefault, "&Retry", 12, 38, 36, 14), B(2, kPush, "&Quit", 58, 38, 36, 14),
               S(2500, kLabel, "The password you entered is not correct.", 5, 6, 100, 27), Mk()}};
     d[17] = {"Remove Password", kCaption, 121, 69,
-             {Ed(2300, kEdit, 25, 28, 60, 12), B(1, kDefault, "&OK", 18, 48, 30, 14),
+             {Ed(2300, kPassword, 25, 28, 60, 12), B(1, kDefault, "&OK", 18, 48, 30, 14),
               B(2, kPush, "&Cancel", 58, 48, 30, 14),
               S(2500, kLabel, "To remove password protection, enter your password:", 5, 6, 110, 18), Mk()}};
     d[18] = {"Change Password", kCaption, 111, 90,
-             {Ed(2300, kEdit, 25, 18, 60, 12), Ed(2301, kEdit, 25, 45, 60, 12), B(1, kDefault, "&OK", 18, 65, 30, 14),
+             {Ed(2300, kPassword, 25, 18, 60, 12), Ed(2301, kPassword, 25, 45, 60, 12), B(1, kDefault, "&OK", 18, 65, 30, 14),
               B(2, kPush, "&Cancel", 58, 65, 30, 14), S(2500, kCentred, "Old Password:", 23, 6, 64, 9),
               S(2501, kCentred, "New Password:", 23, 33, 64, 9), Mk()}};
-    d[19] = shortPassword("Confirm New Password", "Re-enter New Password:", 5, 100, kEdit);
+    d[19] = shortPassword("Confirm New Password", "Re-enter New Password:", 5, 100, kPassword);
     d[20] = {"Find", kFind, 177, 51,
              {S(2500, kLabel, "&Find what:", 3, 6, 33, 9), Ed(2310, kEdit, 36, 5, 96, 10),
               B(2311, kCheck, "Match &whole word only ", 3, 21, 65, 10), B(2312, kCheck, "Match &case ", 3, 34, 39, 10),
