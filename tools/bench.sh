@@ -33,3 +33,8 @@ echo "== bench_win_storage_bench"
 cmake --build "$winbuild" --target bench_win_grid_bench -j "$(nproc)" >/dev/null
 echo "== bench_win_grid_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_grid_bench.exe"
+
+# Find Next through the real window and dialog, 100,000 transactions.
+cmake --build "$winbuild" --target bench_win_find_bench_win -j "$(nproc)" >/dev/null
+echo "== bench_win_find_bench_win"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_find_bench_win.exe"
