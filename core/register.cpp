@@ -140,10 +140,12 @@ void Register::ClearRegister() {
     pool_->ReleaseAll();
 }
 
-void Register::Reposition(int row) {
-    if (row < 0 || row >= RowCount) return;
+void Register::Reposition(int row) { RepositionMoved(row); }
+
+bool Register::RepositionMoved(int row) {
+    if (row < 0 || row >= RowCount) return false;
     TransNode* node = rowNodes[row];
-    if (!node || node->record.dateKey[0] == '\0') return;
+    if (!node || node->record.dateKey[0] == '\0') return false;
 
     bool moved = false;
     while (node->prev && SortsBefore(node->record, node->prev->record)) {
@@ -153,6 +155,7 @@ void Register::Reposition(int row) {
     }
     if (moved) SetTop(topIndex);
 
+    bool movedUp = moved;
     node = rowNodes[row];
     moved = false;
     while (node->next && SortsBefore(node->next->record, node->record)) {
@@ -161,6 +164,7 @@ void Register::Reposition(int row) {
         moved = true;
     }
     if (moved) SetTop(topIndex);
+    return movedUp || moved;
 }
 
 BalanceStatus Register::Recalculate() {
@@ -253,15 +257,19 @@ void Register::SetTop(int index) {
     topNode = node;
 }
 
-void Register::FillRows(TransNode* start) {
+void Register::FillRows(TransNode* start) { Fill(start, false); }
+
+void Register::FillRowsWithBalancesKnown(TransNode* start) { Fill(start, true); }
+
+void Register::Fill(TransNode* start, bool balancesKnown) {
     // The edited record may move and with it which node is the top one.
     bool fromTop = start == topNode;
-    Reposition(FocusedRow());
+    bool moved = RepositionMoved(FocusedRow());
     if (fromTop) start = topNode;
 
     lastFilledRow = -1;
     for (TransNode*& rowNode : rowNodes) rowNode = nullptr;
-    Recalculate();
+    if (!balancesKnown || moved) Recalculate();
 
     TransNode* cur = start;
     for (int row = 0; row < RowCount; ++row) {

@@ -71,6 +71,10 @@ public:
     // When start is topNode, the rows are filled from topNode as it stands
     // after the focused record has been repositioned.
     void FillRows(TransNode* start);
+    // FillRows for a caller that has just recalculated, with nothing changed
+    // since: the pass over every transaction is skipped unless the focused
+    // record moves.
+    void FillRowsWithBalancesKnown(TransNode* start);
     void RefreshTotals();
     void RefreshBalances(TransNode* start);
     TransNode* NextForSave();
@@ -78,6 +82,8 @@ public:
     size_t Count() const { return count_; }
 
 private:
+    bool RepositionMoved(int row);
+    void Fill(TransNode* start, bool balancesKnown);
     IRowView* view_;
     size_t count_ = 0;
     struct Pool;

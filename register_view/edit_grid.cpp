@@ -3,6 +3,7 @@
 #include "register_view/edit_grid.h"
 
 #include "core/money.h"
+#include "register_view/scroll_bar_place.h"
 #include "shell/main_window.h"
 
 EditWindw g_Grid;
@@ -105,11 +106,14 @@ void EditWindw::RefreshGrid(bool focus) {
 }
 
 void EditWindw::UpdateScrollBar() {
-    if (g_hScrollBar) SetScrollRange(g_hScrollBar, SB_CTL, 0, g_Register.visibleCount - 1, FALSE);
-    UpdateScrollPos();
+    int maximum = g_Register.visibleCount - 1;
+    PlaceScrollBar(g_hScrollBar, &maximum, ScrollPosition());
 }
 
 void EditWindw::UpdateScrollPos() {
-    int position = g_Register.visibleCount < 18 ? m_Focus : g_Register.topIndex + m_Focus;
-    if (g_hScrollBar) SetScrollPos(g_hScrollBar, SB_CTL, position, TRUE);
+    PlaceScrollBar(g_hScrollBar, nullptr, ScrollPosition());
+}
+
+int EditWindw::ScrollPosition() const {
+    return g_Register.visibleCount < 18 ? m_Focus : g_Register.topIndex + m_Focus;
 }

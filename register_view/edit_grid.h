@@ -57,6 +57,7 @@ private:
     void LoadFocusedRow();
     void DropNewLastRow();
     bool RecalculateReportsStatus();
+    int ScrollPosition() const;
     int HandlePointer(GridEvent& event, bool& continueAsKey);
     // The moves of HandleGridEvent; false when committing the row failed.
     bool NextRow(const GridEvent& event);

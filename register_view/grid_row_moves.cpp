@@ -29,10 +29,17 @@ bool EditWindw::NextRow(const GridEvent& event) {
     if (!CommitFocusedRow()) return false;
 
     if (m_Focus == LastRow) {
-        R().FillRows(R().topNode);
+        // The commit has just recalculated (when it had a row to commit), and
+        // a fill leaves the balances current: with 100,000 transactions each
+        // pass saved is a good part of the step.
+        if (m_StatusKnownOk)
+            R().FillRowsWithBalancesKnown(R().topNode);
+        else
+            R().FillRows(R().topNode);
         bool appended = false;
         if (Focused().m_DateState != DateInvalid) {
-            if (R().modified) {
+            bool saved = R().modified;
+            if (saved) {
                 if (TransNode* node = R().rowNodes[LastRow]) {
                     Focused().Load(node->record);
                     Focused().ShowBalance(node->balance);
@@ -40,7 +47,11 @@ bool EditWindw::NextRow(const GridEvent& event) {
                 SaveRegisterAccount();
             }
             if (R().rowNodes[LastRow]) R().topIndex += 1;
-            SetTopAndFill();
+            R().SetTop(R().topIndex);
+            if (saved)
+                R().FillRows(R().topNode);
+            else
+                R().FillRowsWithBalancesKnown(R().topNode);
             if (!R().rowNodes[LastRow]) {
                 R().AppendBlank();
                 m_Field = DATE_FLD;

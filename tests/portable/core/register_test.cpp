@@ -469,3 +469,39 @@ TEST_F(RegisterTest, ClearRegisterEmptiesEverything) {
 }
 
 }  // namespace
+
+TEST_F(RegisterTest, FillWithBalancesKnownRecalculatesOnlyWhenTheFocusedRecordMoves) {
+    struct Case {
+        const char* name;
+        const char* focusedDate;  // the date row 1 is given before the fill
+        std::map<int, std::string> loaded;
+        std::map<int, double> balances;
+    };
+    const Case cases[] = {
+        // Staying in place the fill trusts the balances (here the stale 999).
+        {"stays", "01/02/08", {{0, "a"}, {1, "b"}, {2, "c"}}, {{0, -10}, {1, 999}, {2, -35}}},
+        // Moving it recalculates, as FillRows would.
+        {"moves", "01/09/08", {{0, "a"}, {1, "c"}, {2, "b"}}, {{0, -10}, {1, -15}, {2, -35}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Register r;
+        FakeRowView v;
+        r.SetRowView(&v);
+        Append(r, "01/01/08", "", "a", 10);
+        TransNode* b = Append(r, "01/02/08", "", "b", 20);
+        Append(r, "01/03/08", "", "c", 5);
+        r.currentView = false;
+        r.FillRows(r.head);
+        b->balance = 999;
+        DateValue date;
+        ASSERT_TRUE(date.ParseDate(c.focusedDate));
+        std::memcpy(b->record.dateKey, date.dateKey, sizeof b->record.dateKey);
+        b->record.dayOfYear = static_cast<uint16_t>(date.dayOfYear);
+        v.focusedRow = 1;
+        r.FillRowsWithBalancesKnown(r.topNode);
+        EXPECT_EQ(v.loaded, c.loaded);
+        EXPECT_EQ(v.balances, c.balances);
+        EXPECT_EQ(v.shownEnding, -35.0);
+    }
+}

@@ -82,6 +82,51 @@ TEST_F(GridTest, DownAtTheBottomRowScrollsByOneRow) {
     EXPECT_EQ(g_Register.Count(), 40u);
 }
 
+TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
+    // 40 payments of 1.00 on consecutive days; row 18 (T18) is edited, then Down.
+    struct Case {
+        const char* name;
+        int field;
+        const char* typed;  // typed (modifies the register) or only set
+        const char* set;
+        const char* row17, *balance17, *row18, *balance18, *ending;
+    };
+    const Case cases[] = {
+        {"unchanged", -1, nullptr, nullptr, "T18", "-19.00", "T19", "-20.00", "-40.00"},
+        {"payment typed", PAYMENT_FLD, "5", nullptr, "T18", "-23.00", "T19", "-24.00", "-44.00"},
+        // A later date moves T18 to the end: the rows behind it move up one.
+        {"date typed", DATE_FLD, "03/01/24", nullptr, "T19", "-19.00", "T20", "-20.00", "-40.00"},
+        {"date set untyped", DATE_FLD, nullptr, "03/01/24", "T19", "-19.00", "T20", "-20.00", "-40.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAccount(Numbered(40));
+        ShowFromTop(LastRow);
+        if (c.field >= 0) {
+            Click(LastRow, c.field);
+            if (c.typed) {
+                SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+                Type(c.typed);
+            } else {
+                SetCell(LastRow, c.field, c.set);
+            }
+        }
+        Key(VK_DOWN);
+        EXPECT_EQ(g_Register.topIndex, 1);
+        EXPECT_EQ(CellText(17, DESCRIPTION_FLD), c.row17);
+        EXPECT_EQ(CellText(17, BALANCE_FLD), c.balance17);
+        EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18);
+        EXPECT_EQ(CellText(18, BALANCE_FLD), c.balance18);
+        EXPECT_EQ(EndingText(), c.ending);
+        double running = 0.0;
+        for (TransNode* n = g_Register.head; n; n = n->next) {
+            running += n->record.deposit - n->record.payment;
+            EXPECT_DOUBLE_EQ(n->balance, running) << n->record.description;
+        }
+        EXPECT_TRUE(answerer_.Boxes().empty());
+    }
+}
+
 TEST_F(GridTest, DownAtTheBottomRowOnTheLastTransactionAppendsABlankInRow18) {
     OpenAccount(Numbered(19));
     ShowFromTop(LastRow);
