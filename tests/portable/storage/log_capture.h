@@ -1,6 +1,7 @@
 #pragma once
 // Switches the program log on into a private file for one test and reads the
 // lines back (without their time stamps).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,14 @@
 class LogCapture {
 public:
     LogCapture() {
+        // Test programs run side by side and share one temporary folder under
+        // Wine: the name must differ between processes, not only within one.
         static int serial = 0;
+        static const long long processToken =
+            std::chrono::steady_clock::now().time_since_epoch().count() ^
+            reinterpret_cast<long long>(&serial);
         path_ = (std::filesystem::temp_directory_path() /
-                 ("tillory_log_" + std::to_string(serial++) + "_" + std::to_string(std::rand()) + ".txt"))
+                 ("tillory_log_" + std::to_string(processToken) + "_" + std::to_string(serial++) + ".txt"))
                     .string();
         std::remove(path_.c_str());
         previousPath_ = LogFilePath();

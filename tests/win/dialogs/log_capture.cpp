@@ -10,7 +10,7 @@
 LogCapture::LogCapture() {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
-    path_ = std::string(folder) + "tillory_dialogs_log.txt";
+    path_ = std::string(folder) + "tillory_dialogs_log_" + std::to_string(GetCurrentProcessId()) + ".txt";
     DeleteFileA(path_.c_str());
     savedPath_ = LogFilePath();
     SetLogFilePath(path_);
