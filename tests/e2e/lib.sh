@@ -71,6 +71,10 @@ e2e_cleanup() {
   for pid in "${TILLORY_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
   "$WINESERVER" -k 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  if [ $status -ne 0 ] && [ -s "$WORK/tillory.out" ]; then
+    echo "--- Tillory's output:" >&2
+    tail -n 20 "$WORK/tillory.out" >&2
+  fi
   if [ $status -eq 0 ] || [ -z "${E2E_KEEP:-}" ]; then rm -rf "$WORK"; else echo "kept $WORK"; fi
   exit $status
 }
