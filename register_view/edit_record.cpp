@@ -78,9 +78,22 @@ void EditRecord::Clear() {
 void EditRecord::ShowAmountError() { ShowInputMessage(AmountErrorText, AmountErrorCaption); }
 
 bool EditRecord::ReadAmount(int field, double& value) {
+    char raw[FieldReadSize];
+    Fields[field]->ReadRaw(raw, sizeof raw);
     char text[FieldTextSize];
     Fields[field]->GetInput(text);
-    if (Fields[field]->TakeInvalid()) return false;
+    if (Fields[field]->TakeInvalid()) {
+        // A stored amount beyond what may be typed (the opening balance of an
+        // account created below -999,999.99 is such a payment) is shown as it
+        // is; left unchanged it stays, or its row could never be left again.
+        const TransRecord* record = ShownRecord();
+        double stored = !record ? 0.0 : field == PAYMENT_FLD ? record->payment : record->deposit;
+        if (stored > 0.0 && stored <= DisplayLimit && WithSeparators(FormatAmount(stored)) == raw) {
+            value = stored;
+            return true;
+        }
+        return false;
+    }
     value = AmountFromText(text);
     return true;
 }

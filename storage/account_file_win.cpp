@@ -247,11 +247,21 @@ bool LoadAccountFile(const char* path) {
     if (count > 0) {
         if (!file.OpenFileForReading(path)) return false;
         file.MoveFilePointerPastACCOUNTDATA();
+        bool amountsSound = true;
         for (unsigned long i = 0; i < count; ++i) {
             TransNode* node = g_Register.AppendBlank();
             file.ReadRecord(node->record);
+            amountsSound = amountsSound && HasStorableAmounts(node->record);
         }
         file.CloseFile();
+        if (!amountsSound) {
+            // An amount no build of the program writes (not a number, negative,
+            // beyond the display range) could not be shown or corrected; the
+            // file stays untouched.
+            g_Register.ClearRegister();
+            ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
+            return false;
+        }
     } else {
         g_Register.AppendBlank();
     }

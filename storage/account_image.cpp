@@ -1,6 +1,9 @@
 #include "storage/account_image.h"
 
+#include <cmath>
 #include <cstring>
+
+#include "core/money.h"
 
 bool IsAccountHeader(const ACCOUNTDATA& header, size_t bytesRead) {
     return bytesRead == sizeof(ACCOUNTDATA) && header.fileMarker == AccountFileMarker;
@@ -38,4 +41,9 @@ bool DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& hea
         if (onRecord) onRecord(record, context);
     }
     return true;
+}
+
+bool HasStorableAmounts(const TransRecord& record) {
+    auto storable = [](double amount) { return std::isfinite(amount) && amount >= 0.0 && amount <= DisplayLimit; };
+    return storable(record.payment) && storable(record.deposit);
 }

@@ -16,6 +16,8 @@ uint64_t AccountRecordCount(uint64_t fileSize);
 // reader run past a field.  Files this program writes already have them.
 void TerminateTextFields(ACCOUNTDATA& header);
 void TerminateTextFields(TransRecord& record);
+// Amounts this program can write: finite, not negative, within the display range.
+bool HasStorableAmounts(const TransRecord& record);
 
 // Decodes a whole account image as LoadAccountFile does: false when it is not
 // an account; otherwise the header and the count of whole records.  Each

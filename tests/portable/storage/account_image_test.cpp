@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,3 +92,21 @@ TEST(AccountImage, UnterminatedTextFieldsAreEnded) {
 }
 
 }  // namespace
+
+TEST(AccountImage, StorableAmounts) {
+    struct Case {
+        double payment, deposit;
+        bool storable;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{0.0, 0.0, true},      {999999.99, 0.0, true}, {9999999.99, 0.0, true},
+                          {0.0, 1234.5, true},   {nan, 0.0, false},      {0.0, inf, false},
+                          {-5.0, 0.0, false},    {0.0, -0.01, false},    {10000000.0, 0.0, false}};
+    for (const Case& c : cases) {
+        TransRecord record{};
+        record.payment = c.payment;
+        record.deposit = c.deposit;
+        EXPECT_EQ(HasStorableAmounts(record), c.storable) << c.payment << " " << c.deposit;
+    }
+}

@@ -256,3 +256,24 @@ TEST_F(GridTest, RefillingTheGridDropsSelectionsOutsideTheCursor) {
     EXPECT_EQ(start, end);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
 }
+
+TEST_F(GridTest, AStoredPaymentBeyondWhatMayBeTypedDoesNotTrapItsRow) {
+    // An account created with an ending balance of -1,000,000.00 opens with
+    // that payment; in View > All its row is shown and read back.
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 1000000.0, 0.0, true}, {"20240102", "", "Shop", 5.0, 0.0, false}},
+                true);
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    Key(VK_UP);
+    ASSERT_EQ(FocusRow(), 0);
+    for (int i = 0; i < 6; ++i) Key(VK_TAB);
+    Key(VK_DOWN);
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(CellText(0, PAYMENT_FLD), "1,000,000.00");
+    ASSERT_FALSE(SavedRecords().empty());
+    EXPECT_EQ(SavedRecords()[0].payment, 1000000.0);
+    // A typed amount beyond the entry limit is still refused.
+    Key(VK_UP);
+    SetCell(0, PAYMENT_FLD, "1,000,000.01");
+    EXPECT_FALSE(CheckForErrors(g_hWndMain));
+    EXPECT_BOX(answerer_, 0, "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.", "Amount Error");
+}

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cstring>
+#include <limits>
 
 #include "core/register.h"
 #include "shell/app_paths.h"
@@ -41,6 +43,14 @@ protected:
     DialogAnswerer answers;
 };
 
+// A record whose payment and deposit are both the given value.
+std::string DamagedAmountRecord(double amount) {
+    std::string r = RecordBytes(9);
+    std::memcpy(&r[112], &amount, 8);
+    std::memcpy(&r[120], &amount, 8);
+    return r;
+}
+
 TEST_F(AccountFileTest, LoadRecoveryTable) {
     struct Case {
         const char* name;
@@ -61,6 +71,10 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         {"empty file", true, "", false, 0, notAccount.c_str(), "File Type Error"},
         {"127 bytes", true, HeaderBytes("Plain").substr(0, 127), false, 0, notAccount.c_str(), "File Type Error"},
         {"missing", false, "", false, 0, "", "File Read Error"},
+        {"a payment that is not a number", true, AccountBytes("Plain", 2) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()),
+         false, 0, notAccount.c_str(), "File Type Error"},
+        {"a negative deposit", true, AccountBytes("Plain", 1) + DamagedAmountRecord(-5.0), false, 0,
+         notAccount.c_str(), "File Type Error"},
     };
     for (const Case& c : cases) {
         std::string path = folder / "CHECK1.CKB";
