@@ -82,7 +82,7 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }

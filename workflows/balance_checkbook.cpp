@@ -40,7 +40,7 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }

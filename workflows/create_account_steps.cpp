@@ -80,7 +80,7 @@ INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }

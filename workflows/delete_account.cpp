@@ -67,7 +67,7 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }

@@ -31,7 +31,7 @@ INT_PTR CALLBACK PasswordEntryProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }
@@ -49,7 +49,7 @@ INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam,
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }

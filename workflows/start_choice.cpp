@@ -72,7 +72,7 @@ INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return (INT_PTR)g_WhiteBrush;
+        return (INT_PTR)DialogWhiteBrush();
     }
     return FALSE;
 }
