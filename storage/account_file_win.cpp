@@ -1,5 +1,6 @@
 #include "storage/account_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -71,8 +73,7 @@ int DataFile::OpenFileForReading(const char* path) {
     if (fits) {
         if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
-        handle = CreateFileA(m_Path, m_DesiredAccess, m_ShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+        handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
     }
     if (handle == INVALID_HANDLE_VALUE) {
         LogMessage("DataFile::OpenFileForReading: CreateFile: m_hFile %i, error %i\n%s", -1,
@@ -184,6 +185,40 @@ bool DataFile::ReadRecord(TransRecord& record) {
     return ok;
 }
 
+bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image) {
+    image.clear();
+    if (!OpenFileForReading(path)) return false;
+    LARGE_INTEGER size;
+    bool sized = GetFileSizeEx(m_hFile, &size) != 0;
+    if (sized && AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart))) {
+        CloseFile();
+        char text[1024];
+        std::snprintf(text, sizeof text, "The account %s is too large to open.", path);
+        ShowInfo(text, "File Read Error");
+        return false;
+    }
+    bool ok = sized;
+    if (ok) {
+        image.resize(static_cast<size_t>(size.QuadPart));
+        size_t done = 0;
+        while (ok && done < image.size()) {
+            DWORD want = static_cast<DWORD>(std::min<size_t>(image.size() - done, ChunkSize * 64));
+            DWORD got = 0;
+            ok = ReadFile(m_hFile, image.data() + done, want, &got, nullptr) && got == want;
+            done += got;
+        }
+    }
+    if (!ok) LogMessage("DataFile::ReadWholeFile: error %i", static_cast<int>(GetLastError()));
+    CloseFile();
+    if (!ok) {
+        image.clear();
+        char text[1024];
+        std::snprintf(text, sizeof text, "Unable to open account %s.", path);
+        ShowInfo(text, "File Read Error");
+    }
+    return ok;
+}
+
 unsigned long DataFile::FileCountAcctRecords(const char* path) {
     if (!OpenFileForReading(path)) return 0;
     DWORD size = GetFileSize(m_hFile, nullptr);
@@ -233,37 +268,14 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
 }
 
 bool LoadAccountFile(const char* path) {
-    DataFile& file = TheDataFile();
-    if (!file.OpenFileForReading(path)) return false;
+    std::vector<unsigned char> image;
+    if (!TheDataFile().ReadWholeFile(path, image)) return false;
     ACCOUNTDATA header;
-    bool got = file.ReadAccountData(header);
-    file.CloseFile();
-    if (!IsAccountHeader(header, got ? sizeof header : 0)) {
+    // Refused files leave the register empty and the file untouched: an
+    // amount or a date no build writes could never be shown or corrected.
+    if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
         ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
         return false;
-    }
-    TerminateTextFields(header);
-    unsigned long count = file.FileCountAcctRecords(path);
-    if (count > 0) {
-        if (!file.OpenFileForReading(path)) return false;
-        file.MoveFilePointerPastACCOUNTDATA();
-        bool amountsSound = true;
-        for (unsigned long i = 0; i < count; ++i) {
-            TransNode* node = g_Register.AppendBlank();
-            file.ReadRecord(node->record);
-            amountsSound = amountsSound && HasStorableAmounts(node->record);
-        }
-        file.CloseFile();
-        if (!amountsSound) {
-            // An amount no build of the program writes (not a number, negative,
-            // beyond the display range) could not be shown or corrected; the
-            // file stays untouched.
-            g_Register.ClearRegister();
-            ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
-            return false;
-        }
-    } else {
-        g_Register.AppendBlank();
     }
     g_AccountData = header;
     return true;

@@ -100,9 +100,10 @@ inline std::string HeaderBytes(const char* name, unsigned char marker = 0xFE) {
 inline std::string RecordBytes(int i) {
     std::string r(128, '\0');
     char key[9];
-    std::snprintf(key, sizeof key, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
+    // 28 days a month, 12 months a year from 2024: in date order for any i.
+    uint16_t year = static_cast<uint16_t>(2024 + i / 336);
+    std::snprintf(key, sizeof key, "%04d%02d%02d", year % 10000, 1 + (i / 28) % 12, 1 + i % 28);
     std::memcpy(&r[2], key, 8);
-    uint16_t year = 2024;
     std::memcpy(&r[11], &year, 2);
     uint16_t day = static_cast<uint16_t>(1 + ((i / 28) % 12) * 28 + i % 28);
     std::memcpy(&r[13], &day, 2);
