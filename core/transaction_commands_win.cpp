@@ -3,7 +3,7 @@
 #include "core/transaction_commands.h"
 
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
@@ -29,7 +29,7 @@ bool CheckFocusedRow() {
         if (!row.TakeInputError()) {
             // A save that failed (its message shown) must not let the command,
             // closing the window included, run as if the account were safe.
-            bool saved = SaveRegisterAccount();
+            bool saved = SaveAccount();
             g_Register.FillRows(g_Register.topNode);
             if (!saved) g_Grid.FocusCell(-1, -1);
             return saved;
@@ -48,7 +48,7 @@ bool CheckForErrors(HWND) {
     }
     if (g_Register.modified) {
         if (!g_Grid.ValidateAllRows()) return false;
-        if (!SaveRegisterAccount()) return false;
+        if (!SaveAccount()) return false;
     }
     return true;
 }
@@ -61,7 +61,7 @@ bool CheckForErrorBeforeFind(HWND) {
     }
     if (!g_Register.modified) return true;
     if (!g_Grid.ValidateAllRows()) return false;
-    bool saved = SaveRegisterAccount();
+    bool saved = SaveAccount();
     g_Register.FillRows(g_Register.topNode);
     return saved;
 }
@@ -76,7 +76,7 @@ void NewTransaction() {
         return;
     }
     if (!g_Grid.ValidateAllRows()) return;
-    if (g_Register.modified) SaveRegisterAccount();
+    if (g_Register.modified) SaveAccount();
     if (g_Grid.ValidateDateOfRow(row) != 0) {
         TransNode* node = g_Register.rowNodes[row];
         if (node) {
@@ -121,6 +121,6 @@ void DeleteTransaction() {
     for (TransNode*& shown : g_Register.rowNodes) shown = nullptr;
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
-    SaveRegisterAccount();
+    SaveAccount();
     g_Grid.UpdateScrollBar();
 }

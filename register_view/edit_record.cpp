@@ -8,7 +8,7 @@
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 

@@ -1,7 +1,7 @@
 // The row checks shared by the event handler and the command guards: reading
 // rows back, the unfinished new last row, and where a click lands.
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "storage/log.h"
 
@@ -45,7 +45,7 @@ void EditWindw::StoreFocusedRow() {
     if (!g_Register.modified) return;
     LoadFocusedRow();
     g_Register.RefreshBalances(g_Register.topNode);
-    SaveRegisterAccount();
+    SaveAccount();
 }
 
 void EditWindw::DropNewLastRow() {
@@ -102,7 +102,7 @@ bool EditWindw::DropEmptyLastRow() {
         g_Register.Recalculate();
         g_Register.SetTop(g_Register.topIndex);
     }
-    bool saved = SaveRegisterAccount();
+    bool saved = SaveAccount();
     // Refill unless transactions remain of which none is visible (View >
     // Current with all reconciled): that fill would append a new blank at
     // once, and the command that follows (a view change, say) must start from

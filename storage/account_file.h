@@ -14,6 +14,9 @@ bool LoadAccountFile(const char* path);
 // Writes the open account back; false (after the message) when it was not saved,
 // and the register then stays marked modified.
 bool SaveAccount();
+// Whether the last save failed: until a later one succeeds, nothing may clear
+// the register's modified flag, or the unsaved change would be forgotten.
+bool UnsavedAfterFailedSave();
 
 // The header alone, as a new account's first file (after the message when it
 // could not be written; false then).

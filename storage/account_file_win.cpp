@@ -24,7 +24,11 @@ namespace {
 constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
 
 void ShowSaveError() { ShowInfo(SaveErrorText, SaveErrorCaption); }
+
+bool g_saveFailed = false;
 }  // namespace
+
+bool UnsavedAfterFailedSave() { return g_saveFailed; }
 
 DataFile& TheDataFile() {
     static DataFile file;
@@ -309,6 +313,7 @@ bool SaveAccount() {
     }
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
+    g_saveFailed = !saved;
     SaveAcctInfo(CurrentAccountPath);
     return saved;
 }

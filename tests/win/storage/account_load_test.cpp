@@ -10,6 +10,8 @@
 #include "shell/app_paths.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
+#include "storage/replace_file_win.h"
+#include "storage/account_file.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
 
@@ -145,6 +147,29 @@ TEST_F(AccountLoadTest, ALoadRacingAnExclusiveOpenGivesTheWholeFileOrNothing) {
     holder.join();
     EXPECT_EQ(wrong, 0) << loaded << " loaded, " << refused << " refused";
     EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+// Every caller of SaveAccount (Account Info and the wizard too, not just the
+// grid) leaves the failure on record, so nothing may clear modified after it.
+TEST_F(AccountLoadTest, AFailedSaveIsRememberedByTheSaveItself) {
+    std::string path = folder / "CHECK1.CKB";
+    WriteBytes(path, AccountBytes("Remembered", 2));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    CopyToBuffer(CurrentAccountPath, path.c_str());
+    g_Register.accountOpen = true;
+    FileFaultPlan fail;
+    fail.failCreate = true;
+    SetFileFaultPlan(fail);
+    EXPECT_FALSE(SaveAccount());
+    ClearFileFaultPlan();
+    EXPECT_TRUE(UnsavedAfterFailedSave());
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(SaveAccount());
+    EXPECT_FALSE(UnsavedAfterFailedSave());
 }
 
 }  // namespace
