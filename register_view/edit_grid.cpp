@@ -88,7 +88,7 @@ void EditWindw::ResetGrid() {
 }
 
 int EditWindw::ReadDateStateOfRow(int row) {
-    editR[row]->ReadDateState();
+    editR[row]->ReadDateState(row == m_Focus);
     return editR[row]->m_DateState;
 }
 

@@ -179,14 +179,14 @@ int EditRecord::GetInput(TransRecord& record) {
     return 0;
 }
 
-void EditRecord::ReadDateState() {
+void EditRecord::ReadDateState(bool mayClearModified) {
     m_DateState = DateInvalid;
     char text[FieldTextSize];
     Fields[DATE_FLD]->GetInput(text);
     if (text[0] == '\0') {
         m_DateState = DateEmpty;
         // An untouched new row is no change; a change whose save failed still is.
-        if (!UnsavedAfterFailedSave()) g_Register.modified = false;
+        if (mayClearModified && !UnsavedAfterFailedSave()) g_Register.modified = false;
     } else if (g_Date.ParseDate(text)) {
         m_DateState = DateValid;
     }
