@@ -7,7 +7,9 @@
 #include "shell/app_paths.h"
 #include "shell/options_init.h"
 #include "shell/password_verifier.h"
+#include "shell/message_box.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 #include "storage/options_image.h"
 
 namespace {
@@ -27,7 +29,9 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[O
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
     } else {
-        handle = CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = mode == 1 ? OpenExistingRetrying(path, access, share)
+                           : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }
 
@@ -80,11 +84,18 @@ DWORD DATAFILEINPUT::Read(void* buffer, DWORD capacity) {
         return 0;
     }
     if (!ok || got != fileSize) {
+        readFailed = true;
         Close();
         LogMessage("DATAFILEINPUT::Read: Error loading the Log file. Did not load all of the data.");
         return 0;
     }
     return got;
+}
+
+bool DATAFILEINPUT::Unreadable() const {
+    // Only a held file is waited for and refused; a missing one (or anything
+    // else in its place) is replaced by defaults as before.
+    return readFailed || IsSharingError(openError);
 }
 
 OPTIONS_INIT::~OPTIONS_INIT() { delete[] optionsPath; }
@@ -98,7 +109,7 @@ bool OPTIONS_INIT::WriteStoredForm() {
     return out.Write(&stored, sizeof stored) && out.Commit();
 }
 
-void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     if (!optionsPath) optionsPath = new char[OptionsPathSize];
     CopyToBuffer(optionsPath, OptionsPathSize, optionsFilePath);
 
@@ -109,14 +120,25 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     std::string oldPassword, storedRecent;
     OptionsImageKind kind = DecodeOptionsImage(image, size, dataFolderPath, decoded, oldPassword, storedRecent);
     SecureZeroMemory(image, sizeof image);
+    bool unreadable = in.Unreadable();
     in.Close();
+    if (unreadable) {
+        // Defaults now would start without the password check and, at exit,
+        // write over the password, the date format and the recent account.
+        LogMessage("OPTIONS_INIT::LoadOptions: cannot read the file, error %lu", in.openError);
+        std::string text = std::string("Checkbook cannot read its options file ") + optionsPath +
+                           " because another program is using it.\n"
+                           "Close that program or wait a moment, then start Checkbook again.";
+        ShowInfo(text.c_str(), "Options File Error");
+        return false;
+    }
 
     if (kind == OptionsImageKind::Unusable) {
         SetDefaultOptions(record);
         g_Date.SetFormat(0);
         record.dateFormat = g_Date.m_DateFormat;
         WriteStoredForm();
-        return;
+        return true;
     }
     record = decoded;
     bool converted = true;
@@ -128,6 +150,7 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     // No copy of the scrambled password may stay on disk; but a password that
     // could not be turned into a verifier must not be dropped from the file.
     if (kind == OptionsImageKind::OldForm && converted) WriteStoredForm();
+    return true;
 }
 
 void OPTIONS_INIT::SaveOptions() {
@@ -155,8 +178,8 @@ void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
     if (sizeType == 0) record.showState = 1;
 }
 
-void LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
-    g_Options.LoadOptions(optionsFilePath, dataFolderPath);
+bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+    return g_Options.LoadOptions(optionsFilePath, dataFolderPath);
 }
 void SaveOptions() { g_Options.SaveOptions(); }
 void SetPasswordVerifier(const char* text) { g_Options.SetPasswordVerifier(text); }

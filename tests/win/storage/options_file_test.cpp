@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/dates.h"
 #include "shell/app_paths.h"
 #include "shell/options_file.h"
@@ -291,6 +293,67 @@ TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
     EXPECT_EQ(OptionsData().width, 800);
     SaveOptions();
     EXPECT_EQ(folder.Listing(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the file without sharing, as a scanner or a sync tool does, for the
+// given time on a thread of its own.
+class FileHolder {
+public:
+    FileHolder(const std::string& path, DWORD milliseconds) {
+        handle_ = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle_ != INVALID_HANDLE_VALUE)
+            thread_ = std::thread([this, milliseconds] {
+                Sleep(milliseconds);
+                CloseHandle(handle_);
+            });
+    }
+    ~FileHolder() {
+        if (thread_.joinable()) thread_.join();
+    }
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+    std::thread thread_;
+};
+
+const std::string GoodOptions() {
+    return Fields(2, 1, 3) + ScrambledRecent("F:\\Tillory\\CKdata\\CHECK1.CKB") + std::string(61, '\0');
+}
+
+TEST_F(OptionsFileTest, AFileHeldForAMomentIsWaitedFor) {
+    WriteBytes(optionsPath, GoodOptions());
+    {
+        FileHolder holder(optionsPath, 300);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_TRUE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    }
+    EXPECT_EQ(g_Date.m_DateFormat, 2);
+    EXPECT_STREQ(OptionsData().mostRecent, "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
+}
+
+// A file that exists but cannot be read is not a damaged one: the user is
+// told, the program does not start (no run without the password check) and
+// nothing is written over the file.
+TEST_F(OptionsFileTest, AFileHeldLongerIsNeitherReplacedNorIgnored) {
+    WriteBytes(optionsPath, GoodOptions());
+    {
+        FileHolder holder(optionsPath, 4000);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    }
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Checkbook cannot read its options file " + optionsPath +
+                                           " because another program is using it.\n"
+                                           "Close that program or wait a moment, then start Checkbook again.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
+    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
 }
 
 }  // namespace
