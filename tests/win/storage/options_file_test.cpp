@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "core/dates.h"
 #include "shell/app_paths.h"
 #include "shell/options_file.h"
@@ -298,28 +296,6 @@ TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
 }  // namespace
 
 namespace {
-
-// Holds the file without sharing, as a scanner or a sync tool does, for the
-// given time on a thread of its own.
-class FileHolder {
-public:
-    FileHolder(const std::string& path, DWORD milliseconds) {
-        handle_ = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (handle_ != INVALID_HANDLE_VALUE)
-            thread_ = std::thread([this, milliseconds] {
-                Sleep(milliseconds);
-                CloseHandle(handle_);
-            });
-    }
-    ~FileHolder() {
-        if (thread_.joinable()) thread_.join();
-    }
-    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-    std::thread thread_;
-};
 
 const std::string GoodOptions() {
     return Fields(2, 1, 3) + ScrambledRecent("F:\\Tillory\\CKdata\\CHECK1.CKB") + std::string(61, '\0');

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/register.h"
 #include "core/trans_record.h"
@@ -127,3 +128,26 @@ inline std::string RegisterBytes() {
         bytes.append(reinterpret_cast<const char*>(&n->record), sizeof n->record);
     return bytes;
 }
+
+// Holds the file without sharing, as a scanner or a sync tool does, for the
+// given time on a thread of its own.
+class FileHolder {
+public:
+    FileHolder(const std::string& path, DWORD milliseconds) {
+        handle_ = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle_ != INVALID_HANDLE_VALUE)
+            thread_ = std::thread([this, milliseconds] {
+                Sleep(milliseconds);
+                CloseHandle(handle_);
+            });
+    }
+    ~FileHolder() {
+        if (thread_.joinable()) thread_.join();
+    }
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+    std::thread thread_;
+};
+
