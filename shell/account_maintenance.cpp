@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/export_account.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/message_box.h"
-#include "shell/options_file.h"
+#include "win_base/message_box.h"
+#include "storage/options_file.h"
 #include "shell/print_register.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "shell/app_paths.h"
+#include "win_base/app_paths.h"
 #include "shell/folders.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
 #include "workflows/find.h"

@@ -9,9 +9,9 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "win_base/app_paths.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 
 namespace {
 const char* const ExportCaption = "Export Account Data";

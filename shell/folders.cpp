@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/app_paths.h"
+#include "win_base/app_paths.h"
 
 void EnsureFolder(const char* path) {
     DWORD attributes = GetFileAttributesA(path);

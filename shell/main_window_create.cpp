@@ -5,8 +5,8 @@
 #include "register_view/edit_grid.h"
 #include "shell/instance_settings.h"
 #include "shell/main_window.h"
-#include "shell/main_window_layout.h"
-#include "shell/options_file.h"
+#include "register_view/main_window_layout.h"
+#include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
 

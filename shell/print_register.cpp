@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/date_message.h"
+#include "register_view/date_message.h"
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 
 namespace {

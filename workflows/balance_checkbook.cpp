@@ -4,9 +4,9 @@
 
 #include "core/money.h"
 #include "core/register.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "workflows/account_workflows.h"
 
 namespace {

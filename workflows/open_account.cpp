@@ -4,9 +4,10 @@
 
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
-#include "shell/app_paths.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/app_paths.h"
+#include "register_view/view_choice.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "workflows/account_list.h"

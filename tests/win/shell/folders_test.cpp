@@ -5,7 +5,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "shell/app_paths.h"
+#include "win_base/app_paths.h"
 #include "shell/app_start.h"
 #include "shell/folders.h"
 #include "win/support/dialog_answerer.h"
