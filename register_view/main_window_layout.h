@@ -2,8 +2,9 @@
 // The fixed geometry of the main window's register layout.
 #include <windows.h>
 
-constexpr int DesignWidth = 800;
-constexpr int DesignHeight = 600;
+// The screen size the layout is drawn for.
+constexpr int LayoutScreenWidth = 800;
+constexpr int LayoutScreenHeight = 600;
 constexpr int LayoutMargin = 3;
 constexpr int RowPitch = 24;
 constexpr int GridBottom = 480;

@@ -77,7 +77,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     g_MinTrackSize.x = 790 + 2 * GetSystemMetrics(SM_CYFRAME);
     g_MinTrackSize.y = LayoutHeight + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
                        2 * GetSystemMetrics(SM_CYFRAME);
-    ClientWidth = DesignWidth - 2 * GetSystemMetrics(SM_CXFRAME);
+    ClientWidth = LayoutScreenWidth - 2 * GetSystemMetrics(SM_CXFRAME);
     GridOffsetX = CenteredGridOffset();
 
     const OptionsRecord& options = OptionsData();
