@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "win_base/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "shell/ensure_folder.h"
+#include "storage/folders.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "storage/options_file.h"

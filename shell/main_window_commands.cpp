@@ -10,7 +10,7 @@
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
 #include "shell/app_commands.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "win_base/message_box.h"
 #include "storage/account_image.h"
 #include "storage/acct_info.h"

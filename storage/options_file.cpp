@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/dates.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/options_init.h"
 #include "storage/password_verifier.h"
 #include "storage/log.h"

@@ -7,7 +7,7 @@
 #include "core/money.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "register_view/view_choice.h"
 #include "win_base/main_window_state.h"

@@ -5,7 +5,7 @@
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "workflows/find_dialog.h"
 #include "workflows/finder_win.h"
 

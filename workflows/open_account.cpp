@@ -4,7 +4,7 @@
 
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "register_view/view_choice.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"

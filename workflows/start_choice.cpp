@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "workflows/intro_screen.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"

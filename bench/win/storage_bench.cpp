@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/register.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/password_verifier.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"

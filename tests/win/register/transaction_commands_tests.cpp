@@ -4,7 +4,7 @@
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 

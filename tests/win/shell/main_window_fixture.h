@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "storage/options_file.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/options_file.h"
 #include "storage/options_init.h"
 #include "storage/password_verifier.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/options_file.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"

@@ -7,8 +7,8 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "win_base/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "storage/folders.h"
 #include "shell/main_window.h"
 #include "storage/options_file.h"
 #include "storage/password_verifier.h"

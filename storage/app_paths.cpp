@@ -1,4 +1,4 @@
-#include "win_base/app_paths.h"
+#include "storage/app_paths.h"
 
 #include <cstring>
 

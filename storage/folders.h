@@ -2,9 +2,6 @@
 // The folders beside the executable and the fixed paths built from them.
 #include <string>
 
-// Creates the folder when no directory of that name exists; reports nothing.
-void EnsureFolder(const char* path);
-
 // The folder of the executable, from the path it was started by; the module's
 // own file name stands in when that path holds no backslash.  No trailing "\".
 std::string ExecutableFolder(const std::string& startPath, const std::string& modulePath);

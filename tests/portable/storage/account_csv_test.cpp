@@ -6,7 +6,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "shell/export_account.h"
+#include "storage/account_csv.h"
 
 namespace {
 TransRecord Record(const char* key, const char* num, const char* description, double payment,

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "workflows/account_names.h"
+#include "storage/account_names.h"
 
 TEST(AccountNames, SideFileNamesAreRecognised) {
     struct Case {

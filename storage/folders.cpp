@@ -1,19 +1,8 @@
-#include "shell/folders.h"
-
-#include <windows.h>
+#include "storage/folders.h"
 
 #include <cstring>
 
-#include "win_base/app_paths.h"
-
-void EnsureFolder(const char* path) {
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        // A failure (read-only medium, a plain file in the way) shows later,
-        // when the files inside cannot be opened.
-        CreateDirectoryA(path, nullptr);
-    }
-}
+#include "storage/app_paths.h"
 
 std::string FirstArgument(const char* commandLine) {
     if (!commandLine) return {};

@@ -1,4 +1,4 @@
-#include "workflows/account_names.h"
+#include "storage/account_names.h"
 
 #include <algorithm>
 #include <cctype>
