@@ -1,33 +1,31 @@
-# Source sets of the layers, bottom to top.  Each layer is one library that
-# links only the layers below it (cmake/Layers.cmake checks that it needs
-# nothing more).  Portable code (no windows.h) is core/ and the file formats
-# of storage/; a storage file that uses the Win32 API ends in _win.cpp or is
-# the options file.
-set(TILLORY_PORTABLE_LAYERS core storage_formats)
-set(TILLORY_WINDOWS_LAYERS win_base storage register_view window_kit workflows shell)
+# Source sets of the layers, bottom to top: one folder, one layer, one
+# library, linking only the layers below it (cmake/Layers.cmake checks that
+# it needs nothing more).  The native build has only the portable code (no
+# windows.h): core/ and the file formats of storage/.  A storage file that
+# uses the Win32 API ends in _win.cpp or is the options file.
+set(TILLORY_LAYERS core win_base storage register_view window_kit workflows shell)
+if(WIN32)
+  set(TILLORY_BUILT_LAYERS ${TILLORY_LAYERS})
+else()
+  set(TILLORY_BUILT_LAYERS core storage)
+endif()
 
 function(tillory_layer_sources layer out)
   set(src ${CMAKE_SOURCE_DIR})
-  if(layer STREQUAL "storage_formats" OR layer STREQUAL "storage")
-    file(GLOB all CONFIGURE_DEPENDS ${src}/storage/*.cpp)
-    set(win ${all})
-    list(FILTER win INCLUDE REGEX "(_win|/options_file)\\.cpp$")
-    if(layer STREQUAL "storage")
-      set(all ${win})
-    else()
-      list(REMOVE_ITEM all ${win})
-    endif()
-  else()
-    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${src}/${layer}/*.cpp)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${src}/${layer}/*.cpp)
+  if(layer STREQUAL "storage" AND NOT WIN32)
+    list(FILTER all EXCLUDE REGEX "(_win|/options_file)\\.cpp$")
   endif()
   list(FILTER all EXCLUDE REGEX "/shell/winmain\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# The portable sources, for the fuzzers and the benchmarks' own build.
 function(tillory_portable_sources out)
   set(all)
-  foreach(layer ${TILLORY_PORTABLE_LAYERS})
-    tillory_layer_sources(${layer} srcs)
+  foreach(layer core storage)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+    list(FILTER srcs EXCLUDE REGEX "(_win|/options_file)\\.cpp$")
     list(APPEND all ${srcs})
   endforeach()
   set(${out} ${all} PARENT_SCOPE)

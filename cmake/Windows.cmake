@@ -5,11 +5,8 @@ enable_language(RC)
 set(WIN_LIBS user32 gdi32 comdlg32 shell32 bcrypt winmm)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-# The log's clock (timeGetTime) is the portable library's one Win32 import.
-target_link_libraries(tillory_storage_formats PUBLIC winmm)
-
-set(TILLORY_LAYER_LINK_FLAGS ${STATIC_LINK})
-tillory_add_layers(tillory_storage_formats ${TILLORY_WINDOWS_LAYERS})
+# The log's clock (timeGetTime) is the portable code's one Win32 import.
+target_link_libraries(tillory_core PUBLIC winmm)
 target_link_libraries(tillory_win_base PUBLIC ${WIN_LIBS})
 target_compile_definitions(tillory_win_base PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 # The whole program without WinMain: the top layer and everything below.
