@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/replace_file_win.h"
