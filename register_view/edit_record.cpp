@@ -94,11 +94,14 @@ bool EditRecord::ReadAmount(int field, double& value) {
         }
         return false;
     }
-    value = AmountFromText(text);
+    value = AmountInCentsFromText(text);
     return true;
 }
 
 int EditRecord::GetInput(TransRecord& record) {
+    // What the totals stood on before this row was read back.
+    const char oldReconciled = record.reconciled[0];
+    const double oldPayment = record.payment, oldDeposit = record.deposit;
     m_InputError = false;
     m_DateState = DateInvalid;
     char text[FieldTextSize];
@@ -163,8 +166,12 @@ int EditRecord::GetInput(TransRecord& record) {
         record.payment = 0.0;
     }
 
+    // A total already beyond the display range (shown in the star form) never
+    // stops a row that does not change it: saving and closing stay possible.
+    bool changesTotals =
+        record.payment != oldPayment || record.deposit != oldDeposit || record.reconciled[0] != oldReconciled;
     BalanceStatus status = g_Register.Recalculate();
-    if (status != BalanceOk) {
+    if (status != BalanceOk && changesTotals) {
         ShowBalanceStatusMessage(status);
         if (keepPayment)
             record.deposit = m_Deposit;

@@ -62,7 +62,11 @@ void EditWindw::DropNewLastRow() {
 bool EditWindw::ValidateAllRows() {
     m_StatusKnownOk = false;
     if (!g_Register.accountOpen) return true;
-    if (ValidateDateOfRow(m_Focus) == DateInvalid) {
+    // An empty row with no record behind it (the blank new row, dropped by a
+    // guard whose save then failed) has no date to check; checking it would
+    // stop every later save with the date message.
+    bool nothingToCheck = !g_Register.rowNodes[m_Focus] && Focused().IsRecordEmpty();
+    if (!nothingToCheck && ValidateDateOfRow(m_Focus) == DateInvalid) {
         FocusCell(-1, -1);
         return false;
     }

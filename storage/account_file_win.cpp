@@ -282,6 +282,7 @@ bool LoadAccountFile(const char* path) {
         return false;
     }
     g_AccountData = header;
+    g_saveFailed = false;  // the register now holds what the file holds
     return true;
 }
 
