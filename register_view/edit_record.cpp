@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "storage/account_file.h"
+#include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
@@ -181,7 +182,11 @@ int EditRecord::GetInput(TransRecord& record) {
         m_InputError = true;
         return 1;
     }
-    if (emptyOther) Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
+    if (emptyOther) {
+        Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
+        // One of the two amounts the record held is gone: the totals change.
+        g_Grid.ShowTotals(g_Register.openingBalance, g_Register.endingBalance);
+    }
     m_Payment = m_Deposit = 0.0;
     return 0;
 }
