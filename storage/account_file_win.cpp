@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/register.h"
 #include "storage/app_paths.h"
@@ -12,6 +13,7 @@
 #include "storage/data_file_win.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/replace_file.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -271,7 +273,47 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
     return ok;
 }
 
+namespace {
+bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size;
+    bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));
+    if (ok) {
+        image.resize(static_cast<size_t>(size.QuadPart));
+        DWORD got = 0;
+        ok = image.empty() || (ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) &&
+                               got == image.size());
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+// On FAT a replace is a delete and a rename: a save cut between the two leaves
+// only its complete temporary, which is put back when it loads as an account.
+void RestoreFromTemporary(const char* path) {
+    if (FileExists(path)) return;
+    std::string temp = TemporaryPathFor(path);
+    std::vector<unsigned char> image;
+    if (!ReadQuietly(temp, image)) return;
+    ACCOUNTDATA header;
+    Register scratch;
+    if (DecodeAccountImage(image.data(), image.size(), header, scratch) != AccountImageVerdict::Loaded) return;
+    if (!MoveFileExA(temp.c_str(), path, MOVEFILE_WRITE_THROUGH))
+        LogMessage("RestoreFromTemporary: MoveFileEx: error %lu", GetLastError());
+}
+
+// A temporary beside a good account file is left from a save that never ended.
+void RemoveStaleTemporary(const char* path) {
+    std::string temp = TemporaryPathFor(path);
+    if (!FileExists(temp.c_str())) return;
+    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(temp.c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
+}
+}  // namespace
+
 bool LoadAccountFile(const char* path) {
+    RestoreFromTemporary(path);
     std::vector<unsigned char> image;
     if (!TheDataFile().ReadWholeFile(path, image)) return false;
     ACCOUNTDATA header;
@@ -283,6 +325,7 @@ bool LoadAccountFile(const char* path) {
     }
     g_AccountData = header;
     g_saveFailed = false;  // the register now holds what the file holds
+    RemoveStaleTemporary(path);
     return true;
 }
 

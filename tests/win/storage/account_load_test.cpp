@@ -173,3 +173,44 @@ TEST_F(AccountLoadTest, AFailedSaveIsRememberedByTheSaveItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// On FAT a replace is a delete and a rename: a save cut between the two
+// leaves only the complete temporary.
+TEST_F(AccountLoadTest, AMissingAccountIsRestoredFromItsCompleteTemporary) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    WriteBytes(temp, AccountBytes("Cut short", 3));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(ReadBytes(path), AccountBytes("Cut short", 3));
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+// A temporary that does not load is not put in the account's place.
+TEST_F(AccountLoadTest, ADamagedTemporaryIsLeftAlone) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    std::string damaged = AccountBytes("Damaged", 1).substr(0, 100);
+    WriteBytes(temp, damaged);
+    EXPECT_FALSE(LoadAccountFile(path.c_str()));
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(ReadBytes(temp), damaged);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Unable to open account " + path + ".");
+}
+
+TEST_F(AccountLoadTest, AStaleTemporaryBesideAGoodAccountIsRemoved) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    WriteBytes(path, AccountBytes("Good", 2));
+    WriteBytes(temp, AccountBytes("Stale", 1));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    EXPECT_STREQ(g_AccountData.accountName, "Good");
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_EQ(ReadBytes(path), AccountBytes("Good", 2));
+}
+
+}  // namespace
