@@ -50,16 +50,6 @@ void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, con
     PumpMessages();
 }
 
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        HWND find = FindDialogWindow();
-        if (find && IsDialogMessageA(find, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 void SendFindCommand() {
     SendMessageA(FindTestMainWindow(), WM_COMMAND, MAKEWPARAM(1040, 0), 0);
     PumpMessages();

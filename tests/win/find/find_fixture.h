@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win/support/dialog_answerer.h"
+#include "win/support/message_pump.h"
 
 struct FixtureTransaction {
     const char* date;  // in the MM/DD/YY format
@@ -27,9 +28,6 @@ HWND FindTestMainWindow();
 void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* accountPath,
                         bool currentView, int focusRow, int focusField);
 
-// Runs the message loop as the program does (IsDialogMessage for Find first)
-// until no message is waiting.
-void PumpMessages();
 
 // Sends Ctrl+F's command to the main window.
 void SendFindCommand();

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "storage/account_data.h"
 #include "storage/account_file.h"
+#include "win/support/message_pump.h"
 
 int GridTest::beeps_ = 0;
 
@@ -29,14 +30,6 @@ std::string TempFolder() {
     std::string folder = std::string(path) + "tillory_grid_tests\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 }  // namespace
 
@@ -149,7 +142,7 @@ void GridTest::Key(WPARAM virtualKey) {
     if (virtualKey == VK_TAB) SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
     if (virtualKey == VK_RETURN) SendMessageA(GetFocus(), WM_CHAR, '\r', 1);
     SendMessageA(GetFocus(), WM_KEYUP, virtualKey, 0xC0000001);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Type(const char* text) {
@@ -158,7 +151,7 @@ void GridTest::Type(const char* text) {
         ASSERT_NE(focus, nullptr);
         SendMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
     }
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Click(int row, int field, bool right) {
@@ -167,25 +160,25 @@ void GridTest::Click(int row, int field, bool right) {
     UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
     SendMessageA(cell, down, right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageA(cell, up, 0, MAKELPARAM(3, 3));
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Wheel(int delta) {
     HWND focus = GetFocus();
     ASSERT_NE(focus, nullptr);
     SendMessageA(focus, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))), 0);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Scroll(int code, int position) {
     SendMessageA(g_hWndMain, WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
                  reinterpret_cast<LPARAM>(g_hScrollBar));
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Command(int id) {
     SendMessageA(g_hWndMain, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::SetCell(int row, int field, const char* text) {
