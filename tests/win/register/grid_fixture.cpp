@@ -13,6 +13,8 @@
 #include "storage/account_data.h"
 #include "storage/account_file.h"
 #include "win/support/message_pump.h"
+#include "shell/main_window_commands.h"
+#include "workflows/account_workflows.h"
 
 int GridTest::beeps_ = 0;
 
@@ -118,20 +120,14 @@ void GridTest::OpenAccount(const std::vector<Txn>& txns, bool allView) {
             out.write(reinterpret_cast<const char*>(&record), sizeof record);
         }
     }
-    g_Register.accountOpen = false;
-    g_Register.ClearRegister();
-    g_Grid.ResetGrid();
-    ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, accountPath_.c_str()));
-    ASSERT_TRUE(LoadAccountFile(accountPath_.c_str()));
-    g_Register.currentView = !allView;
-    g_Register.Recalculate();
-    g_Register.ScrollToEnd();
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Register.accountOpen = true;
+    // The program saves the open account before it opens another; the cases
+    // here leave theirs unsaved.
     g_Register.modified = false;
-    g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
-    g_Grid.UpdateScrollBar();
+    // Opened as File > Open opens a picked account, switched to All as the View menu does.
+    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, accountPath_.c_str()));
+    ::OpenAccount();
+    ASSERT_TRUE(g_Register.accountOpen) << accountPath_ << " did not open";
+    if (allView) SendMessageA(g_hWndMain, WM_COMMAND, CmdViewAll, 0);
     answerer_.Clear();
 }
 
