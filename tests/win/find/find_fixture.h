@@ -23,9 +23,10 @@ struct FixtureTransaction {
 // Creates the main window once per test program (hidden start-up choice).
 HWND FindTestMainWindow();
 
-// Replaces the register with these transactions, in the order given, as an
-// open account, and puts the keyboard focus into (row, field).
-void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* accountPath,
+// Writes these transactions, in the order given, as the account file fileName
+// in a folder of the tests, opens it through the program's OpenAccount, shows
+// the register from its top and puts the keyboard focus into (row, field).
+void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* fileName,
                         bool currentView, int focusRow, int focusField);
 
 
