@@ -18,6 +18,7 @@
 #include "storage/account_data.h"
 #include "storage/account_file.h"
 #include "win/support/message_pump.h"
+#include "workflows/account_workflows.h"
 
 namespace {
 constexpr int TransactionCount = 100000;
@@ -107,14 +108,13 @@ int main() {
     PumpMessages();
 
     std::string path = WriteAccount();
-    CopyToBuffer(CurrentAccountPath, path.c_str());
-    if (!LoadAccountFile(path.c_str())) {
-        std::printf("grid_bench: the account could not be loaded\n");
+    // Opened as File > Open opens a picked account.
+    CopyToBuffer(SelectedAccountPath, path.c_str());
+    OpenAccount();
+    if (!g_Register.accountOpen) {
+        std::printf("grid_bench: the account could not be opened\n");
         return 1;
     }
-    g_Register.currentView = true;
-    g_Register.Recalculate();
-    g_Register.accountOpen = true;
     std::printf("grid_bench: %zu transactions in the register\n", g_Register.Count());
 
     // Down at the bottom row: the grid moves one transaction on each time.
