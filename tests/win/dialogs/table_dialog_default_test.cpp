@@ -15,6 +15,12 @@ INT_PTR CALLBACK DefaultOnlyProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     return TableDialogDefault(dialog, message, wParam);
 }
 
+// Ends a dialog the handler left open, so a broken Cancel fails the test
+// instead of hanging it.
+constexpr INT_PTR LeftOpen = 77;
+void CALLBACK EndLeftOpen(HWND dialog, UINT, UINT_PTR, DWORD) { EndDialog(dialog, LeftOpen); }
+void EndIfLeftOpen(HWND dialog) { SetTimer(dialog, 1, 10000, EndLeftOpen); }
+
 // Restores the process brush the test replaced.
 class BrushSwap {
 public:
@@ -28,7 +34,10 @@ private:
 TEST(TableDialogDefault, CancelButtonEndsTheDialogWithIdCancel) {
     StandInMainWindow main(100, 100, 600, 400);
     DialogAnswerer answerer;
-    answerer.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDCANCEL); });
+    answerer.HandleNextDialog([](HWND dialog) {
+        EndIfLeftOpen(dialog);
+        DialogAnswerer::Click(dialog, IDCANCEL);
+    });
     EXPECT_EQ(DialogBoxFromTable(main.Handle(), DLG_PASSWORD, DefaultOnlyProc, 0), IDCANCEL);
     EXPECT_EQ(answerer.PendingDialogHandlers(), 0u);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
@@ -38,6 +47,7 @@ TEST(TableDialogDefault, EscapeEndsTheDialogWithIdCancel) {
     StandInMainWindow main(100, 100, 600, 400);
     DialogAnswerer answerer;
     answerer.HandleNextDialog([](HWND dialog) {
+        EndIfLeftOpen(dialog);
         HWND target = GetFocus();
         if (!target || !IsChild(dialog, target)) target = dialog;
         PostMessageA(target, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
