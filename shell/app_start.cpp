@@ -4,6 +4,7 @@
 
 #include "shell/app_paths.h"
 #include "shell/folders.h"
+#include "shell/main_accelerators.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "shell/options_file.h"
@@ -47,7 +48,7 @@ int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         HWND find = FindDialogWindow();
         if (find && IsDialogMessageA(find, &msg)) continue;
-        if (TranslateAcceleratorA(mainWindow, accelerators, &msg)) continue;
+        if (TranslateMainAccelerator(mainWindow, accelerators, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
