@@ -221,3 +221,35 @@ TEST_F(EntryKeysTest, NoSuggestionWhileTheCaretIsNotAtTheEnd) {
     Type("C");  // replaces everything: the caret is at the end again
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "Corner Store");
 }
+
+TEST_F(EntryKeysTest, ANewAccountLearnsItsFirstDescriptionsWithTheirAmounts) {
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0, 1000.0, true}});
+    ASSERT_EQ(FocusRow(), 0);
+    const struct {
+        const char* typed;
+        const char* amount;  // typed after Tab, or null to take the filled one
+        const char* shown;
+        const char* payment;
+    } rows[] = {
+        {"Groceries", "45.10", "Groceries", "45.10"},
+        {"Gas station", "30.00", "Gas station", "30.00"},
+        {"gro", nullptr, "Groceries", "45.10"},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        ASSERT_EQ(FocusRow(), row);
+        Type("01/10/24");
+        Key(VK_TAB);
+        Type("+");
+        Key(VK_TAB);
+        Type(r.typed);
+        Key(VK_TAB);
+        EXPECT_EQ(CellText(row, DESCRIPTION_FLD), r.shown);
+        if (r.amount) Type(r.amount);
+        EXPECT_EQ(CellText(row, PAYMENT_FLD), r.payment);
+        Key(VK_RETURN);
+        ++row;
+    }
+    EXPECT_TRUE(answerer_.Boxes().empty());
+}
