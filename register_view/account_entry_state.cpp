@@ -2,7 +2,7 @@
 
 #include "core/description_index.h"
 #include "core/register.h"
-#include "core/undo_delete.h"
+#include "register_view/undo_delete.h"
 
 void EntryStateAccountOpened() {
     g_Descriptions.Rebuild(g_Register.head);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "core/undo_delete.h"
+#include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"

@@ -12,7 +12,8 @@
 #include "main_window_fixture.h"
 #include "shell/main_accelerators.h"
 #include "shell/main_window_commands.h"
-#include "shell/main_window_layout.h"
+#include "register_view/main_window_layout.h"
+#include "register_view/view_choice.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/find.h"
 
