@@ -132,3 +132,19 @@ TEST_F(GridTest, UndoDeleteRunsTheGuardFirst) {
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T2"}));
     EXPECT_TRUE(UndoEnabled());
 }
+
+TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
+    OpenAccount(Numbered(3));
+    g_Grid.FocusCell(1, DATE_FLD);
+    Command(CmdDelete);  // T1
+    g_Grid.FocusCell(1, DATE_FLD);
+    Command(1008);  // New Transaction: a blank one in T2's row
+    ASSERT_EQ(FocusRow(), 1);
+    ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "", "T2"}));
+    Command(CmdDelete);
+    ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T2"}));
+    EXPECT_TRUE(UndoEnabled());
+    Command(CmdUndoDelete);
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2"}));
+    for (TransNode* node = g_Register.head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
+}

@@ -91,3 +91,16 @@ TEST_F(GridTest, CtrlEndInViewCurrentCountsOnlyTheUnreconciled) {
     EXPECT_EQ(FocusRow(), 14);
     EXPECT_EQ(CellText(14, DESCRIPTION_FLD), "T24");
 }
+
+TEST_F(GridTest, CtrlEndAndCtrlHomeWithNothingInTheViewStayOnTheBlankRow) {
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0, 100.0, true}});
+    size_t count = g_Register.Count();  // the blank row of the empty view included
+    for (int command : {CmdLast, CmdFirst}) {
+        Command(command);
+        EXPECT_EQ(FocusRow(), 0);
+        EXPECT_EQ(FocusField(), DATE_FLD);
+        EXPECT_EQ(g_Register.topIndex, 0);
+    }
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_EQ(g_Register.Count(), count);
+}
