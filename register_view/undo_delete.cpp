@@ -21,10 +21,13 @@ bool Shows(const TransRecord& record) { return !g_Register.currentView || !IsRec
 }  // namespace
 
 void TransactionDeleted(const TransRecord& record) {
+    g_Descriptions.Rebuild(g_Register.head);
+    // A blank transaction (no date yet) is nothing to put back, and it would
+    // sort to the head of the list.
+    if (record.dateKey[0] == '\0') return;
     g_deleted = record;
     g_held = true;
     ShowMenuState();
-    g_Descriptions.Rebuild(g_Register.head);
 }
 
 void ForgetDeletedTransaction() {
