@@ -253,3 +253,19 @@ TEST_F(EntryKeysTest, ANewAccountLearnsItsFirstDescriptionsWithTheirAmounts) {
     }
     EXPECT_TRUE(answerer_.Boxes().empty());
 }
+
+TEST_F(EntryKeysTest, ADescriptionChangedAwayIsNoLongerOffered) {
+    OpenAccount(Checks());
+    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    Type("Tea room");
+    Key(VK_TAB);
+    ASSERT_STREQ(g_Register.head->record.description, "Tea room");
+    g_Grid.FocusCell(2, DATE_FLD);
+    int row = NewRowAtDescription();
+    Type("cof");
+    EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "cof");
+    Type("\b\b\bte");
+    EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "tea room");
+    Key(VK_TAB);
+    EXPECT_EQ(CellText(row, PAYMENT_FLD), "4.50");
+}
