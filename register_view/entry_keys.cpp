@@ -35,6 +35,11 @@ void Selection(HWND cell, DWORD& start, DWORD& end) {
     SendMessageA(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
 }
 
+std::string KeyOf(const TransRecord& record) {
+    return DescriptionKey(
+        std::string(record.description, strnlen(record.description, sizeof record.description)).c_str());
+}
+
 // A row whose transaction has no description and no amount yet.
 bool RowIsNew(int row) {
     TransNode* node = g_Register.rowNodes[row];
@@ -109,5 +114,11 @@ void NoteCommittedRecord(const TransRecord& before, const TransRecord& after) {
     if (std::memcmp(before.description, after.description, sizeof after.description) == 0 &&
         before.payment == after.payment && before.deposit == after.deposit)
         return;
+    // A description changed away may have been the only one of its kind, or
+    // the one whose amount was offered: the index is built afresh.
+    if (before.description[0] && KeyOf(before) != KeyOf(after)) {
+        g_Descriptions.Rebuild(g_Register.head);
+        return;
+    }
     g_Descriptions.Note(after);
 }
