@@ -29,15 +29,13 @@ const TransNode* ScanForLast(const TransNode* head, const std::string& prefix) {
 int main() {
     const size_t n = 100000;
     Register reg;
-    const char* payees[] = {"Grocery store", "Gas station", "Rent", "Coffee shop", "Salary",
-                            "Pharmacy", "Hardware", "Restaurant", "Insurance", "Phone bill"};
+    const char* payees[] = {"Grocery store", "Gas station", "Rent",       "Coffee shop", "Salary",
+                            "Pharmacy",      "Hardware",    "Restaurant", "Insurance",   "Phone bill"};
     for (size_t i = 0; i < n; ++i) {
         TransRecord& r = reg.AppendBlank()->record;
         // Half repeat ten payees, half are distinct (a payee with a number).
-        if (i % 2)
-            std::snprintf(r.description, sizeof r.description, "%s", payees[i % 10]);
-        else
-            std::snprintf(r.description, sizeof r.description, "%s %zu", payees[i % 10], i);
+        if (i % 2) std::snprintf(r.description, sizeof r.description, "%s", payees[i % 10]);
+        else std::snprintf(r.description, sizeof r.description, "%s %zu", payees[i % 10], i);
         r.payment = 1.0 + static_cast<double>(i % 100);
     }
     DescriptionIndex index;
@@ -75,10 +73,10 @@ int main() {
     t0 = std::chrono::steady_clock::now();
     for (const std::string& text : typed) answers += ScanForLast(reg.head, text) != nullptr;
     double scanUs = Ms(t0) * 1000.0 / typed.size();
-    std::printf("lookup over %zu transactions: %.2f us on average, %.2f us at most (limit 1000 us)\n", n,
-                lookupUs, worstUs);
-    std::printf("yardstick, a scan of the list: %.0f us per lookup; the index is %.0f times faster\n",
-                scanUs, scanUs / lookupUs);
+    std::printf("lookup over %zu transactions: %.2f us on average, %.2f us at most (limit 1000 us)\n", n, lookupUs,
+                worstUs);
+    std::printf("yardstick, a scan of the list: %.0f us per lookup; the index is %.0f times faster\n", scanUs,
+                scanUs / lookupUs);
     // After a day of typing: lookups with many noted records before the next merge.
     TransRecord record = {};
     std::snprintf(record.description, sizeof record.description, "Newsagent");

@@ -97,8 +97,7 @@ void DescriptionIndex::BuildTree() {
         uint32_t left = tree_[2 * node], right = tree_[2 * node + 1];
         if (right == UINT32_MAX || (left != UINT32_MAX && sorted_[left].stamp > sorted_[right].stamp))
             tree_[node] = left;
-        else
-            tree_[node] = right;
+        else tree_[node] = right;
     }
 }
 
@@ -135,7 +134,7 @@ const DescriptionEntry* DescriptionIndex::Complete(const std::string& typed) con
                                 [](const DescriptionEntry& e, const std::string& p) { return e.key < p; });
     }
     if (first == last) return nullptr;
-    size_t best = BestInRange(static_cast<size_t>(first - sorted_.begin()),
-                              static_cast<size_t>(last - sorted_.begin()));
+    size_t best =
+        BestInRange(static_cast<size_t>(first - sorted_.begin()), static_cast<size_t>(last - sorted_.begin()));
     return best == UINT32_MAX ? nullptr : &sorted_[best];
 }

@@ -45,8 +45,7 @@ bool RowIsNew(int row) {
     TransNode* node = g_Register.rowNodes[row];
     EditRecord* record = g_Grid.editR[row];
     if (!node || !record) return false;
-    if (node->record.description[0] || node->record.payment != 0.0 || node->record.deposit != 0.0)
-        return false;
+    if (node->record.description[0] || node->record.payment != 0.0 || node->record.deposit != 0.0) return false;
     char payment[FieldTextSize], deposit[FieldTextSize];
     record->Fields[PAYMENT_FLD]->ReadRaw(payment, sizeof payment);
     record->Fields[DEPOSIT_FLD]->ReadRaw(deposit, sizeof deposit);

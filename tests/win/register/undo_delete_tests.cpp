@@ -40,8 +40,7 @@ TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     EXPECT_EQ(CellText(2, PAYMENT_FLD), "1.00");
     EXPECT_EQ(FocusRow(), 2);
     EXPECT_EQ(FocusField(), DATE_FLD);
-    EXPECT_EQ(SavedDescriptions(SavedRecords()),
-              (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
+    EXPECT_EQ(SavedDescriptions(SavedRecords()), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
     EXPECT_FALSE(UndoEnabled());
     EXPECT_FALSE(g_Register.modified);
 
