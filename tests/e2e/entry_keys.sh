@@ -22,10 +22,11 @@ keys() { xdotool key --delay 30 "$@"; }
 typed() { xdotool type --delay 30 "$1"; }
 
 # Every row starts in its Date cell: date, Tab, Num keys, Tab, description keys.
-# The rest of a row is given as xdotool key names and texts in order.
+# The rest of a row is given as xdotool key names and texts in order; the row
+# must then show the description and the running balance.
 row=0
 entry() {
-  local date=$1 num=$2 desc=$3 shown=$4; shift 4
+  local date=$1 num=$2 desc=$3 shown=$4 balance=$5; shift 5
   note "row $row: $date '$num' '$desc'"
   typed "$date"; keys Tab
   [ -n "$num" ] && typed "$num"
@@ -37,27 +38,27 @@ entry() {
       *) typed "$step" ;;
     esac
   done
-  wait_cell "$row" 3 "$shown"
+  wait_cell "$row" 6 "$balance"
+  expect_eq "row $row description" "$(drive item-text "$main" $((1130 + 7 * row + 3)))" "$shown"
   row=$((row + 1))
-  wait_cell "$row" 1 ""   # the new row under it
 }
 
-entry 01/16/26 "+" "Groceries" "Groceries" key:Tab "45.10" key:Return
-entry 01/17/26 "+" "Gas station" "Gas station" key:Tab "30.00" key:Return
-entry 01/18/26 "" "Salary" "Salary" key:Tab key:Tab "2000.00" key:Return
+entry 01/16/26 "+" Groceries Groceries 954.90 key:Tab 45.10 key:Return
+entry 01/17/26 "+" "Gas station" "Gas station" 924.90 key:Tab 30.00 key:Return
+entry 01/18/26 "" Salary Salary 2,924.90 key:Tab key:Tab 2000.00 key:Return
 # "gro" completes to Groceries, Tab brings 45.10 into Payment, Enter leaves.
-entry 01/19/26 "+" "gro" "Groceries" key:Tab key:Return
-entry 01/20/26 "+" "Coffee shop" "Coffee shop" key:Tab "4.50" key:Return
+entry 01/19/26 "+" gro Groceries 2,879.80 key:Tab key:Return
+entry 01/20/26 "+" "Coffee shop" "Coffee shop" 2,875.30 key:Tab 4.50 key:Return
 # The most recent "co" is the coffee shop; the amount comes along.
-entry 01/21/26 "+" "co" "Coffee shop" key:Tab key:Return
+entry 01/21/26 "+" co "Coffee shop" 2,870.80 key:Tab key:Return
 # Enter accepts too; the deposit goes to Deposit, Enter twice leaves the row.
-entry 01/22/26 "" "sa" "Salary" key:Return key:Return key:Return
+entry 01/22/26 "" sa Salary 4,870.80 key:Return key:Return key:Return
 # The filled amount can be typed over.
-entry 01/23/26 "+" "gas" "Gas station" key:Tab "32.00" key:Return
+entry 01/23/26 "+" gas "Gas station" 4,838.80 key:Tab 32.00 key:Return
 # "+" twice skips a number.
-entry 01/24/26 "++" "Rent" "Rent" key:Tab "800.00" key:Return
+entry 01/24/26 "++" Rent Rent 4,038.80 key:Tab 800.00 key:Return
 # Letter case does not matter; typing on narrows the suggestion.
-entry 01/25/26 "+" "GROC" "Groceries" key:Tab key:Return
+entry 01/25/26 "+" GROC Groceries 3,993.70 key:Tab key:Return
 
 if box=$(drive wait-message-box 300 2>/dev/null); then fail "unexpected message: $box"; fi
 expect_eq "ending balance" "$(drive item-text "$main" 1264)" "3,993.70"
