@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
 #include "storage/app_paths.h"
@@ -101,6 +102,7 @@ void GridTest::TearDown() {
     g_beepCounter = nullptr;
     g_Register.accountOpen = false;
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.modified = false;
     g_Grid.ResetGrid();
     DeleteFileA(accountPath_.c_str());
