@@ -37,7 +37,9 @@ std::string FixtureFolder() {
 void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* fileName,
                         bool currentView, int focusRow, int focusField) {
     g_Date.SetFormat(0);
-    const std::string path = FixtureFolder() + fileName;
+    // Of a path only the file name counts: the file is always the tests' own.
+    const char* lastSeparator = std::strrchr(fileName, '\\');
+    const std::string path = FixtureFolder() + (lastSeparator ? lastSeparator + 1 : fileName);
     {
         ACCOUNTDATA header;
         std::memset(&header, 0, sizeof header);

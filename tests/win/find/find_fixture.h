@@ -24,6 +24,7 @@ struct FixtureTransaction {
 HWND FindTestMainWindow();
 
 // Writes these transactions, in the order given, as the account file fileName
+// (of a path, its last part)
 // in a folder of the tests, opens it through the program's OpenAccount, shows
 // the register from its top and puts the keyboard focus into (row, field).
 void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* fileName,
