@@ -11,6 +11,7 @@
 #include "storage/read_only_media.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "workflows/workflow_steps.h"
 
 namespace {
 // Name, size and last-write time of every file in both folders.
@@ -129,6 +130,18 @@ TEST_F(ReadOnlyMedia, TypingInTheRegisterIsRefusedBeforeItChangesACell) {
     // Moving around is not an edit.
     SendMessageA(description, WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ReadOnlyMedia, CreateNewAccountAtTheStartIsRefusedAndTheChoiceComesBack) {
+    SetReadOnlyMedia(true);
+    std::map<std::string, std::string> before = FolderState();
+    answers.HandleNextDialog(ClickButton(1032));  // Create New Account
+    answers.HandleNextDialog(ClickButton(2));     // then Quit
+    ChooseAccountAtStart();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
+    EXPECT_TRUE(QuitWasRequested());
+    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_EQ(FolderState(), before);
 }
 
 TEST_F(ReadOnlyMedia, AWritableFolderIsNotTakenForReadOnlyMedia) {
