@@ -67,7 +67,7 @@ void DeleteTransactionAsked(HWND window) {
 bool ChangesSavedData(int id) {
     switch (id) {
         case CmdCreateAccount: case CmdDeleteAccount: case CmdNewTransaction: case CmdDeleteTransaction:
-        case CmdBalance: case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
+        case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
         case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup:
             return true;
         default: return false;

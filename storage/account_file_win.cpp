@@ -276,7 +276,13 @@ bool LoadAccountFile(const char* path) {
 }
 
 bool SaveAccount() {
-    if (RefusedOnReadOnlyMedia()) return false;
+    // Read-only media: nothing is written.  Without a change there is nothing
+    // to save (a blank row dropped, say); a change is refused with the message.
+    if (OnReadOnlyMedia()) {
+        if (!g_Register.modified) return true;
+        RefusedOnReadOnlyMedia();
+        return false;
+    }
     g_Register.Reposition(g_Register.FocusedRow());
     g_Register.modified = false;
     if (!g_Register.accountOpen) {

@@ -92,15 +92,17 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
     std::map<std::string, std::string> before = FolderState();
     std::string bytesBefore = AllBytes();
 
-    const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdBalance,       CmdInsertDate,
-                            CmdRename,         CmdAccountInfo,       CmdCreatePassword, CmdChangePassword,
-                            CmdRemovePassword, CmdCreateAccount,     CmdDeleteAccount,  CmdRestoreBackup};
+    const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdInsertDate,     CmdRename,
+                            CmdAccountInfo,    CmdCreatePassword,    CmdChangePassword, CmdRemovePassword,
+                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup};
     for (int id : commands) {
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;
     }
+    g_Register.modified = true;  // an edit that got past the register would still not be saved
     EXPECT_FALSE(SaveAccount());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
+    g_Register.modified = false;
     SaveOptions();
     EXPECT_TRUE(BoxTexts().empty());
 
@@ -130,6 +132,36 @@ TEST_F(ReadOnlyMedia, TypingInTheRegisterIsRefusedBeforeItChangesACell) {
     // Moving around is not an edit.
     SendMessageA(description, WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ReadOnlyMedia, MovingAroundTheRegisterShowsNoMessage) {
+    SetReadOnlyMedia(true);
+    OpenFile("CHECK1.CKB");
+    std::map<std::string, std::string> before = FolderState();
+    // Down from the last row opens a blank row; Up drops it again.
+    HWND lastDate = ControlHandles[1 * 7 + 1];
+    SetFocus(lastDate);
+    SendMessageA(lastDate, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(g_Register.Count(), 3u) << "no blank row was opened";
+    SendMessageA(GetFocus(), WM_KEYDOWN, VK_UP, 0);
+    SendMessageA(GetFocus(), WM_KEYDOWN, VK_PRIOR, 0);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdViewAll, 0);
+    // A blank row left open when a command starts is dropped, as everywhere.
+    SendMessageA(ControlHandles[1 * 7 + 1], WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdViewCurrent, 0);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(FolderState(), before);
+    EXPECT_EQ(g_Register.Count(), 2u);
+}
+
+TEST_F(ReadOnlyMedia, BalanceCheckbookChangesNothingAndStillRuns) {
+    SetReadOnlyMedia(true);
+    OpenFile("CHECK1.CKB");
+    answers.AnswerNextMessageBox(IDNO);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdBalance, 0);
+    std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "[Balance Checkbook] Select HELP for details on balancing your checking account.");
 }
 
 TEST_F(ReadOnlyMedia, CreateNewAccountAtTheStartIsRefusedAndTheChoiceComesBack) {
