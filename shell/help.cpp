@@ -2,9 +2,9 @@
 // that ships beside Tillory.exe is opened when it is there, so help works
 // without a network; otherwise the build's web address.
 #include "shell/app_commands.h"
-#include "shell/app_paths.h"
-#include "shell/build_settings.h"
-#include "shell/shell_open.h"
+#include "storage/app_paths.h"
+#include "win_base/build_settings.h"
+#include "win_base/shell_open.h"
 
 std::string HelpTarget(const std::string& baseFolder) {
     if (!baseFolder.empty()) {

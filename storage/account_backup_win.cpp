@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/dates.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "storage/acct_info.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "storage/log.h"
 
 const char* const ReadOnlyMediaText =

@@ -6,7 +6,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "storage/account_backup.h"

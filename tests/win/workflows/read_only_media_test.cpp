@@ -3,10 +3,10 @@
 #include <map>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflow_fixture.h"
