@@ -2,7 +2,7 @@
 # Tillory on read-only media (a read-only bind mount of its folder, which
 # behaves like a stick with its write-protect switch on): the password is
 # still asked, the account opens for viewing with "(read-only)" in the title,
-# Find works, typing and New Transaction are refused with one message each,
+# Find and Print work, typing and New Transaction are refused with one message each,
 # and Exit writes nothing at all.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
@@ -68,6 +68,12 @@ drive command "$main" 1040 >/dev/null
 find=$(drive wait-dialog 2310 10000) || fail "no Find dialog"
 drive click "$find" 2 >/dev/null
 drive wait-gone "$find" 5000 || fail "Find did not close"
+
+note "Print starts as usual"
+drive command "$main" 1007 >/dev/null
+range=$(drive wait-dialog 2100 10000) || fail "no Print Range dialog on read-only media"
+drive click "$range" 2 >/dev/null
+drive wait-gone "$range" 5000 || fail "Print Range did not close"
 
 exit_tillory "$main"
 wait_ended
