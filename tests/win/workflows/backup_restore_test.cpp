@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
+#include "portable/storage/log_capture.h"
 #include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
@@ -156,6 +157,7 @@ TEST_F(Backups, TheTenNewestCopiesOfAnAccountAreKept) {
 TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     OpenChecking();
     WriteRaw("Backup", "a plain file where the folder belongs");
+    LogCapture log;
     EditFirstDescription("Edit one");
     EXPECT_TRUE(SaveAccount());
     g_day = {2026, 12, 22};
@@ -168,6 +170,9 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
     EXPECT_EQ(shown, expected);
     answers.Clear();
+    std::vector<std::string> lines = log.Messages();
+    ASSERT_EQ(lines.size(), 2u) << "one line per failed backup";
+    EXPECT_EQ(lines[0].rfind("Backup: the folder " + DataFolderPath + "Backup\\ cannot be made", 0), 0u) << lines[0];
 }
 
 TEST_F(Backups, AccountListsAndCountsNeverSeeTheBackupFolder) {
