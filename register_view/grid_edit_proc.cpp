@@ -60,6 +60,9 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         RefusedOnReadOnlyMedia();
         return 0;
     }
+    // The edit control's own menu pastes and deletes without a message passing
+    // through here; Ctrl+C still copies.
+    if (OnReadOnlyMedia() && message == WM_CONTEXTMENU) return 0;
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
     switch (message) {
     case WM_KEYDOWN: {

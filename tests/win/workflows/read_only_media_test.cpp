@@ -134,6 +134,26 @@ TEST_F(ReadOnlyMedia, TypingInTheRegisterIsRefusedBeforeItChangesACell) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+bool g_menuSeen = false;
+void CALLBACK CloseAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
+    if (FindWindowA("#32768", nullptr)) g_menuSeen = true;
+    EndMenu();
+}
+
+TEST_F(ReadOnlyMedia, TheCellsEditMenuIsNotOffered) {
+    // Its Paste and Delete would change the text without a key or message
+    // passing through the grid.
+    SetReadOnlyMedia(true);
+    OpenFile("CHECK1.CKB");
+    HWND description = ControlHandles[3];
+    g_menuSeen = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 150, CloseAnyMenu);
+    SendMessageA(description, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(description), MAKELPARAM(10, 10));
+    KillTimer(nullptr, timer);
+    EXPECT_FALSE(g_menuSeen);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(ReadOnlyMedia, MovingAroundTheRegisterShowsNoMessage) {
     SetReadOnlyMedia(true);
     OpenFile("CHECK1.CKB");
