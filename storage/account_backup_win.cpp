@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "core/dates.h"
-#include "win_base/message_box.h"
 #include "storage/acct_info.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
+#include "win_base/message_box.h"
 
 const char* const BackupFailedText =
     "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "win_base/message_box.h"
 #include "storage/log.h"
+#include "win_base/message_box.h"
 
 const char* const ReadOnlyMediaText =
     "This account is on read-only media (a write-protected stick or a folder you cannot write to).\n"

@@ -7,14 +7,14 @@
 
 #include "core/money.h"
 #include "core/register.h"
-#include "storage/app_paths.h"
-#include "window_kit/dialogs/dialog_table.h"
-#include "win_base/main_window_state.h"
-#include "win_base/message_box.h"
 #include "storage/acct_info.h"
+#include "storage/app_paths.h"
 #include "storage/backup_names.h"
 #include "storage/log.h"
 #include "storage/replace_file_win.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
 
 namespace {
