@@ -94,7 +94,7 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
 
     const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdInsertDate,     CmdRename,
                             CmdAccountInfo,    CmdCreatePassword,    CmdChangePassword, CmdRemovePassword,
-                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup};
+                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndoDelete};
     for (int id : commands) {
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;
