@@ -52,9 +52,11 @@ cat >"$WORK/menu.expected" <<'MENU'
 /0/7	-	separator	-
 /0/8	1038	unchecked	&Account Info...
 /0/9	-	separator	-
-/0/10	1007	unchecked	&Print...
+/0/10	1060	unchecked	Restore from &Backup...
 /0/11	-	separator	-
-/0/12	1023	unchecked	E&xit Checkbook
+/0/12	1007	unchecked	&Print...
+/0/13	-	separator	-
+/0/14	1023	unchecked	E&xit Checkbook
 /1	0	unchecked	&Edit
 /1/0	1008	unchecked	&New Transaction
 /1/1	1009	unchecked	&Delete Transaction
