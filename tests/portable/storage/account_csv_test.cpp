@@ -9,13 +9,16 @@
 #include "storage/account_csv.h"
 
 namespace {
+// Fixed fields: at most `limit` characters, the rest stays zero.
+void Put(char* field, const char* text, size_t limit) { std::memcpy(field, text, strnlen(text, limit)); }
+
 TransRecord Record(const char* key, const char* num, const char* description, double payment,
                    double deposit, bool reconciled = false) {
     TransRecord r = {};
     if (reconciled) std::memcpy(r.reconciled, "R", 2);
-    std::strncpy(r.dateKey, key, 8);
-    std::strncpy(r.number, num, 4);
-    std::strncpy(r.description, description, 88);
+    Put(r.dateKey, key, 8);
+    Put(r.number, num, 4);
+    Put(r.description, description, 88);
     r.payment = payment;
     r.deposit = deposit;
     return r;
