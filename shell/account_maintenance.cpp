@@ -178,7 +178,7 @@ void RemovePassword() {
             ShowInfo("The password you entered is not correct.", "Password Incorrect");
             continue;
         }
-        if (MessageBoxA(g_hWndMain, "Are you sure you want to remove password protection?",
+        if (MessageBoxA(MessageOwner(), "Are you sure you want to remove password protection?",
                         "Remove Password", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         SetPasswordVerifier("");

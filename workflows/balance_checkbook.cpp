@@ -58,7 +58,7 @@ std::string BalanceResultText(double statementBalance, double reconciledBalance)
 }
 
 void BalanceCheckbook() {
-    int answer = MessageBoxA(g_hWndMain,
+    int answer = MessageBoxA(MessageOwner(),
                              "Have you typed the letter \"R\" beside each transaction that is listed on "
                              "your bank statement?",
                              Caption, MB_YESNO | MB_ICONINFORMATION);
