@@ -31,6 +31,10 @@ const char* const PasswordLengthText = "Your password needs to be between 1 to 8
 const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
 const char* const NewLengthText = "Your new password needs to be between 1 to 8 characters long.";
 const char* const SetSuffix = " If you forget your password,\nyou can reset it by reinstalling Tillory.";
+const char* const CreateNotSavedText = "Your password could not be saved in Options.dta.\nNo password has been set.";
+const char* const ChangeNotSavedText =
+    "Your new password could not be saved in Options.dta.\nYour old password is still in force.";
+const char* const RemoveNotSavedText = "Options.dta could not be written.\nPassword protection has not been removed.";
 
 std::string ControlText(HWND dialog, int id) {
     HWND control = GetDlgItem(dialog, id);
@@ -110,12 +114,17 @@ void CreatePassword() {
             return;
         }
         bool same = confirm.first == entry.first;
-        if (same) SetPasswordVerifier(entry.first.c_str());
+        // Written at once: a password only "set" in memory would be gone after a crash.
+        bool stored = same && StorePasswordVerifier(entry.first.c_str());
         Wipe(entry.first);
         Wipe(confirm.first);
         if (!same) {
             ShowInfo("The two passwords you entered do not match.\nTry again.", "Password Error");
             continue;
+        }
+        if (!stored) {
+            ShowInfo(CreateNotSavedText, "Password Error");
+            return;
         }
         ShowInfo((std::string("Your password has been set.") + SetSuffix).c_str(), "Password Set");
         return;
@@ -152,12 +161,16 @@ void ChangePassword() {
             return;
         }
         bool same = confirm.first == entry.second;
-        if (same) SetPasswordVerifier(entry.second.c_str());
+        bool stored = same && StorePasswordVerifier(entry.second.c_str());
         Wipe(entry.second);
         Wipe(confirm.first);
         if (!same) {
             ShowInfo("The two passwords you entered do not match.", "Password Error");
             continue;
+        }
+        if (!stored) {
+            ShowInfo(ChangeNotSavedText, "Password Error");
+            return;
         }
         ShowInfo((std::string("Your new password has been set.") + SetSuffix).c_str(), "New Password Set");
         return;
@@ -181,7 +194,10 @@ void RemovePassword() {
         if (MessageBoxA(MessageOwner(), "Are you sure you want to remove password protection?",
                         "Remove Password", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
-        SetPasswordVerifier("");
+        if (!StorePasswordVerifier("")) {
+            ShowInfo(RemoveNotSavedText, "Remove Password");
+            return;
+        }
         ShowInfo("Password protection has been removed.", "Remove Password");
         return;
     }

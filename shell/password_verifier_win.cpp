@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "storage/options_image.h"
+
 namespace {
 uint32_t g_newIterations = DefaultPasswordIterations;
 }
@@ -35,11 +37,23 @@ bool IsPasswordVerifierSet(const PasswordVerifier& verifier) {
     return false;
 }
 
+bool IsAcceptedPasswordIterations(uint32_t iterations) {
+    uint64_t written = g_newIterations;
+    return iterations > 0 && iterations >= written / 2 && iterations <= written * 2;
+}
+
+bool IsPasswordVerifierDamaged(const PasswordVerifier& verifier) {
+    return IsPasswordVerifierSet(verifier) &&
+           (!IsAcceptedPasswordIterations(verifier.iterations) || !IsVerifierWellFormed(verifier));
+}
+
 bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {
     if (!text || !*text) {
         std::memset(&verifier, 0, sizeof verifier);
         return true;
     }
+    // A verifier that could never be checked is not made.
+    if (!IsAcceptedPasswordIterations(g_newIterations)) return false;
     PasswordVerifier made = {};
     made.iterations = g_newIterations;
     if (!FillRandom(made.salt, sizeof made.salt) ||
@@ -54,7 +68,7 @@ bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {
 
 bool CheckPasswordVerifier(const PasswordVerifier& verifier, const char* text) {
     if (!IsPasswordVerifierSet(verifier) || !text) return false;
-    if (verifier.iterations == 0 || verifier.iterations > MaxPasswordIterations) return false;
+    if (IsPasswordVerifierDamaged(verifier)) return false;
     uint8_t digest[sizeof verifier.digest];
     if (!Pbkdf2Sha256(text, std::strlen(text), verifier.salt, sizeof verifier.salt, verifier.iterations, digest,
                       sizeof digest))
