@@ -2,7 +2,9 @@
 # cross-compiling emulator) and the end-to-end harness.
 enable_language(RC)
 
-set(WIN_LIBS user32 gdi32 comdlg32 shell32 bcrypt winmm)
+# Only KnownDLLs are imported; bcrypt and winmm are looked up in System32 at
+# run time (storage/system_library_win.h).
+set(WIN_LIBS user32 gdi32 comdlg32 shell32)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 tillory_windows_sources(WINDOWS_SOURCES)
@@ -17,8 +19,6 @@ add_executable(Tillory WIN32 ${CMAKE_SOURCE_DIR}/shell/winmain.cpp ${RESOURCE_FI
 target_link_libraries(Tillory PRIVATE tillory_app)
 target_link_options(Tillory PRIVATE ${STATIC_LINK} $<$<CONFIG:Release,MinSizeRel>:-s>)
 
-# The log's clock (timeGetTime) is the portable library's one Win32 import.
-target_link_libraries(tillory_portable PUBLIC winmm)
 target_link_options(portable_tests PRIVATE ${STATIC_LINK})
 add_test(NAME portable_tests_wine COMMAND portable_tests)
 
