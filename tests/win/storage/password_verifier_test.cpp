@@ -77,9 +77,10 @@ TEST_F(PasswordVerifierTest, OnlyRoundCountsNearTheWrittenOneAreAccepted) {
         PasswordVerifier crafted = v;
         crafted.iterations = c.count;
         // The digest is the right one for that count, so only the count decides.
-        if (c.count > 0 && c.count <= 4001)
+        if (c.count > 0 && c.count <= 4001) {
             ASSERT_TRUE(Pbkdf2Sha256("pw", 2, crafted.salt, sizeof crafted.salt, c.count, crafted.digest,
                                      sizeof crafted.digest));
+        }
         EXPECT_EQ(CheckPasswordVerifier(crafted, "pw"), c.accepted) << c.count;
         EXPECT_EQ(IsAcceptedPasswordIterations(c.count), c.accepted) << c.count;
     }
