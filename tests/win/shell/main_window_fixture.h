@@ -55,6 +55,7 @@ protected:
 
     TempFolder temp;
     HWND window = nullptr;
+    RECT storedPlace = {0, 0, 800, 600};  // the options' rectangle Create starts from
 };
 
 // Handles messages in the thread's queue (without blocking).
