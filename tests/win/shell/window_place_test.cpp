@@ -42,7 +42,8 @@ TEST_F(MainWindowTest, AStoredRectangleOffTheScreenOpensOnTheScreen) {
         ASSERT_NE(Create(), nullptr);
         RECT placed;
         GetWindowRect(window, &placed);
-        MONITORINFO monitor = {sizeof monitor};
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
         ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
         RECT shown;
         EXPECT_TRUE(IntersectRect(&shown, &placed, &monitor.rcWork)) << Text(stored) << " -> " << Text(placed);
