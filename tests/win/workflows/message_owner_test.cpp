@@ -10,7 +10,8 @@
 
 namespace {
 constexpr int WizardEdit = 2120, RenameEdit = 2201, PrintFrom = 2100, PrintTo = 2101, PrintRange = 1001;
-constexpr int CmdCreateAccount = 1002, CmdPrint = 1007, CmdBalance = 1010, CmdRename = 1030;
+constexpr int CmdCreateAccount = 1002, CmdDeleteAccount = 1004, CmdPrint = 1007, CmdBalance = 1010,
+              CmdRename = 1030;
 
 struct StateAfterMessage {
     int boxesBefore = -1, boxesAfter = -1;
@@ -38,7 +39,7 @@ std::function<void(HWND)> CauseMessage(DialogAnswerer& answers, std::vector<std:
 struct Case {
     const char* what;
     int command;
-    std::vector<std::string> stepsBefore;  // accepted entries of the earlier wizard steps
+    std::vector<std::string> stepsBefore;  // entries of the earlier wizard steps; "OK" picks from the account list
     int edit;
     std::string bad;
     const char* caption;
@@ -63,24 +64,47 @@ TEST_F(MessageOwner, AMessageFromInsideADialogLeavesTheMainWindowDisabledAndTheD
          "12/31/26", true, 0},
         {"print range, bad to date", CmdPrint, {}, PrintFrom, "12/01/26", "Incorrect Date Format", PrintTo,
          "1/x", true, 0},
+        // The account file is held open, so the verify dialog reports that it stays.
+        {"delete, file in use", CmdDeleteAccount, {"OK"}, 0, "", "Delete Account Error", 0, "", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteAccount("CHECK1.CKB", "Checking", {{"20261201", 0, 100.0, true, "OPENING BALANCE"}});
+        WriteAccount("SAMPLE.CKB", "Sample Account");  // the one to delete
         OpenFile("CHECK1.CKB");
         ASSERT_TRUE(IsWindowEnabled(g_hWndMain));
         answers.Clear();
         for (int i = 0; i < c.yesBoxesFirst; ++i) answers.AnswerNextMessageBox(IDYES);
-        for (const std::string& entry : c.stepsBefore) answers.HandleNextDialog(TypeAndClick(WizardEdit, entry, IDOK));
+        HANDLE held = INVALID_HANDLE_VALUE;
+        auto holdAndPick = [&held](HWND dialog) {
+            // Held open once picked, so the verify dialog cannot delete it.
+            held = CreateFileA(DataPath("SAMPLE.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            HWND list = GetDlgItem(dialog, 2110);
+            SendMessageA(list, LB_SETCURSEL, 1, 0);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(2110, LBN_SELCHANGE), (LPARAM)list);
+            DialogAnswerer::Click(dialog, IDOK);
+        };
+        for (const std::string& entry : c.stepsBefore) {
+            if (entry == "OK") answers.HandleNextDialog(holdAndPick);
+            else answers.HandleNextDialog(TypeAndClick(WizardEdit, entry, IDOK));
+        }
         StateAfterMessage seen;
-        std::vector<std::pair<int, std::string>> typed = {{c.edit, c.bad}};
+        std::vector<std::pair<int, std::string>> typed;
+        if (c.edit) typed.push_back({c.edit, c.bad});
         if (c.extraEdit) typed.push_back({c.extraEdit, c.extraText});
         answers.HandleNextDialog(CauseMessage(answers, typed, c.pickRange, seen));
         SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 
         ASSERT_NE(seen.dialog, nullptr);
         ASSERT_EQ(seen.boxesAfter, seen.boxesBefore + 1) << "the bad entry was accepted without a message";
         EXPECT_EQ(answers.Boxes().back().caption, c.caption);
+        EXPECT_EQ(answers.Boxes().back().owner, seen.dialog) << "the message does not belong to the dialog";
+        if (c.command == CmdDeleteAccount) {
+            // That dialog ends itself once the message is closed.
+            CloseAccount();
+            continue;
+        }
         EXPECT_FALSE(seen.mainEnabled) << "the main window was enabled under the dialog";
         EXPECT_EQ(seen.active, seen.dialog) << "the dialog was not the active window again";
         EXPECT_TRUE(IsWindowEnabled(g_hWndMain)) << "the main window stays disabled after the dialog";
