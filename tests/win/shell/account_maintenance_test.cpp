@@ -10,7 +10,7 @@
 
 #include "core/register.h"
 #include "main_window_fixture.h"
-#include "shell/password_verifier.h"
+#include "storage/password_verifier.h"
 #include "storage/acct_info.h"
 #include "storage/replace_file_win.h"
 #include "win/support/dialog_answerer.h"
