@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A second copy started while the first runs, from the same folder or from a
-# copy in another folder: it restores the first copy's minimised window and
-# brings its running dialog to the front, but never enables a window the
-# dialog has disabled; it exits with code 0 and creates and writes nothing.
+# copy in another folder, while the start-up choice, the wizard, Account Info
+# or the password prompt is up: it restores the first copy's minimised window
+# and brings the dialog to the front, but never enables a window the dialog
+# has disabled; it exits with code 0 and creates and writes nothing.
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -66,8 +67,31 @@ echo "$state" | grep -q "iconic=0" || fail "first copy still minimised: $state"
 echo "$state" | grep -q "enabled=1" || fail "first copy not enabled: $state"
 echo "$state" | grep -q "foreground=1" || fail "first copy not in front: $state"
 
-note "the first copy still quits normally"
+note "the password prompt at the next start"
+drive command "$main" 1035 >/dev/null
+for step in 1 2; do
+  dialog=$(drive wait-dialog 2300 10000) || fail "no Create Password dialog $step"
+  drive set-text "$dialog" 2300 "pw"
+  drive click "$dialog" 1 >/dev/null
+  drive wait-gone "$dialog" 10000 || fail "Create Password dialog $step stayed"
+done
+box=$(drive wait-message-box 20000) || fail "no message after setting the password"
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
 exit_tillory "$main"
+wait_exit "$first"
+expect_eq "first copy's exit code" "$EXIT_CODE" 0
+start_tillory
+first=$TILLORY_PID
+main=$(main_window) || fail "no main window"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1033 >/dev/null
+prompt=$(drive wait-dialog 2300 10000) || fail "no password prompt"
+second_copy_over "$prompt" "password prompt"
+
+note "the first copy still quits normally"
+drive click "$prompt" 2 >/dev/null
+intro=$(intro_dialog) || fail "no start-up dialog after cancelling the password"
+drive click "$intro" 2 >/dev/null
 wait_exit "$first"
 expect_eq "first copy's exit code" "$EXIT_CODE" 0
 echo "PASS"
