@@ -24,8 +24,9 @@ RECT PlaceOnWorkArea(const RECT& stored, const RECT& work, int captionHeight) {
         resized = true;
     }
     long long left = stored.left, top = stored.top;
-    long long overlap = std::min(left + width, static_cast<long long>(work.right)) - std::max(left, static_cast<long long>(work.left));
-    bool captionShown = top >= work.top && top + captionHeight <= work.bottom && overlap >= std::min(width, GripWidth);
+    long long overlap = std::min<long long>(left + width, work.right) - std::max<long long>(left, work.left);
+    bool captionShown =
+        top >= work.top && top + captionHeight <= work.bottom && overlap >= std::min(width, GripWidth);
     if (resized || !captionShown) {
         left = Clamp(left, work.left, work.right - width);
         top = Clamp(top, work.top, work.bottom - height);

@@ -124,7 +124,8 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     OptionsLoadKind kind =
         LoadOptionsImage(image, size, !missing, dataFolderPath, decoded, oldPassword, storedRecent);
     ForgetOldPassword();
-    if (kind == OptionsLoadKind::OldForm) std::memcpy(oldPasswordField_, image + offsetof(OptionsRecord, password), sizeof oldPasswordField_);
+    if (kind == OptionsLoadKind::OldForm)
+        std::memcpy(oldPasswordField_, image + offsetof(OptionsRecord, password), sizeof oldPasswordField_);
     SecureZeroMemory(image, sizeof image);
     in.Close();
 
