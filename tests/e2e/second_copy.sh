@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second copy started while the first runs, from the same folder or from a
-# copy in another folder, while the start-up choice, the wizard, Account Info
-# or the password prompt is up: it restores the first copy's minimised window
+# copy in another folder, while the start-up choice, the wizard, Account Info,
+# Rename, Print Range, a message box or the password prompt is up: it restores the first copy's minimised window
 # and brings the dialog to the front, but never enables a window the dialog
 # has disabled; it exits with code 0 and creates and writes nothing.
 . "$(dirname "$0")/lib.sh"
@@ -56,6 +56,27 @@ info=$(drive wait-dialog 2320 10000) || fail "no Account Info dialog"
 second_copy_over "$info" "Account Info"
 drive click "$info" 2 >/dev/null
 drive wait-gone "$info" 10000 || fail "Account Info stayed open"
+
+# over_command COMMAND CONTROL WHAT: a dialog opened by a menu command.
+over_command() {
+  drive command "$main" "$1" >/dev/null
+  local dialog
+  dialog=$(drive wait-dialog "$2" 10000) || fail "no dialog for $3"
+  second_copy_over "$dialog" "$3"
+  drive click "$dialog" 2 >/dev/null
+  drive wait-gone "$dialog" 10000 || fail "$3 stayed open"
+}
+over_command 1030 2201 "Rename Open Account"
+over_command 1007 2100 "Print Range"
+
+note "Balance Checkbook's first question"
+drive command "$main" 1010 >/dev/null
+box=$(drive wait-message-box 10000) || fail "no Balance Checkbook question"
+second_copy_over "$(echo "$box" | cut -f1)" "Balance Checkbook question"
+drive click "$(echo "$box" | cut -f1)" 7 >/dev/null   # IDNO
+box=$(drive wait-message-box 10000) || fail "no note after No"
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+drive wait-gone "$(echo "$box" | cut -f1)" 10000 || fail "the note stayed"
 
 note "with no dialog up the main window comes forward"
 drive show "$main" 6 >/dev/null
