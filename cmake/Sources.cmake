@@ -1,8 +1,9 @@
 # Source sets.  A file whose name ends in _win.cpp uses the Win32 API and is
-# built only for Windows; every other .cpp in core/ and storage/ is portable.
+# built only for Windows; every other .cpp in core/, storage/ and interchange/ is portable.
 function(tillory_portable_sources out)
   file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/storage/*.cpp)
+       ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/storage/*.cpp
+       ${CMAKE_SOURCE_DIR}/interchange/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "_win\\.cpp$")
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()

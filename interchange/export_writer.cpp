@@ -1,0 +1,71 @@
+#include "interchange/export_writer.h"
+
+#include <cstring>
+
+#include "core/money.h"
+#include "core/register.h"
+#include "interchange/csv_text.h"
+
+namespace {
+std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+bool IsBlank(const TransRecord& r) {
+    return !r.dateKey[0] && !r.number[0] && !r.description[0] && r.payment == 0.0 && r.deposit == 0.0;
+}
+
+bool InRange(const TransRecord& r, const ExportRange& range) {
+    if (range.all) return true;
+    std::string key = Text(r.dateKey, sizeof r.dateKey);
+    return !key.empty() && key >= range.fromKey && key <= range.toKey;
+}
+
+std::string Amount(double value) { return value == 0.0 ? std::string() : FormatAmount(value); }
+
+// Calls write(record, balance) for each exported record, balance running over the whole account.
+template <typename Write>
+void EachExported(const TransNode* head, const ExportRange& range, Write write) {
+    double balance = 0.0;
+    for (const TransNode* node = head; node; node = node->next) {
+        const TransRecord& r = node->record;
+        balance = SnapToZero(balance + r.deposit - r.payment);
+        if (IsBlank(r) || !InRange(r, range)) continue;
+        write(r, balance);
+    }
+}
+}  // namespace
+
+std::string AccountCsvText(const TransNode* head, const ExportRange& range) {
+    std::string csv = "R,Date,Num,Description,Payment,Deposit,Balance\r\n";
+    EachExported(head, range, [&](const TransRecord& r, double balance) {
+        std::string date;
+        if (r.dateKey[0]) {
+            std::string key = Text(r.dateKey, sizeof r.dateKey);
+            date = key.substr(0, 4) + "-" + key.substr(4, 2) + "-" + key.substr(6, 2);
+        }
+        csv += std::string(IsReconciled(r) ? "R" : "") + "," + date + "," + CsvField(Text(r.number, sizeof r.number)) +
+               "," + CsvField(Text(r.description, sizeof r.description)) + "," + Amount(r.payment) + "," +
+               Amount(r.deposit) + "," + FormatAmount(balance) + "\r\n";
+    });
+    return csv;
+}
+
+std::string AccountQifText(const TransNode* head, const ExportRange& range) {
+    std::string qif = "!Type:Bank\r\n";
+    EachExported(head, range, [&](const TransRecord& r, double) {
+        // QIF has no undated transactions.
+        if (!r.dateKey[0]) return;
+        std::string key = Text(r.dateKey, sizeof r.dateKey);
+        qif += "D" + key.substr(4, 2) + "/" + key.substr(6, 2) + "/" + key.substr(0, 4) + "\r\n";
+        qif += "T" + FormatAmount(SnapToZero(r.deposit - r.payment)) + "\r\n";
+        std::string number = Text(r.number, sizeof r.number);
+        if (!number.empty()) qif += "N" + number + "\r\n";
+        // A line break would end the field early; the register's texts have none.
+        std::string payee = Text(r.description, sizeof r.description);
+        for (char& c : payee)
+            if (c == '\r' || c == '\n') c = ' ';
+        qif += "P" + payee + "\r\n";
+        if (IsReconciled(r)) qif += "CX\r\n";
+        qif += "^\r\n";
+    });
+    return qif;
+}
