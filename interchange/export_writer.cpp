@@ -4,6 +4,7 @@
 
 #include "core/money.h"
 #include "core/register.h"
+#include "interchange/code_page.h"
 #include "interchange/csv_text.h"
 
 namespace {
@@ -35,7 +36,7 @@ void EachExported(const TransNode* head, const ExportRange& range, Write write) 
 }  // namespace
 
 std::string AccountCsvText(const TransNode* head, const ExportRange& range) {
-    std::string csv = "R,Date,Num,Description,Payment,Deposit,Balance\r\n";
+    std::string csv = "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n";
     EachExported(head, range, [&](const TransRecord& r, double balance) {
         std::string date;
         if (r.dateKey[0]) {
@@ -43,19 +44,21 @@ std::string AccountCsvText(const TransNode* head, const ExportRange& range) {
             date = key.substr(0, 4) + "-" + key.substr(4, 2) + "-" + key.substr(6, 2);
         }
         csv += std::string(IsReconciled(r) ? "R" : "") + "," + date + "," + CsvField(Text(r.number, sizeof r.number)) +
-               "," + CsvField(Text(r.description, sizeof r.description)) + "," + Amount(r.payment) + "," +
+               "," + CsvField(Cp1252ToUtf8(Text(r.description, sizeof r.description))) + "," + Amount(r.payment) + "," +
                Amount(r.deposit) + "," + FormatAmount(balance) + "\r\n";
     });
     return csv;
 }
 
-std::string AccountQifText(const TransNode* head, const ExportRange& range) {
+std::string AccountQifText(const TransNode* head, const ExportRange& range, int dateFormat) {
+    const bool dayFirst = dateFormat == 1 || dateFormat == 3;
     std::string qif = "!Type:Bank\r\n";
     EachExported(head, range, [&](const TransRecord& r, double) {
         // QIF has no undated transactions.
         if (!r.dateKey[0]) return;
         std::string key = Text(r.dateKey, sizeof r.dateKey);
-        qif += "D" + key.substr(4, 2) + "/" + key.substr(6, 2) + "/" + key.substr(0, 4) + "\r\n";
+        const std::string month = key.substr(4, 2), day = key.substr(6, 2);
+        qif += "D" + (dayFirst ? day + "/" + month : month + "/" + day) + "/" + key.substr(0, 4) + "\r\n";
         qif += "T" + FormatAmount(SnapToZero(r.deposit - r.payment)) + "\r\n";
         std::string number = Text(r.number, sizeof r.number);
         if (!number.empty()) qif += "N" + number + "\r\n";

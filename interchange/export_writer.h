@@ -1,7 +1,8 @@
 #pragma once
 // The texts of exported account data: CSV for spreadsheets and QIF for other
-// money programs.  Both hold the register's bytes as they are (the system's
-// code page) and end their lines in CR LF.
+// money programs, lines ending in CR LF.  CSV is UTF-8 with a byte-order mark
+// (what spreadsheets and hledger read); QIF keeps the register's Windows-1252
+// bytes, as QIF readers expect the system's code page.
 #include <string>
 
 struct TransNode;
@@ -16,6 +17,8 @@ struct ExportRange {
 // whole account up to the row.  Undated rows only when exporting all.
 std::string AccountCsvText(const TransNode* head, const ExportRange& range);
 
-// !Type:Bank, then D (MM/DD/YYYY), T (signed), N, P, C (X when reconciled)
-// and ^ for each dated transaction in the range.
-std::string AccountQifText(const TransNode* head, const ExportRange& range);
+// !Type:Bank, then D (four-digit year, day and month in the order of the
+// date format, 0 to 3, so that the account reads them back the same way),
+// T (signed), N, P, C (X when reconciled) and ^ for each dated transaction
+// in the range.
+std::string AccountQifText(const TransNode* head, const ExportRange& range, int dateFormat);

@@ -1,5 +1,6 @@
 #include "interchange/import_file.h"
 
+#include "interchange/code_page.h"
 #include "interchange/import_values.h"
 #include "interchange/ofx_reader.h"
 #include "interchange/qif_reader.h"

@@ -59,12 +59,13 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         if (found == byAmount.end()) continue;
         std::vector<Existing>& list = found->second;
         const long day = DayNumber(c.incoming.dateKey);
-        const std::string number = NumberOf(c.record);
+        // The number as stored, or as the file has it when it was cut.
+        const std::string number = NumberOf(c.record), fullNumber = Trimmed(c.incoming.number);
         auto it = std::lower_bound(list.begin(), list.end(), day - MatchingDays,
                                    [](const Existing& e, long d) { return e.day < d; });
         Existing* best = nullptr;
         for (; it != list.end() && it->day <= day + MatchingDays; ++it) {
-            if (it->used || !SameNumber(it->number, number)) continue;
+            if (it->used || !(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
             if (!best || std::labs(it->day - day) < std::labs(best->day - day)) best = &*it;
         }
         if (best) {

@@ -18,5 +18,3 @@ long DayNumber(const std::string& dateKey);
 
 std::string Trimmed(const std::string& text);
 std::string Lowercase(std::string text);
-// UTF-8 text in Windows-1252, "?" for what it cannot hold.
-std::string Utf8ToCp1252(const std::string& text);

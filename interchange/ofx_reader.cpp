@@ -1,5 +1,6 @@
 #include "interchange/ofx_reader.h"
 
+#include "interchange/code_page.h"
 #include "interchange/import_values.h"
 
 namespace {

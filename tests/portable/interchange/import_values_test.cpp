@@ -1,6 +1,7 @@
 // Dates and amounts as bank files write them.
 #include <gtest/gtest.h>
 
+#include "interchange/code_page.h"
 #include "interchange/import_values.h"
 
 TEST(ImportDate, TheUsualFormsAndTheAccountsFormatWhenAmbiguous) {
