@@ -6,12 +6,17 @@
 #include <cstring>
 
 #include "core/dates.h"
-#include "core/money.h"
 #include "core/register.h"
+#include "interchange/export_file_name.h"
+#include "interchange/export_writer.h"
+#include "interchange/import_values.h"
 #include "register_view/edit_grid.h"
 #include "shell/app_paths.h"
+#include "shell/export_target.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/print_register.h"
+#include "storage/account_file.h"
 
 namespace {
 const char* const ExportCaption = "Export Account Data";
@@ -27,68 +32,42 @@ BOOL AskSavePath(OPENFILENAMEA* dialog) {
     return show ? show(dialog) : FALSE;
 }
 
-std::string Field(const char* text, size_t size) {
-    std::string value(text, strnlen(text, size));
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string quoted = "\"";
-    for (char c : value) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string Amount(double value) { return value == 0.0 ? std::string() : FormatAmount(value); }
-
-bool IsBlank(const TransRecord& r) {
-    return !r.dateKey[0] && !r.number[0] && !r.description[0] && r.payment == 0.0 && r.deposit == 0.0;
-}
-
-// The account file's name with ".csv" instead of its extension.
-std::string SuggestedName() {
-    std::string path = CurrentAccountPath;
-    size_t slash = path.rfind('\\');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.resize(dot);
-    if (name.empty() || name == "new") name = "Account";
-    return name + ".csv";
-}
-
-bool WriteWhole(const char* path, const std::string& text) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-              written == text.size();
-    return CloseHandle(file) && ok;
+std::string Extension(const std::string& path) {
+    size_t dot = path.rfind('.');
+    size_t slash = path.find_last_of("\\/");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return Lowercase(path.substr(dot));
 }
 }  // namespace
 
-std::string AccountCsv(const TransNode* head) {
-    std::string csv = "R,Date,Num,Description,Payment,Deposit,Balance\r\n";
-    double balance = 0.0;
-    for (const TransNode* node = head; node; node = node->next) {
-        const TransRecord& r = node->record;
-        if (IsBlank(r)) continue;
-        balance = SnapToZero(balance + r.deposit - r.payment);
-        std::string date = r.dateKey[0] ? g_Date.KeyToDisplay(r.dateKey) : "";
-        csv += std::string(IsReconciled(r) ? "R" : "") + "," + date + "," +
-               Field(r.number, sizeof r.number) + "," + Field(r.description, sizeof r.description) +
-               "," + Amount(r.payment) + "," + Amount(r.deposit) + "," + FormatAmount(balance) + "\r\n";
-    }
-    return csv;
+bool ExportAsQif(const std::string& path, int filterIndex) {
+    std::string extension = Extension(path);
+    if (extension == ".qif") return true;
+    if (extension == ".csv") return false;
+    return filterIndex == 2;
 }
 
 void ExportAccountData() {
     if (!g_Register.accountOpen) return;
+    PrintRange printRange;
+    if (!AskPrintRange(printRange)) {
+        g_Grid.RefreshGrid(true);
+        return;
+    }
+    ExportRange range;
+    range.all = printRange.all;
+    range.fromKey = printRange.fromKey;
+    range.toKey = printRange.toKey;
+
     char path[MAX_PATH] = {};
-    std::string suggested = SuggestedName();
+    std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
+    std::string suggested = SafeExportName(name, ".csv");
     std::strncpy(path, suggested.c_str(), sizeof path - 1);
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
-    dialog.lpstrFilter = "CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0";
+    dialog.lpstrFilter = "CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
+    dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
     dialog.nMaxFile = sizeof path;
     dialog.lpstrInitialDir = BaseFolderPath.c_str();
@@ -96,12 +75,19 @@ void ExportAccountData() {
     dialog.lpstrDefExt = "csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (AskSavePath(&dialog)) {
-        if (WriteWhole(path, AccountCsv(g_Register.head)))
-            ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
-        else
-            ShowInfo((std::string("The account data could not be written to\n") + path +
-                      "\nCheck that the drive is ready and not write-protected.").c_str(),
-                     ExportCaption);
+        if (IsInsideProgramFolders(path)) {
+            ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
+        } else {
+            bool qif = ExportAsQif(path, static_cast<int>(dialog.nFilterIndex));
+            std::string text = qif ? AccountQifText(g_Register.head, range, g_Date.m_DateFormat)
+                                   : AccountCsvText(g_Register.head, range);
+            if (WriteExportFile(path, text))
+                ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
+            else
+                ShowInfo((std::string("The account data could not be written to\n") + path +
+                          "\nCheck that the drive is ready and not write-protected.").c_str(),
+                         ExportCaption);
+        }
     }
     g_Grid.RefreshGrid(true);
 }
