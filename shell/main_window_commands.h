@@ -9,8 +9,9 @@ enum MainCommand {
     CmdHelp = 1016, CmdInsertDate = 1017, CmdCalculator = 1022, CmdExit = 1023,
     CmdDateFormatFirst = 1026, CmdRename = 1030, CmdExport = 1031, CmdCreatePassword = 1035,
     CmdChangePassword = 1036, CmdRemovePassword = 1037, CmdAccountInfo = 1038, CmdFind = 1040,
+    CmdImport = 1060,
 };
 constexpr int AcceleratorTableId = 1020;
 
-// Print, Rename, Export, Account Info and the password commands; false for any other id.
+// Print, Rename, Export, Import, Account Info and the password commands; false for any other id.
 bool RunAccountMaintenanceCommand(HWND window, int id);

@@ -1,0 +1,17 @@
+#pragma once
+// File > Import...: transactions from a bank's OFX, QIF or CSV file into the
+// open account, after a preview.
+#include <string>
+#include <vector>
+
+#include "interchange/imported_transaction.h"
+
+// Reads the text as its format requires; for a CSV layout that is not
+// recognised, askLayout is asked (false from it: cancelled, and the reading
+// is not ok with an empty message).
+using CsvLayoutQuestion = bool (*)(const std::vector<std::string>& headings,
+                                   const std::vector<std::string>& firstRow, struct CsvLayout& layout);
+ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQuestion askLayout);
+
+// The command after its guard.
+void ImportTransactions();
