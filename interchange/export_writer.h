@@ -5,20 +5,17 @@
 // bytes, as QIF readers expect the system's code page.
 #include <string>
 
-struct TransNode;
+#include "core/print_rows.h"  // PrintRange: the Print Range dialog's choice applies
 
-struct ExportRange {
-    bool all = true;
-    std::string fromKey, toKey;  // yyyymmdd, from <= to, when not all
-};
+struct TransNode;
 
 // A heading row, then R mark, ISO 8601 date, number, description, payment,
 // deposit (plain amounts, empty when zero) and the running balance of the
 // whole account up to the row.  Undated rows only when exporting all.
-std::string AccountCsvText(const TransNode* head, const ExportRange& range);
+std::string AccountCsvText(const TransNode* head, const PrintRange& range);
 
 // !Type:Bank, then D (four-digit year, day and month in the order of the
 // date format, 0 to 3, so that the account reads them back the same way),
 // T (signed), N, P, C (X when reconciled) and ^ for each dated transaction
 // in the range.
-std::string AccountQifText(const TransNode* head, const ExportRange& range, int dateFormat);
+std::string AccountQifText(const TransNode* head, const PrintRange& range, int dateFormat);

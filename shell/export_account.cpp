@@ -11,10 +11,10 @@
 #include "interchange/export_writer.h"
 #include "interchange/import_values.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/export_target.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "shell/print_register.h"
 #include "storage/account_file.h"
 
@@ -49,15 +49,11 @@ bool ExportAsQif(const std::string& path, int filterIndex) {
 
 void ExportAccountData() {
     if (!g_Register.accountOpen) return;
-    PrintRange printRange;
-    if (!AskPrintRange(printRange)) {
+    PrintRange range;
+    if (!AskPrintRange(range)) {
         g_Grid.RefreshGrid(true);
         return;
     }
-    ExportRange range;
-    range.all = printRange.all;
-    range.fromKey = printRange.fromKey;
-    range.toKey = printRange.toKey;
 
     char path[MAX_PATH] = {};
     std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/replace_file_win.h"
 
 const char* const ExportInsideProgramFoldersText =

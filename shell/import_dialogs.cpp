@@ -5,10 +5,10 @@
 
 #include "core/dates.h"
 #include "core/money.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/inline_dialog.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/inline_dialog.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 
 const char* const ImportCaption = "Import";
 

@@ -12,10 +12,10 @@
 #include "interchange/qif_reader.h"
 #include "register_view/account_saving.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/import_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 
 namespace {
 constexpr DWORD LargestImportFile = 64u << 20;  // far beyond any statement

@@ -26,8 +26,8 @@ void Fill(Register& reg) {
     FillRecord(reg.AppendBlank()->record, "12/31/26", "7", "Caf\xE9 at year's end", 19.99, 0);
 }
 
-ExportRange Range(const char* from, const char* to) {
-    ExportRange range;
+PrintRange Range(const char* from, const char* to) {
+    PrintRange range;
     range.all = false;
     range.fromKey = from;
     range.toKey = to;
@@ -62,7 +62,7 @@ std::string Imported(const ImportReading& reading) {
 TEST(ExportWriter, CsvHasIsoDatesPlainAmountsAndTheRunningBalance) {
     Register reg;
     Fill(reg);
-    EXPECT_EQ(AccountCsvText(reg.head, ExportRange()),
+    EXPECT_EQ(AccountCsvText(reg.head, PrintRange()),
               "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n"
               "R,2026-01-15,,OPENING BALANCE,,1250.00,1250.00\r\n"
               ",2026-01-20,1001,\"Rent, January\",800.50,,449.50\r\n"
@@ -75,7 +75,7 @@ TEST(ExportWriter, CsvHasIsoDatesPlainAmountsAndTheRunningBalance) {
               ",2026-01-20,1001,\"Rent, January\",800.50,,449.50\r\n"
               ",2026-01-20,,,,,449.50\r\n"
               ",2026-02-01,,\"Pay \"\"bonus\"\"\",,0.25,449.75\r\n");
-    EXPECT_EQ(AccountCsvText(nullptr, ExportRange()), "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n");
+    EXPECT_EQ(AccountCsvText(nullptr, PrintRange()), "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n");
 }
 
 TEST(ExportWriter, QifHasFourDigitYearsSignedAmountsAndTheReconciledMark) {
@@ -96,10 +96,10 @@ TEST(ExportWriter, CsvAndQifComeBackAsTheSameTransactions) {
     const std::string expected = Records(reg.head);
     std::vector<CsvRow> rows;
     std::string message;
-    ASSERT_TRUE(SplitCsv(CsvTextInCodePage(AccountCsvText(reg.head, ExportRange())), rows, message)) << message;
+    ASSERT_TRUE(SplitCsv(CsvTextInCodePage(AccountCsvText(reg.head, PrintRange())), rows, message)) << message;
     EXPECT_EQ(Imported(ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), 0)), expected);
     for (int format = 0; format < 4; ++format)
-        EXPECT_EQ(Imported(ReadQif(AccountQifText(reg.head, ExportRange(), format), format)), expected) << format;
+        EXPECT_EQ(Imported(ReadQif(AccountQifText(reg.head, PrintRange(), format), format)), expected) << format;
 }
 
 #ifndef _WIN32
@@ -123,7 +123,7 @@ TEST(ExportWriter, HledgerReadsTheCsvToTheEndingBalance) {
     reg.currentView = false;
     reg.Recalculate();
     const std::string base = testing::TempDir() + "tillory_export_" + std::to_string(getpid());
-    std::ofstream(base + ".csv", std::ios::binary) << AccountCsvText(reg.head, ExportRange());
+    std::ofstream(base + ".csv", std::ios::binary) << AccountCsvText(reg.head, PrintRange());
     std::ofstream(base + ".rules", std::ios::binary)
         << "skip 1\nfields r, date, code, description, amount-out, amount-in, balance\n"
            "date-format %Y-%m-%d\naccount1 assets:checking\naccount2 expenses:unknown\n";

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/export_account.h"
 #include "shell/export_target.h"
 #include "storage/replace_file_win.h"
