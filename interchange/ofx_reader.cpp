@@ -1,10 +1,14 @@
 #include "interchange/ofx_reader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "interchange/code_page.h"
 #include "interchange/import_values.h"
 
 namespace {
 std::string Decoded(const std::string& text) {
+    if (text.find('&') == std::string::npos) return text;
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
@@ -38,6 +42,15 @@ bool IsUtf8(const std::string& lowered) {
     return false;
 }
 
+constexpr size_t HeaderSearch = 4096;  // the header and <OFX> come first
+
+// Where <OFX> starts, whatever its case.
+size_t FindOfxStart(const std::string& text) {
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+        if (at + 5 <= text.size() && Lowercase(text.substr(at, 5)) == "<ofx>") return at;
+    return text.size();
+}
+
 struct Pending {
     int line = 0;
     std::string date, amount, number, name, memo;
@@ -51,26 +64,30 @@ bool LooksLikeOfx(const std::string& text) {
 }
 
 ImportReading ReadOfx(const std::string& raw) {
-    const std::string lowered = Lowercase(raw);
-    size_t position = lowered.find("<ofx>");
-    if (position == std::string::npos) return ImportFailure("The file is not an OFX statement: it has no <OFX>.");
-    const std::string text = IsUtf8(lowered) ? Utf8ToCp1252(raw) : raw;
-    position = Lowercase(text).find("<ofx>");
+    const std::string lowered = Lowercase(raw.substr(0, std::min<size_t>(raw.size(), HeaderSearch)));
+    if (lowered.find("<ofx>") == std::string::npos && Lowercase(raw).find("<ofx>") == std::string::npos)
+        return ImportFailure("The file is not an OFX statement: it has no <OFX>.");
+    const std::string converted = IsUtf8(lowered) ? Utf8ToCp1252(raw) : std::string();
+    const std::string& text = converted.empty() ? raw : converted;
+    size_t position = FindOfxStart(text);
     int line = 1;
     for (size_t k = 0; k < position; ++k) line += text[k] == '\n';
 
     ImportReading reading;
     bool inTransaction = false, ended = false;
     Pending p;
+    std::string tag;
     while (position < text.size()) {
         size_t close = text.find('>', position);
         if (close == std::string::npos) break;
-        std::string tag = Lowercase(Trimmed(text.substr(position + 1, close - position - 1)));
+        // The tag's name in lower case, without allocating for each one.
+        tag.assign(text, position + 1, close - position - 1);
+        for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         size_t next = text.find('<', close);
         if (next == std::string::npos) next = text.size();
-        const std::string value = Decoded(Trimmed(text.substr(close + 1, next - close - 1)));
         const int tagLine = line;
         for (size_t k = position; k < next; ++k) line += text[k] == '\n';
+        const size_t valueStart = close + 1, valueLength = next - close - 1;
         position = next;
 
         if (tag == "stmttrn") {
@@ -90,16 +107,18 @@ ImportReading ReadOfx(const std::string& raw) {
             t.line = p.line;
             t.number = p.number;
             t.description = p.name.empty() ? p.memo : p.name;
-            reading.transactions.push_back(t);
+            reading.transactions.push_back(std::move(t));
         } else if (tag == "/ofx") {
             ended = true;
             break;
         } else if (inTransaction) {
-            if (tag == "dtposted") p.date = value, p.dateLine = tagLine;
-            else if (tag == "trnamt") p.amount = value, p.amountLine = tagLine;
-            else if (tag == "checknum") p.number = value;
-            else if (tag == "name") p.name = value;
-            else if (tag == "memo") p.memo = value;
+            std::string* field = nullptr;
+            if (tag == "dtposted") field = &p.date, p.dateLine = tagLine;
+            else if (tag == "trnamt") field = &p.amount, p.amountLine = tagLine;
+            else if (tag == "checknum") field = &p.number;
+            else if (tag == "name") field = &p.name;
+            else if (tag == "memo") field = &p.memo;
+            if (field) *field = Decoded(Trimmed(text.substr(valueStart, valueLength)));
         }
     }
     if (inTransaction) return ImportFailureAt(p.line, "the file ends inside a transaction.");
