@@ -89,8 +89,12 @@ void ImportTransactions() {
         g_Grid.RefreshGrid(true);
         return;
     }
+    ImportFile(path);
+}
+
+void ImportFile(const std::string& path) {
     std::string text;
-    std::string problem = ReadWholeFile(path, text);
+    std::string problem = ReadWholeFile(path.c_str(), text);
     ImportReading reading;
     if (problem.empty()) {
         reading = ReadImportText(text, g_Date.m_DateFormat, AskCsvLayout);

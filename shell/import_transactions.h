@@ -13,5 +13,9 @@ using CsvLayoutQuestion = bool (*)(const std::vector<std::string>& headings,
                                    const std::vector<std::string>& firstRow, struct CsvLayout& layout);
 ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQuestion askLayout);
 
+// Everything after the open dialog: reads path, asks for the columns when
+// needed, shows the preview, inserts the chosen transactions and saves.
+void ImportFile(const std::string& path);
+
 // The command after its guard.
 void ImportTransactions();
