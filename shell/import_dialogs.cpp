@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
+
 #include "core/dates.h"
 #include "core/money.h"
 #include "window_kit/dialogs/dialog_table.h"

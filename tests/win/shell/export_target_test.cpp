@@ -64,8 +64,9 @@ TEST_F(ExportTarget, FilesInsideTheDataAndOptionsFoldersAreRefusedHoweverNamed) 
     for (const Case& c : cases) EXPECT_EQ(IsInsideProgramFolders(c.path), c.inside) << c.path;
     // The short (8.3) form of the folder, where the file system has one.
     char shortName[MAX_PATH] = {};
-    if (GetShortPathNameA((base_ + "CKoptions").c_str(), shortName, MAX_PATH))
+    if (GetShortPathNameA((base_ + "CKoptions").c_str(), shortName, MAX_PATH)) {
         EXPECT_TRUE(IsInsideProgramFolders(std::string(shortName) + "\\x.csv")) << shortName;
+    }
 }
 
 TEST_F(ExportTarget, AFailedWriteLeavesTheFileThatWasThere) {
