@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
+#include "register_view/entry_keys.h"
 #include "register_view/wheel_scroller.h"
 #include "win_base/main_window_state.h"
 
@@ -44,6 +45,7 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
         if (key == GridKeyTab || key == GridKeyEnter) {
+            AcceptDescription(hWnd, cell);
             SendKey(key, cell);
             return PassOn(hWnd, message, wParam, lParam);
         }
@@ -56,8 +58,13 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_CHAR:
         if (wParam == '\t' || wParam == '\r') return 0;
+        if (HandleNumShortcut(hWnd, cell, wParam)) return 0;
         if (wParam == '\b' || (wParam >= 0x21 && wParam <= 0x7E)) g_Register.modified = true;
-        return PassOn(hWnd, message, wParam, lParam);
+        {
+            LRESULT result = PassOn(hWnd, message, wParam, lParam);
+            SuggestDescription(hWnd, cell, wParam);
+            return result;
+        }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
         if (cell < 0 || cell / FieldCount > LastRow || cell % FieldCount > DEPOSIT_FLD) return 0;

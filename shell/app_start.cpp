@@ -5,6 +5,7 @@
 #include "storage/app_paths.h"
 #include "shell/ensure_folder.h"
 #include "storage/folders.h"
+#include "shell/main_accelerators.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "storage/options_file.h"
@@ -48,7 +49,7 @@ int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         HWND find = FindDialogWindow();
         if (find && IsDialogMessageA(find, &msg)) continue;
-        if (TranslateAcceleratorA(mainWindow, accelerators, &msg)) continue;
+        if (TranslateMainAccelerator(mainWindow, accelerators, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

@@ -7,6 +7,7 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
+#include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
 #include "shell/app_commands.h"
@@ -117,6 +118,12 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         case CmdFind:
             if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
             break;
+        case CmdUndoDelete:
+            if (CheckForErrors(window)) UndoDeleteTransaction();
+            break;
+        case CmdFindNext: RunFindNextCommand(window); break;
+        case CmdFirstTransaction: MoveToViewEnd(false); break;
+        case CmdLastTransaction: MoveToViewEnd(true); break;
         default:
             if (RunAccountMaintenanceCommand(window, id)) break;
             return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
