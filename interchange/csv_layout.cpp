@@ -36,15 +36,12 @@ CsvLayout RecognizeCsvLayout(const std::vector<std::string>& headings) {
             take(layout.number);
         else if (OneOf(h, {"description", "transaction description", "details", "narrative"}))
             take(layout.description);
-        else if (OneOf(h, {"payee", "merchant"}))
-            take(payee);
-        else if (h == "name")
-            take(name);
-        else if (OneOf(h, {"memo", "notes"}))
-            take(layout.memo);
-        else if (OneOf(h, {"amount", "transaction amount", "value"}))
-            take(layout.amount);
-        else if (OneOf(h, {"payment", "debit", "debit amount", "withdrawal", "withdrawals", "money out", "paid out"}))
+        else if (OneOf(h, {"payee", "merchant"})) take(payee);
+        else if (h == "name") take(name);
+        else if (OneOf(h, {"memo", "notes"})) take(layout.memo);
+        else if (OneOf(h, {"amount", "transaction amount", "value"})) take(layout.amount);
+        else if (OneOf(h,
+                       {"payment", "debit", "debit amount", "withdrawal", "withdrawals", "money out", "paid out"}))
             take(layout.payment);
         else if (OneOf(h, {"deposit", "credit", "credit amount", "deposits", "money in", "paid in"}))
             take(layout.deposit);
@@ -83,8 +80,8 @@ ImportReading ReadCsvRows(const std::vector<CsvRow>& rows, const CsvLayout& layo
             if (!problem.empty()) return ImportFailureAt(row.line, problem);
             t.cents = cents;
             if (!ReadImportDate(FieldAt(row, layout.date), dateFormat, t.dateKey))
-                return ImportFailureAt(row.line, "the date \"" + Trimmed(FieldAt(row, layout.date)) +
-                                                     "\" cannot be read.");
+                return ImportFailureAt(row.line,
+                                       "the date \"" + Trimmed(FieldAt(row, layout.date)) + "\" cannot be read.");
             t.line = row.line;
         }
         if (layout.amount >= 0 &&

@@ -9,12 +9,12 @@
 
 struct CsvLayout {
     int date = -1;
-    int number = -1;       // optional
+    int number = -1;  // optional
     int description = -1;
-    int memo = -1;         // optional, used when the description is empty
-    int amount = -1;       // signed: deposits positive
-    int payment = -1;      // or a debit column ...
-    int deposit = -1;      // ... and a credit column (either may be missing)
+    int memo = -1;     // optional, used when the description is empty
+    int amount = -1;   // signed: deposits positive
+    int payment = -1;  // or a debit column ...
+    int deposit = -1;  // ... and a credit column (either may be missing)
 };
 
 // True when the layout names a date, a description and at least one amount column.

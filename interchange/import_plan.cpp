@@ -12,7 +12,9 @@
 namespace {
 long long Cents(const TransRecord& r) { return std::llround((r.deposit - r.payment) * 100.0); }
 
-std::string NumberOf(const TransRecord& r) { return Trimmed(std::string(r.number, strnlen(r.number, sizeof r.number))); }
+std::string NumberOf(const TransRecord& r) {
+    return Trimmed(std::string(r.number, strnlen(r.number, sizeof r.number)));
+}
 
 bool SameNumber(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return true;
@@ -38,10 +40,8 @@ TransRecord RecordFor(const ImportedTransaction& in, bool& descriptionCut, bool&
     descriptionCut = in.description.size() > DescriptionFieldLength;
     std::memcpy(r.description, in.description.c_str(),
                 std::min<size_t>(in.description.size(), DescriptionFieldLength));
-    if (in.cents < 0)
-        r.payment = static_cast<double>(-in.cents) / 100.0;
-    else
-        r.deposit = static_cast<double>(in.cents) / 100.0;
+    if (in.cents < 0) r.payment = static_cast<double>(-in.cents) / 100.0;
+    else r.deposit = static_cast<double>(in.cents) / 100.0;
     return r;
 }
 

@@ -54,9 +54,8 @@ bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
     if (AllDigits(text, 0, 8) && (text.size() == 8 || IsDigit(text[8]) || text[8] == '.' || text[8] == '['))
         return MakeKey(Number(text.substr(0, 4)), Number(text.substr(4, 2)), Number(text.substr(6, 2)), key);
     // ISO 8601, perhaps with a time after it.
-    if (AllDigits(text, 0, 4) && text.size() >= 10 && text[4] == '-' && text[7] == '-' &&
-        AllDigits(text, 5, 2) && AllDigits(text, 8, 2) &&
-        (text.size() == 10 || text[10] == 'T' || text[10] == ' '))
+    if (AllDigits(text, 0, 4) && text.size() >= 10 && text[4] == '-' && text[7] == '-' && AllDigits(text, 5, 2) &&
+        AllDigits(text, 8, 2) && (text.size() == 10 || text[10] == 'T' || text[10] == ' '))
         return MakeKey(Number(text.substr(0, 4)), Number(text.substr(5, 2)), Number(text.substr(8, 2)), key);
 
     std::string groups[3];

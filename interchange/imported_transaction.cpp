@@ -21,8 +21,8 @@ std::string AmountLimitProblem(const std::string& amountText, long long cents) {
     return "the amount \"" + Trimmed(amountText) + "\" is beyond the entry limit of 999,999.99.";
 }
 
-bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat,
-                       int line, ImportedTransaction& into, ImportReading& reading) {
+bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
+                       ImportedTransaction& into, ImportReading& reading) {
     if (!ReadImportDate(dateText, dateFormat, into.dateKey)) {
         reading = ImportFailureAt(line, "the date \"" + Trimmed(dateText) + "\" cannot be read.");
         return false;

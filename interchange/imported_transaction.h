@@ -24,7 +24,7 @@ ImportReading ImportFailureAt(int line, const std::string& message);
 
 // Reads a transaction's date and amount texts; false with reading's failure
 // naming the line when either cannot be taken.
-bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat,
-                       int line, ImportedTransaction& into, ImportReading& reading);
+bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
+                       ImportedTransaction& into, ImportReading& reading);
 // The message when an amount is not within the entry limit; empty when it is.
 std::string AmountLimitProblem(const std::string& amountText, long long cents);

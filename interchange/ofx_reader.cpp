@@ -12,8 +12,11 @@ std::string Decoded(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
-            static const struct { const char* name; char c; } Entities[] = {
-                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&nbsp;", ' '}};
+            static const struct {
+                const char* name;
+                char c;
+            } Entities[] = {{"&amp;", '&'},  {"&lt;", '<'},    {"&gt;", '>'},
+                            {"&quot;", '"'}, {"&apos;", '\''}, {"&nbsp;", ' '}};
             bool replaced = false;
             for (const auto& e : Entities) {
                 std::string name = e.name;

@@ -65,13 +65,15 @@ ImportReading ReadQif(const std::string& text, int dateFormat) {
         }
         p.any = true;
         switch (code) {
-            case 'D': p.date = value, p.dateLine = line; break;
-            case 'T': p.amount = value, p.amountLine = line; break;
-            case 'U': if (p.amountLine == 0) p.amount = value, p.amountLine = line; break;
-            case 'N': p.number = value; break;
-            case 'P': p.payee = value; break;
-            case 'M': p.memo = value; break;
-            default: break;  // C, L, A, S, E, $ and the rest are not kept
+        case 'D': p.date = value, p.dateLine = line; break;
+        case 'T': p.amount = value, p.amountLine = line; break;
+        case 'U':
+            if (p.amountLine == 0) p.amount = value, p.amountLine = line;
+            break;
+        case 'N': p.number = value; break;
+        case 'P': p.payee = value; break;
+        case 'M': p.memo = value; break;
+        default: break;  // C, L, A, S, E, $ and the rest are not kept
         }
     }
     if (p.any) return ImportFailureAt(p.line, "the file ends inside a transaction (no ^ after it).");

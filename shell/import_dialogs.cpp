@@ -26,12 +26,12 @@ struct MappingState {
 
 int* LayoutSlot(CsvLayout& layout, int id) {
     switch (id) {
-        case MappingDateId: return &layout.date;
-        case MappingDescriptionId: return &layout.description;
-        case MappingAmountId: return &layout.amount;
-        case MappingPaymentId: return &layout.payment;
-        case MappingDepositId: return &layout.deposit;
-        case MappingNumberId: return &layout.number;
+    case MappingDateId: return &layout.date;
+    case MappingDescriptionId: return &layout.description;
+    case MappingAmountId: return &layout.amount;
+    case MappingPaymentId: return &layout.payment;
+    case MappingDepositId: return &layout.deposit;
+    case MappingNumberId: return &layout.number;
     }
     return nullptr;
 }
@@ -39,45 +39,48 @@ int* LayoutSlot(CsvLayout& layout, int id) {
 INT_PTR CALLBACK MappingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<MappingState*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG: {
-            state = reinterpret_cast<MappingState*>(lParam);
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            for (int id = MappingDateId; id <= MappingNumberId; ++id) {
-                HWND list = GetDlgItem(dialog, id);
-                SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("(none)"));
-                for (size_t i = 0; i < state->headings->size(); ++i) {
-                    std::string item = std::to_string(i + 1) + ": " + (*state->headings)[i];
-                    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-                }
-                SendMessageA(list, CB_SETCURSEL, *LayoutSlot(*state->layout, id) + 1, 0);
+    case WM_INITDIALOG: {
+        state = reinterpret_cast<MappingState*>(lParam);
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        for (int id = MappingDateId; id <= MappingNumberId; ++id) {
+            HWND list = GetDlgItem(dialog, id);
+            SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("(none)"));
+            for (size_t i = 0; i < state->headings->size(); ++i) {
+                std::string item = std::to_string(i + 1) + ": " + (*state->headings)[i];
+                SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
             }
-            std::string sample = "First row:";
-            for (size_t i = 0; i < state->firstRow->size(); ++i)
-                sample += " " + std::to_string(i + 1) + ": " + (*state->firstRow)[i] + ";";
-            SetDlgItemTextA(dialog, MappingSampleId, sample.c_str());
+            SendMessageA(list, CB_SETCURSEL, *LayoutSlot(*state->layout, id) + 1, 0);
+        }
+        std::string sample = "First row:";
+        for (size_t i = 0; i < state->firstRow->size(); ++i)
+            sample += " " + std::to_string(i + 1) + ": " + (*state->firstRow)[i] + ";";
+        SetDlgItemTextA(dialog, MappingSampleId, sample.c_str());
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            CsvLayout chosen = *state->layout;
+            for (int id = MappingDateId; id <= MappingNumberId; ++id)
+                *LayoutSlot(chosen, id) =
+                    static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0)) - 1;
+            if (chosen.amount >= 0) chosen.payment = chosen.deposit = -1;
+            chosen.memo = -1;
+            if (!IsUsableLayout(chosen)) {
+                MessageBoxA(dialog,
+                            "Choose the columns that hold the date, the description and the amount "
+                            "(or the payments and the deposits).",
+                            ImportCaption, MB_OK | MB_ICONINFORMATION);
+                return TRUE;
+            }
+            *state->layout = chosen;
+            EndDialog(dialog, IDOK);
             return TRUE;
         }
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                CsvLayout chosen = *state->layout;
-                for (int id = MappingDateId; id <= MappingNumberId; ++id)
-                    *LayoutSlot(chosen, id) = static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0)) - 1;
-                if (chosen.amount >= 0) chosen.payment = chosen.deposit = -1;
-                chosen.memo = -1;
-                if (!IsUsableLayout(chosen)) {
-                    MessageBoxA(dialog, "Choose the columns that hold the date, the description and the amount "
-                                        "(or the payments and the deposits).", ImportCaption, MB_OK | MB_ICONINFORMATION);
-                    return TRUE;
-                }
-                *state->layout = chosen;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
     }
     return FALSE;
 }
@@ -125,26 +128,26 @@ void FillPreview(HWND dialog, const PreviewState& state) {
 INT_PTR CALLBACK PreviewProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<PreviewState*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG:
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            FillPreview(dialog, *reinterpret_cast<PreviewState*>(lParam));
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        FillPreview(dialog, *reinterpret_cast<PreviewState*>(lParam));
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            HWND list = GetDlgItem(dialog, PreviewListId);
+            state->chosen->assign(state->candidates->size(), false);
+            for (size_t i = 0; i < state->candidates->size(); ++i) {
+                LRESULT bits = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
+                (*state->chosen)[i] = ((bits & LVIS_STATEIMAGEMASK) >> 12) == 2;
+            }
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                HWND list = GetDlgItem(dialog, PreviewListId);
-                state->chosen->assign(state->candidates->size(), false);
-                for (size_t i = 0; i < state->candidates->size(); ++i) {
-                    LRESULT bits = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
-                    (*state->chosen)[i] = ((bits & LVIS_STATEIMAGEMASK) >> 12) == 2;
-                }
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
     }
     return FALSE;
 }
@@ -154,8 +157,9 @@ bool AskCsvLayout(const std::vector<std::string>& headings, const std::vector<st
                   CsvLayout& layout) {
     InlineDialog d("Import - Columns", 260, 170);
     d.Label("The columns of this file are not known. Choose the column that holds each part:", 0, 7, 7, 246, 18);
-    const char* labels[6] = {"&Date:", "D&escription:", "&Amount (signed):", "&Payment (debit):",
-                             "De&posit (credit):", "&Num (optional):"};
+    const char* labels[6] = {
+        "&Date:",          "D&escription:", "&Amount (signed):", "&Payment (debit):", "De&posit (credit):",
+        "&Num (optional):"};
     for (int i = 0; i < 6; ++i) {
         short y = static_cast<short>(28 + i * 17);
         d.Label(labels[i], 0, 7, static_cast<short>(y + 2), 80, 10);
@@ -188,9 +192,10 @@ std::string PreviewSummary(const std::vector<ImportCandidate>& candidates, const
         known += c.alreadyInRegister;
         cut += c.descriptionCut;
     }
-    std::string text = std::to_string(candidates.size()) + (candidates.size() == 1 ? " transaction" : " transactions") +
-                       " in " + fileName + ": " + std::to_string(candidates.size() - known) + " new, " +
-                       std::to_string(known) + " already in the register. The checked ones are imported.";
+    std::string text = std::to_string(candidates.size()) +
+                       (candidates.size() == 1 ? " transaction" : " transactions") + " in " + fileName + ": " +
+                       std::to_string(candidates.size() - known) + " new, " + std::to_string(known) +
+                       " already in the register. The checked ones are imported.";
     if (cut)
         text += "\n" + std::to_string(cut) + (cut == 1 ? " description is" : " descriptions are") +
                 " longer than 88 characters and will be cut.";

@@ -11,9 +11,15 @@ extern const char* const ImportCaption;
 
 // Control ids, for tests that drive the dialogs.
 enum ImportDialogIds {
-    PreviewSummaryId = 3100, PreviewListId = 3101,
-    MappingDateId = 3200, MappingDescriptionId, MappingAmountId, MappingPaymentId, MappingDepositId,
-    MappingNumberId, MappingSampleId = 3210,
+    PreviewSummaryId = 3100,
+    PreviewListId = 3101,
+    MappingDateId = 3200,
+    MappingDescriptionId,
+    MappingAmountId,
+    MappingPaymentId,
+    MappingDepositId,
+    MappingNumberId,
+    MappingSampleId = 3210,
 };
 
 // Starts from layout (what was recognised); false when cancelled.

@@ -31,7 +31,8 @@ BOOL AskOpenPath(OPENFILENAMEA* dialog) {
 
 // The whole file; an empty message when it was read.
 std::string ReadWholeFile(const char* path, std::string& text) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::string("The file cannot be opened:\n") + path;
     LARGE_INTEGER size = {};
     std::string problem;
@@ -40,8 +41,8 @@ std::string ReadWholeFile(const char* path, std::string& text) {
     } else {
         text.resize(static_cast<size_t>(size.QuadPart));
         DWORD read = 0;
-        if (!text.empty() && (!ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &read, nullptr) ||
-                              read != text.size()))
+        if (!text.empty() &&
+            (!ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &read, nullptr) || read != text.size()))
             problem = std::string("The file cannot be read:\n") + path;
     }
     CloseHandle(file);
@@ -56,9 +57,9 @@ std::string FileNameOf(const std::string& path) {
 
 ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQuestion askLayout) {
     switch (DetectImportFormat(text)) {
-        case ImportFormatOfx: return ReadOfx(text);
-        case ImportFormatQif: return ReadQif(text, dateFormat);
-        case ImportFormatCsv: break;
+    case ImportFormatOfx: return ReadOfx(text);
+    case ImportFormatQif: return ReadQif(text, dateFormat);
+    case ImportFormatCsv: break;
     }
     std::vector<CsvRow> rows;
     std::string message;
@@ -79,7 +80,8 @@ void ImportTransactions() {
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
-    dialog.lpstrFilter = "Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
+    dialog.lpstrFilter =
+        "Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
     dialog.lpstrFile = path;
     dialog.nMaxFile = sizeof path;
     dialog.lpstrInitialDir = BaseFolderPath.c_str();

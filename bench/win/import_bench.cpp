@@ -72,7 +72,8 @@ void FillRegister(const std::vector<std::string>& keys) {
 
 // Even ones are in the register already; odd ones are new (another amount).
 std::string Statement(const std::vector<std::string>& keys) {
-    std::string ofx = "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKTRANLIST>\r\n";
+    std::string ofx =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKTRANLIST>\r\n";
     for (size_t i = 0; i < keys.size(); ++i) {
         long long cents = i % 2 ? CentsOf(i) - 3 : CentsOf(i);
         ofx += "<STMTTRN>\r\n<TRNTYPE>DEBIT\r\n<DTPOSTED>" + keys[i] + "120000[-5:EST]\r\n<TRNAMT>" +
@@ -169,7 +170,8 @@ int main() {
     double p = Best(parse), m = Best(match), i = Best(insert), s = Best(save), w = Best(rawWrite);
     double total = p + m + i + s;
     std::printf("import of %zu OFX transactions into %zu (%zu new), best of 5, ms:\n", Count, Count, added);
-    std::printf("%10s %10s %10s %10s %10s %12s %10s\n", "parse", "match", "insert", "save", "total", "raw write", "ratio");
+    std::printf("%10s %10s %10s %10s %10s %12s %10s\n", "parse", "match", "insert", "save", "total", "raw write",
+                "ratio");
     std::printf("%10.1f %10.1f %10.1f %10.1f %10.1f %12.1f %10.2f\n", p, m, i, s, total, w, total / w);
     std::printf("reading %zu back: QIF %.1f ms, CSV %.1f ms\n", Count + added, Best(qifParse), Best(csvParse));
     std::printf("well under a second: %s\n", total < 1000.0 ? "yes" : "NO");

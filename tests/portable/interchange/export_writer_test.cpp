@@ -39,8 +39,8 @@ std::string Records(const TransNode* head) {
     for (const TransNode* n = head; n; n = n->next) {
         const TransRecord& r = n->record;
         if (!r.dateKey[0] && !r.description[0] && r.payment == 0 && r.deposit == 0) continue;
-        out += std::string(r.dateKey) + "|" + r.number + "|" + r.description + "|" + FormatAmount(r.payment) + "|" +
-               FormatAmount(r.deposit) + "\n";
+        out += std::string(r.dateKey) + "|" + r.number + "|" + r.description + "|" + FormatAmount(r.payment) +
+               "|" + FormatAmount(r.deposit) + "\n";
     }
     return out;
 }
@@ -75,7 +75,8 @@ TEST(ExportWriter, CsvHasIsoDatesPlainAmountsAndTheRunningBalance) {
               ",2026-01-20,1001,\"Rent, January\",800.50,,449.50\r\n"
               ",2026-01-20,,,,,449.50\r\n"
               ",2026-02-01,,\"Pay \"\"bonus\"\"\",,0.25,449.75\r\n");
-    EXPECT_EQ(AccountCsvText(nullptr, PrintRange()), "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n");
+    EXPECT_EQ(AccountCsvText(nullptr, PrintRange()),
+              "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n");
 }
 
 TEST(ExportWriter, QifHasFourDigitYearsSignedAmountsAndTheReconciledMark) {

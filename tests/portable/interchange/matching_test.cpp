@@ -23,7 +23,8 @@ struct Existing {
 };
 
 void Fill(Register& reg, std::initializer_list<Existing> records) {
-    for (const Existing& e : records) FillRecord(reg.AppendBlank()->record, e.date, e.number, "old", e.payment, e.deposit);
+    for (const Existing& e : records)
+        FillRecord(reg.AppendBlank()->record, e.date, e.number, "old", e.payment, e.deposit);
 }
 
 std::string Marks(const std::vector<ImportCandidate>& candidates) {
@@ -51,14 +52,22 @@ TEST(ImportMatching, TheRulesForWhatIsAlreadyInTheRegister) {
         {"both numbered, same", {{"01/05/26", "1001", 42.5, 0}}, {Incoming("20260105", "01001", -4250)}, "D"},
         {"a number cut to four", {{"01/05/26", "1234", 42.5, 0}}, {Incoming("20260105", "123456", -4250)}, "D"},
         {"only one numbered", {{"01/05/26", "", 42.5, 0}}, {Incoming("20260105", "1001", -4250)}, "D"},
-        {"two identical real ones, one known", {{"01/05/26", "", 42.5, 0}},
-         {Incoming("20260105", "", -4250), Incoming("20260105", "", -4250)}, "Dn"},
-        {"two identical real ones, both known", {{"01/05/26", "", 42.5, 0}, {"01/05/26", "", 42.5, 0}},
-         {Incoming("20260105", "", -4250), Incoming("20260105", "", -4250)}, "DD"},
-        {"the nearer date is taken", {{"01/01/26", "", 0, 5}, {"01/04/26", "", 0, 5}},
-         {Incoming("20260104", "", 500), Incoming("20260101", "", 500)}, "DD"},
-        {"overlapping statement", {{"01/05/26", "", 42.5, 0}, {"01/07/26", "", 0, 1200}},
-         {Incoming("20260107", "", 120000), Incoming("20260110", "", -999), Incoming("20260105", "", -4250)}, "DnD"},
+        {"two identical real ones, one known",
+         {{"01/05/26", "", 42.5, 0}},
+         {Incoming("20260105", "", -4250), Incoming("20260105", "", -4250)},
+         "Dn"},
+        {"two identical real ones, both known",
+         {{"01/05/26", "", 42.5, 0}, {"01/05/26", "", 42.5, 0}},
+         {Incoming("20260105", "", -4250), Incoming("20260105", "", -4250)},
+         "DD"},
+        {"the nearer date is taken",
+         {{"01/01/26", "", 0, 5}, {"01/04/26", "", 0, 5}},
+         {Incoming("20260104", "", 500), Incoming("20260101", "", 500)},
+         "DD"},
+        {"overlapping statement",
+         {{"01/05/26", "", 42.5, 0}, {"01/07/26", "", 0, 1200}},
+         {Incoming("20260107", "", 120000), Incoming("20260110", "", -999), Incoming("20260105", "", -4250)},
+         "DnD"},
         {"an empty register", {}, {Incoming("20260105", "", -4250)}, "n"},
     };
     for (const Case& c : cases) {
@@ -71,8 +80,8 @@ TEST(ImportMatching, TheRulesForWhatIsAlreadyInTheRegister) {
 TEST(ImportMatching, ImportingTheSameTransactionsAgainAddsNothing) {
     Register reg;
     Fill(reg, {{"01/01/26", "", 0, 100}});
-    std::vector<ImportedTransaction> statement = {Incoming("20260105", "7", -4250), Incoming("20260105", "", -4250),
-                                                  Incoming("20260103", "", 99)};
+    std::vector<ImportedTransaction> statement = {Incoming("20260105", "7", -4250),
+                                                  Incoming("20260105", "", -4250), Incoming("20260103", "", 99)};
     std::vector<TransRecord> added;
     for (const ImportCandidate& c : PlanImport(reg.head, statement))
         if (!c.alreadyInRegister) added.push_back(c.record);
@@ -124,5 +133,6 @@ TEST(ImportRecords, NewRecordsGoWhereTheySortAfterTheSameDay) {
     for (TransNode* n = reg.head; n; n = n->next) order += FormatAmount(n->record.deposit) + " ";
     EXPECT_EQ(order, "30.00 1.00 2.00 20.00 40.00 3.00 10.00 ");
     EXPECT_EQ(reg.Count(), 7u);
-    for (TransNode* n = reg.head; n; n = n->next) EXPECT_EQ(n->next ? n->next->prev : reg.tail, n->next ? n : reg.tail);
+    for (TransNode* n = reg.head; n; n = n->next)
+        EXPECT_EQ(n->next ? n->next->prev : reg.tail, n->next ? n : reg.tail);
 }

@@ -35,9 +35,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
     switch (DetectImportFormat(text)) {
-        case ImportFormatOfx: return ReadOfx(text);
-        case ImportFormatQif: return ReadQif(text, dateFormat);
-        case ImportFormatCsv: break;
+    case ImportFormatOfx: return ReadOfx(text);
+    case ImportFormatQif: return ReadQif(text, dateFormat);
+    case ImportFormatCsv: break;
     }
     std::vector<CsvRow> rows;
     std::string message;
@@ -55,8 +55,7 @@ std::string Summary(const ImportReading& reading) {
     return out;
 }
 
-const char* const Expected =
-    "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|120000;";
+const char* const Expected = "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|120000;";
 }  // namespace
 
 TEST(ImportReaders, GoodStatementsInEveryFormat) {
@@ -69,23 +68,33 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
         {"OFX 1 with CR LF", Ofx1, 0, Expected},
         {"OFX 1 with LF", Replaced(Replaced(Ofx1, "\r\n<OFX>", "\n<OFX>"), "-42.50\r\n", "-42.50\n"), 0, Expected},
         {"OFX 2", Ofx2, 0, Expected},
-        {"QIF", "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
-                "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n", 0, Expected},
-        {"QIF day first", "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
-                          "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n", 1, Expected},
-        {"Tillory CSV", "R,Date,Num,Description,Payment,Deposit,Balance\r\n"
-                        ",2026-01-05,1001,Corner Shop & Deli,42.50,,-42.50\r\n"
-                        "R,2026-01-07,,\"Salary \xC3\xA9t\xC3\xA9\",,1200.00,1157.50\r\n", 0, Expected},
-        {"bank CSV, signed amount", "Transaction Date,Check Number,Payee,Memo,Amount\n"
-                                    "01/05/2026,1001,Corner Shop & Deli,,-42.50\n"
-                                    "01/07/2026,,,Salary \xE9t\xE9,\"1,200.00\"\n", 0, Expected},
-        {"bank CSV, debit and credit", "Date;Description;Debit;Credit\n"
-                                       "2026-01-05;Corner Shop & Deli;-42,50;\n", 0,
-                                       "error: Line 2: the amount \"-42,50\" cannot be read."},
-        {"bank CSV, debit and credit columns", "Posted Date,Description,Debit,Credit,Balance\n"
-                                               "2026-01-05,Corner Shop & Deli,42.50,,10\n"
-                                               "2026-01-07,Salary,,1200.00,20\n", 0,
-                                               "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
+        {"QIF",
+         "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n",
+         0, Expected},
+        {"QIF day first",
+         "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
+         "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n",
+         1, Expected},
+        {"Tillory CSV",
+         "R,Date,Num,Description,Payment,Deposit,Balance\r\n"
+         ",2026-01-05,1001,Corner Shop & Deli,42.50,,-42.50\r\n"
+         "R,2026-01-07,,\"Salary \xC3\xA9t\xC3\xA9\",,1200.00,1157.50\r\n",
+         0, Expected},
+        {"bank CSV, signed amount",
+         "Transaction Date,Check Number,Payee,Memo,Amount\n"
+         "01/05/2026,1001,Corner Shop & Deli,,-42.50\n"
+         "01/07/2026,,,Salary \xE9t\xE9,\"1,200.00\"\n",
+         0, Expected},
+        {"bank CSV, debit and credit",
+         "Date;Description;Debit;Credit\n"
+         "2026-01-05;Corner Shop & Deli;-42,50;\n",
+         0, "error: Line 2: the amount \"-42,50\" cannot be read."},
+        {"bank CSV, debit and credit columns",
+         "Posted Date,Description,Debit,Credit,Balance\n"
+         "2026-01-05,Corner Shop & Deli,42.50,,10\n"
+         "2026-01-07,Salary,,1200.00,20\n",
+         0, "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
         {"two identical transactions, one bank id", Replaced(Ofx1, "<TRNAMT>1200.00", "<TRNAMT>-42.50"), 0,
          "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|-4250;"},
         {"only a heading", "Date,Description,Amount\r\n", 0, ""},
@@ -104,10 +113,12 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
          "Line 16: the file ends inside a transaction."},
         {"OFX truncated after its transactions", ofx.substr(0, ofx.find("</BANKTRANLIST>")),
          "The OFX statement is not complete: it ends before </OFX>."},
-        {"OFX bad date", Replaced(Ofx1, "20260107", "2026-13-07"), "Line 26: the date \"2026-13-07\" cannot be read."},
+        {"OFX bad date", Replaced(Ofx1, "20260107", "2026-13-07"),
+         "Line 26: the date \"2026-13-07\" cannot be read."},
         {"OFX huge amount", Replaced(Ofx1, "1200.00", "1000000.00"),
          "Line 27: the amount \"1000000.00\" is beyond the entry limit of 999,999.99."},
-        {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""), "Line 16: the transaction has no amount (TRNAMT)."},
+        {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""),
+         "Line 16: the transaction has no amount (TRNAMT)."},
         {"QIF wrong header", "!Type:Invst\nD01/05/2026\nT1\n^\n",
          "The file is not the QIF file of a bank account: it does not begin with !Type:Bank."},
         {"QIF truncated", "!Type:Bank\nD01/05/2026\nT-42.50\n^\nD01/07/2026\nT12",
@@ -117,14 +128,17 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
         {"QIF huge amount", "!Type:Bank\nD01/05/2026\nT9,999,999.00\n^\n",
          "Line 3: the amount \"9,999,999.00\" is beyond the entry limit of 999,999.99."},
         {"QIF no date", "!Type:Bank\nT1\nPx\n^\n", "Line 2: the transaction has no date (D)."},
-        {"CSV bad date", "Date,Description,Amount\n2026-01-05,a,1\nsoon,b,2\n", "Line 3: the date \"soon\" cannot be read."},
+        {"CSV bad date", "Date,Description,Amount\n2026-01-05,a,1\nsoon,b,2\n",
+         "Line 3: the date \"soon\" cannot be read."},
         {"CSV huge amount", "Date,Description,Amount\n2026-01-05,a,-1000000\n",
          "Line 2: the amount \"-1000000\" is beyond the entry limit of 999,999.99."},
         {"CSV huge debit", "Date,Description,Debit,Credit\n2026-01-05,a,99999999999999999999,\n",
          "Line 2: the amount \"99999999999999999999\" is beyond the entry limit of 999,999.99."},
-        {"CSV truncated row", "Date,Description,Amount\n2026-01-05,a,1\n2026-01-0", "Line 3: the date \"2026-01-0\" cannot be read."},
+        {"CSV truncated row", "Date,Description,Amount\n2026-01-05,a,1\n2026-01-0",
+         "Line 3: the date \"2026-01-0\" cannot be read."},
         {"CSV short row", "Description,Amount,Date\nx,1\n", "Line 2: the row has too few columns."},
-        {"CSV quote never ends", "Date,Description,Amount\n2026-01-05,\"a,1\n", "Line 2: a quoted field does not end."},
+        {"CSV quote never ends", "Date,Description,Amount\n2026-01-05,\"a,1\n",
+         "Line 2: a quoted field does not end."},
         {"CSV unknown heading", "When,What,How much\n2026-01-05,a,1\n", "The columns of the file are not known."},
     };
     for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), std::string("error: ") + c.message) << c.name;

@@ -130,8 +130,9 @@ TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
     });
     AnswerPreview();
     ImportFile(statement_);
-    EXPECT_EQ(captions_, (std::vector<std::string>{"Import - Columns", "First row: 1: 2024-02-01; 2: -12.50; 3: Lunch;",
-                                                   "Import - Preview"}));
+    EXPECT_EQ(captions_,
+              (std::vector<std::string>{"Import - Columns", "First row: 1: 2024-02-01; 2: -12.50; 3: Lunch;",
+                                        "Import - Preview"}));
     EXPECT_EQ(rows_, std::vector<std::string>{"checked|new|Lunch"});
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "Lunch"}));
     ASSERT_EQ(SavedRecords().size(), 2u);

@@ -34,7 +34,8 @@ protected:
         OptionsFolderPath = keptOptions_;
         for (const char* file : {"Exports\\out.csv", "Exports\\out.cs~", "CKdata\\CHECK1.CKB"})
             DeleteFileA((base_ + file).c_str());
-        for (const char* folder : {"CKdata", "CKoptions", "Exports", ""}) RemoveDirectoryA((base_ + folder).c_str());
+        for (const char* folder : {"CKdata", "CKoptions", "Exports", ""})
+            RemoveDirectoryA((base_ + folder).c_str());
     }
     static std::string Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
