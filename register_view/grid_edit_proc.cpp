@@ -7,6 +7,7 @@
 #include "register_view/edit_grid.h"
 #include "register_view/entry_keys.h"
 #include "register_view/wheel_scroller.h"
+#include "storage/read_only_media.h"
 #include "win_base/main_window_state.h"
 
 namespace {
@@ -36,10 +37,33 @@ int GridKeyOf(WPARAM virtualKey) {
     default: return GridKeyNone;
     }
 }
+// Typing, Backspace, Delete, Ctrl+V/X/Z and the clipboard messages.
+bool WouldChangeCell(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_CHAR:
+        return wParam == '\b' || wParam == 0x16 || wParam == 0x18 || wParam == 0x1A ||
+               (wParam >= 0x20 && wParam != 0x7F);
+    case WM_KEYDOWN: return wParam == VK_DELETE;
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO: return true;
+    default: return false;
+    }
+}
 }  // namespace
 
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int cell = GetDlgCtrlID(hWnd) - 1130;
+    // Viewing read-only media: whatever would change a cell is refused with the
+    // message, before it reaches the control.
+    if (OnReadOnlyMedia() && WouldChangeCell(message, wParam)) {
+        RefusedOnReadOnlyMedia();
+        return 0;
+    }
+    // The edit control's own menu pastes and deletes without a message passing
+    // through here; Ctrl+C still copies.
+    if (OnReadOnlyMedia() && message == WM_CONTEXTMENU) return 0;
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
     switch (message) {
     case WM_KEYDOWN: {

@@ -11,6 +11,7 @@
 #include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
+#include "storage/read_only_media.h"
 #include "workflows/find.h"
 
 namespace {
@@ -36,8 +37,11 @@ bool PrepareFolders(const char* commandLine) {
         ReportPathTooLong(folder);
         return false;
     }
-    EnsureFolder(OptionsFolderPath.c_str());
-    EnsureFolder(DataFolderPath.c_str());
+    SetReadOnlyMedia(DetectReadOnlyMedia(DataFolderPath, OptionsFilePath));
+    if (!OnReadOnlyMedia()) {
+        EnsureFolder(OptionsFolderPath.c_str());
+        EnsureFolder(DataFolderPath.c_str());
+    }
     LogMessage("%s", DataFolderPath.c_str());
     LogMessage("%s", OptionsFolderPath.c_str());
     return true;

@@ -21,7 +21,7 @@ drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive te
 
 # Opens the preview of statement.ofx; prints its handle.
 open_preview() {
-  drive command "$main" 1060 >/dev/null
+  drive command "$main" 1061 >/dev/null
   local open name_id=1148
   open=$(drive wait-dialog 1148 10000 || drive wait-dialog 1152 5000) || fail "no open dialog"
   drive item "$open" 1148 >/dev/null || name_id=1152
