@@ -3,12 +3,7 @@
 # suggesting the account's name beside the program; the CSV holds the heading
 # and the opening balance, and a name ending in .qif gives a QIF file.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 drive command "$main" 1031 >/dev/null
 range=$(drive wait-dialog 2100 10000) || fail "no Print Range dialog"
