@@ -3,12 +3,7 @@
 # a file in CKoptions: refused with a message before anything is written, so
 # the account file and the folders are as they were.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 cp "$APP/CKdata/CHECK1.CKB" "$WORK/CHECK1.before"
 ls "$APP/CKoptions" "$APP/CKdata" >"$WORK/folders.before"
 

@@ -5,7 +5,7 @@
 # The same file again shows all of them as already in the register and adds
 # nothing.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 long_name=$(printf 'Payroll deposit %.0s' 1 2 3 4 5 6)  # 96 characters
 printf 'OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKMSGSRSV1><STMTTRNRS><STMTRS>\r\n<BANKTRANLIST>\r\n' >"$APP/statement.ofx"
@@ -14,10 +14,6 @@ printf '<STMTTRN>\r\n<TRNTYPE>CHECK\r\n<DTPOSTED>20260120\r\n<TRNAMT>-42.50\r\n<
 printf '<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20260122\r\n<TRNAMT>1200.00\r\n<FITID>10\r\n<NAME>%s\r\n</STMTTRN>\r\n' "$long_name" >>"$APP/statement.ofx"
 printf '</BANKTRANLIST>\r\n</STMTRS></STMTTRNRS></BANKMSGSRSV1>\r\n</OFX>\r\n' >>"$APP/statement.ofx"
 
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
 
 # Opens the preview of statement.ofx; prints its handle.
 open_preview() {
