@@ -14,7 +14,6 @@ printf '<STMTTRN>\r\n<TRNTYPE>CHECK\r\n<DTPOSTED>20260120\r\n<TRNAMT>-42.50\r\n<
 printf '<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20260122\r\n<TRNAMT>1200.00\r\n<FITID>10\r\n<NAME>%s\r\n</STMTTRN>\r\n' "$long_name" >>"$APP/statement.ofx"
 printf '</BANKTRANLIST>\r\n</STMTRS></STMTTRNRS></BANKMSGSRSV1>\r\n</OFX>\r\n' >>"$APP/statement.ofx"
 
-
 # Opens the preview of statement.ofx; prints its handle.
 open_preview() {
   drive command "$main" 1061 >/dev/null
