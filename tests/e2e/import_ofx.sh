@@ -33,7 +33,7 @@ expect_eq "summary" "$(drive item-text "$preview" 3100)" \
   "3 transactions in statement.ofx: 3 new, 0 already in the register. The checked ones are imported.\\n1 description is longer than 88 characters and will be cut."
 cut_name=${long_name:0:88}
 printf 'checked\t01/25/26\t\tPower Co\t-19.99\tnew\t\nchecked\t01/20/26\t1001\tCorner Shop & Deli\t-42.50\tnew\t\nchecked\t01/22/26\t\t%s\t1,200.00\tnew\tdescription cut to 88 characters\n' "$cut_name" >"$WORK/rows.expected"
-drive list-items "$preview" 3101 6 >"$WORK/rows.txt" || fail "list not readable"
+drive listview-rows "$preview" 3101 6 >"$WORK/rows.txt" || fail "list not readable"
 diff "$WORK/rows.expected" "$WORK/rows.txt" || fail "preview rows differ"
 drive click "$preview" 1 >/dev/null
 box=$(drive wait-message-box 10000) || fail "no confirmation"
@@ -55,7 +55,7 @@ note "the same file again"
 preview=$(open_preview)
 expect_eq "summary again" "$(drive item-text "$preview" 3100)" \
   "3 transactions in statement.ofx: 0 new, 3 already in the register. The checked ones are imported.\\n1 description is longer than 88 characters and will be cut."
-drive list-items "$preview" 3101 6 | cut -f1,6 >"$WORK/rows.txt" || fail "list not readable"
+drive listview-rows "$preview" 3101 6 | cut -f1,6 >"$WORK/rows.txt" || fail "list not readable"
 printf 'unchecked\talready in the register\n%.0s' 1 2 3 >"$WORK/rows.expected"
 diff "$WORK/rows.expected" "$WORK/rows.txt" || fail "second preview rows differ"
 drive click "$preview" 1 >/dev/null

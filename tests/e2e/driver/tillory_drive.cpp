@@ -355,7 +355,7 @@ int main(int argc, char** argv) {
         std::printf("%lu\n", Handle(GetForegroundWindow()));
         return 0;
     }
-    if (command == "list-items" && need(3)) {
+    if (command == "listview-rows" && need(3)) {
         HWND list = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
         std::vector<std::string> rows;
         if (!list || !ListViewRows(list, std::atoi(argv[4]), rows)) return 1;
