@@ -1,4 +1,4 @@
-// Print, Rename, Export, Account Info and the three password commands of the File and Options menus.
+// Print, Rename, Export, Import, Account Info and the three password commands of the File and Options menus.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 #include "register_view/edit_grid.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/export_account.h"
+#include "shell/import_transactions.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win_base/message_box.h"
@@ -245,6 +246,9 @@ bool RunAccountMaintenanceCommand(HWND window, int id) {
             return true;
         case CmdRemovePassword:
             if (CheckForErrors(window)) RemovePassword();
+            return true;
+        case CmdImport:
+            if (CheckForErrors(window)) ImportTransactions();
             return true;
         default: return false;
     }
