@@ -2,11 +2,11 @@
 # cross-compiling emulator) and the end-to-end harness.
 enable_language(RC)
 
-set(WIN_LIBS user32 gdi32 comdlg32 shell32 bcrypt winmm)
+# Only KnownDLLs are imported; bcrypt and winmm are looked up in System32 at
+# run time (storage/system_library_win.h).
+set(WIN_LIBS user32 gdi32 comdlg32 shell32)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-# The log's clock (timeGetTime) is the portable code's one Win32 import.
-target_link_libraries(tillory_core PUBLIC winmm)
 target_link_libraries(tillory_win_base PUBLIC ${WIN_LIBS})
 target_compile_definitions(tillory_win_base PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 # The whole program without WinMain: the top layer and everything below.
@@ -14,6 +14,15 @@ add_library(tillory_app INTERFACE)
 target_link_libraries(tillory_app INTERFACE tillory_shell)
 
 set(RESOURCE_FILE ${CMAKE_SOURCE_DIR}/resources/tillory.rc)
+
+# The help page beside Tillory.exe, built from the user guide and its pictures.
+set(HELP_PAGE ${CMAKE_BINARY_DIR}/TilloryHelp.html)
+file(GLOB GUIDE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide/*.png)
+add_custom_command(OUTPUT ${HELP_PAGE}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${HELP_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${GUIDE_PICTURES}
+  COMMENT "Building the help page from docs/guide.md")
+add_custom_target(help_page ALL DEPENDS ${HELP_PAGE})
 
 add_executable(Tillory WIN32 ${CMAKE_SOURCE_DIR}/shell/winmain.cpp ${RESOURCE_FILE})
 target_link_libraries(Tillory PRIVATE tillory_app)

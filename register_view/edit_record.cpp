@@ -10,6 +10,7 @@
 #include "core/register.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
+#include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
@@ -100,9 +101,7 @@ bool EditRecord::ReadAmount(int field, double& value) {
 }
 
 int EditRecord::GetInput(TransRecord& record) {
-    // What the totals stood on before this row was read back.
-    const char oldReconciled = record.reconciled[0];
-    const double oldPayment = record.payment, oldDeposit = record.deposit;
+    const TransRecord before = record;
     m_InputError = false;
     m_DateState = DateInvalid;
     char text[FieldTextSize];
@@ -170,7 +169,7 @@ int EditRecord::GetInput(TransRecord& record) {
     // A total already beyond the display range (shown in the star form) never
     // stops a row that does not change it: saving and closing stay possible.
     bool changesTotals =
-        record.payment != oldPayment || record.deposit != oldDeposit || record.reconciled[0] != oldReconciled;
+        record.payment != before.payment || record.deposit != before.deposit || record.reconciled[0] != before.reconciled[0];
     BalanceStatus status = g_Register.Recalculate();
     if (status != BalanceOk && changesTotals) {
         ShowBalanceStatusMessage(status);
@@ -188,6 +187,7 @@ int EditRecord::GetInput(TransRecord& record) {
         g_Grid.ShowTotals(g_Register.openingBalance, g_Register.endingBalance);
     }
     m_Payment = m_Deposit = 0.0;
+    NoteCommittedRecord(before, record);
     return 0;
 }
 

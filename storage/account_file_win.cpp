@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/register.h"
+#include "storage/account_backup.h"
 #include "storage/app_paths.h"
 #include "win_base/message_box.h"
 #include "storage/account_image.h"
@@ -13,6 +14,7 @@
 #include "storage/data_file_win.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/read_only_media.h"
 #include "storage/replace_file.h"
 
 ACCOUNTDATA g_AccountData;
@@ -76,7 +78,11 @@ int DataFile::OpenFileForReading(const char* path) {
     m_CreationDisposition = OPEN_EXISTING;
     bool fits = SetPath(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    if (fits) {
+    if (fits && OnReadOnlyMedia()) {
+        // Viewing only: the file is neither changed nor asked for write access.
+        handle = CreateFileA(m_Path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    } else if (fits) {
         if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
         handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
@@ -292,7 +298,7 @@ bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
 // On FAT a replace is a delete and a rename: a save cut between the two leaves
 // only its complete temporary, which is put back when it loads as an account.
 void RestoreFromTemporary(const char* path) {
-    if (FileExists(path)) return;
+    if (OnReadOnlyMedia() || FileExists(path)) return;
     std::string temp = TemporaryPathFor(path);
     std::vector<unsigned char> image;
     if (!ReadQuietly(temp, image)) return;
@@ -305,6 +311,7 @@ void RestoreFromTemporary(const char* path) {
 
 // A temporary beside a good account file is left from a save that never ended.
 void RemoveStaleTemporary(const char* path) {
+    if (OnReadOnlyMedia()) return;
     std::string temp = TemporaryPathFor(path);
     if (!FileExists(temp.c_str())) return;
     SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -330,6 +337,14 @@ bool LoadAccountFile(const char* path) {
 }
 
 bool SaveAccount() {
+    // Read-only media: nothing is written.  Without a change there is nothing
+    // to save (a blank row dropped, say); a change is refused with the message.
+    if (OnReadOnlyMedia()) {
+        if (!g_Register.modified) return true;
+        RefusedOnReadOnlyMedia();
+        g_saveFailed = true;  // closing asks whether to leave without the change
+        return false;
+    }
     g_Register.Reposition(g_Register.FocusedRow());
     g_Register.modified = false;
     if (!g_Register.accountOpen) {
@@ -338,6 +353,7 @@ bool SaveAccount() {
     }
     DataFile& file = TheDataFile();
     bool saved = false;
+    BackUpBeforeReplace(CurrentAccountPath);
     if (file.OpenFileForWriting(CurrentAccountPath)) {
         bool ok = file.WriteAccountData(g_AccountData) &&
                   file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));

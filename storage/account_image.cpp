@@ -44,13 +44,33 @@ bool HasStorableDate(const TransRecord& record) {
     return DayOfYearOfKey(record.dateKey) != 0 && record.dateKey[8] == '\0';
 }
 
-AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                                       Register& reg) {
+namespace {
+bool ReadHeader(const unsigned char* data, size_t size, ACCOUNTDATA& header) {
     std::memset(&header, 0, sizeof header);
     size_t headerBytes = size < sizeof header ? size : sizeof header;
     if (headerBytes) std::memcpy(&header, data, headerBytes);
-    if (!IsAccountHeader(header, headerBytes)) return AccountImageVerdict::NotAccount;
+    if (!IsAccountHeader(header, headerBytes)) return false;
     TerminateTextFields(header);
+    return true;
+}
+}  // namespace
+
+bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                         void (*onRecord)(const TransRecord& record, void* context), void* context) {
+    if (!ReadHeader(data, size, header)) return false;
+    uint64_t count = AccountRecordCount(size);
+    for (uint64_t i = 0; i < count; ++i) {
+        TransRecord record;
+        std::memcpy(&record, data + AccountRecordSize * (i + 1), sizeof record);
+        TerminateTextFields(record);
+        onRecord(record, context);
+    }
+    return true;
+}
+
+AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                                       Register& reg) {
+    if (!ReadHeader(data, size, header)) return AccountImageVerdict::NotAccount;
     uint64_t count = AccountRecordCount(size);
     const unsigned char* next = data + AccountRecordSize;
     for (uint64_t i = 0; i < count; ++i, next += AccountRecordSize) {

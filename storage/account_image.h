@@ -29,6 +29,12 @@ bool HasStorableAmounts(const TransRecord& record);
 // records; files written by other tools do not always fill them exactly.)
 bool HasStorableDate(const TransRecord& record);
 
+// Hands every whole record of an image to onRecord in file order (text fields
+// ended), for readers that only look at a file (the restore list's figures);
+// false, with nothing handed on, when the image is no account.
+bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                         void (*onRecord)(const TransRecord& record, void* context), void* context);
+
 enum class AccountImageVerdict {
     Loaded,      // header and records are in; dated records in date order
     NotAccount,  // too short for a header, or the wrong marker

@@ -3,6 +3,7 @@
 #include "storage/acct_info_codec.h"
 #include "storage/errors.h"
 #include "storage/log.h"
+#include "storage/read_only_media.h"
 #include "storage/serializer_win.h"
 
 const char* const AcctInfoCreditCard::VersionText = AcctInfoVersionText;
@@ -34,6 +35,7 @@ bool FileHolds(const std::string& path, const std::string& bytes) {
 
 bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     path = SideFilePath(accountPath);
+    if (OnReadOnlyMedia()) return false;
     // Empty texts that were never read must not replace the ones on disk.
     if (g_textsUnknown) return false;
     // Every save of the account saves the side file too; when it already holds

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "register_view/painting.h"
@@ -52,6 +53,7 @@ void CloseAccount() {
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.accountOpen = false;
     g_Register.visibleCount = 0;
     g_Grid.UpdateScrollBar();
@@ -82,6 +84,7 @@ void OpenAccount() {
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(g_Register.lastFilledRow, -1);
     g_Register.accountOpen = true;
+    EntryStateAccountOpened();
     g_Grid.UpdateScrollBar();
     LoadAccountInfoFor(CurrentAccountPath);
 }

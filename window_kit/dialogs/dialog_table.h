@@ -10,7 +10,8 @@ enum DialogIndex {
     DLG_CREATE_PASSWORD = 13, DLG_CONFIRM_PASSWORD = 14, DLG_PASSWORD = 15,
     DLG_PASSWORD_INCORRECT = 16, DLG_REMOVE_PASSWORD = 17, DLG_CHANGE_PASSWORD = 18,
     DLG_CONFIRM_NEW_PASSWORD = 19, DLG_FIND = 20, DLG_ACCOUNT_INFO = 21,
-    DialogCount = 22,
+    DLG_RESTORE_BACKUP = 22,
+    DialogCount = 23,
 };
 
 enum DialogFontChoice { DialogFontBold = 0, DialogFontRegister = 1, DialogFontFind = 2 };
@@ -25,3 +26,8 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset);
 // WM_CTLCOLORSTATIC): the white brush the main window fetched, or the stock
 // white brush when it has not been fetched yet.
 HBRUSH DialogWhiteBrush();
+
+// What every table dialog procedure falls back to for the messages it leaves
+// alone: Cancel (and Escape) ends the dialog with IDCANCEL, and the dialog and
+// its static controls get DialogWhiteBrush().  Anything else answers FALSE.
+INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam);

@@ -3,6 +3,7 @@
 // One command per run; results go to stdout, exit code 0 on success, 1 when a
 // wait timed out or a window was not found, 2 on a usage error.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,41 @@ void ListControls(HWND parent) {
     }
 }
 
+// A list view of another process: its rows, each as "checked" or "unchecked"
+// and the texts of its columns, read through memory in that process
+// (list view messages carry pointers, which are not marshalled).
+bool ListViewRows(HWND list, int columns, std::vector<std::string>& rows) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return false;
+    const SIZE_T textSize = 1024;
+    char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + textSize,
+                                                     MEM_COMMIT, PAGE_READWRITE));
+    bool ok = remote != nullptr;
+    int count = ok ? static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int i = 0; ok && i < count; ++i) {
+        LRESULT state = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
+        std::string row = ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? "checked" : "unchecked";
+        for (int c = 0; ok && c < columns; ++c) {
+            LVITEMA item = {};
+            item.iSubItem = c;
+            item.pszText = remote + sizeof(LVITEMA);
+            item.cchTextMax = static_cast<int>(textSize);
+            char text[1024] = {};
+            SIZE_T moved = 0;
+            ok = WriteProcessMemory(process, remote, &item, sizeof item, &moved) && moved == sizeof item;
+            if (ok) SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(remote));
+            ok = ok && ReadProcessMemory(process, remote + sizeof(LVITEMA), text, textSize - 1, &moved);
+            row += "\t" + OneLine(text);
+        }
+        rows.push_back(row);
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return ok;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: tillory_drive COMMAND ARGS (see tests/e2e/README.md)\n");
     return 2;
@@ -202,6 +238,28 @@ int main(int argc, char** argv) {
         if (!item) return 1;
         std::printf("%s\n", OneLine(TextOf(item)).c_str());
         return 0;
+    }
+    if (command == "list-items" && need(2)) {
+        HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        if (!item) return 1;
+        LRESULT count = SendMessageA(item, LB_GETCOUNT, 0, 0);
+        if (count == LB_ERR) return 1;
+        for (LRESULT i = 0; i < count; ++i) {
+            // Wine passes only the first character of an ANSI LB_GETTEXT between
+            // processes; the wide form arrives whole.
+            wchar_t wide[1024] = {};
+            if (SendMessageW(item, LB_GETTEXTLEN, i, 0) >= static_cast<LRESULT>(1024)) return 1;
+            SendMessageW(item, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+            char text[4096] = {};
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+            std::printf("%s\n", OneLine(text).c_str());
+        }
+        return 0;
+    }
+    if (command == "select" && need(3)) {
+        HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        if (!item) return 1;
+        return SendMessageA(item, LB_SETCURSEL, std::atoi(argv[4]), 0) == LB_ERR ? 1 : 0;
     }
     if (command == "set-text" && need(3)) {
         HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
@@ -295,6 +353,13 @@ int main(int argc, char** argv) {
     }
     if (command == "foreground") {
         std::printf("%lu\n", Handle(GetForegroundWindow()));
+        return 0;
+    }
+    if (command == "listview-rows" && need(3)) {
+        HWND list = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        std::vector<std::string> rows;
+        if (!list || !ListViewRows(list, std::atoi(argv[4]), rows)) return 1;
+        for (const std::string& row : rows) std::printf("%s\n", row.c_str());
         return 0;
     }
     return Usage();

@@ -41,7 +41,9 @@ TEST_F(GridTest, OnlyInputThatChangesTextMarksTheRegisterModified) {
         SendMessageA(GetFocus(), c.message, c.wParam, c.lParam);
         EXPECT_EQ(g_Register.modified, c.modified);
         // Cut and paste count as changes whatever the clipboard holds.
-        if (c.message != WM_PASTE) EXPECT_EQ(CellText(1, DESCRIPTION_FLD) != before, c.modified);
+        if (c.message != WM_PASTE) {
+            EXPECT_EQ(CellText(1, DESCRIPTION_FLD) != before, c.modified);
+        }
         EXPECT_EQ(FocusRow(), 1);
         EXPECT_TRUE(answerer_.Boxes().empty());
     }

@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/message_pump.h"
 
 namespace {
 // A small fixed generator: the same seed gives the same actions everywhere.
@@ -222,8 +223,7 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Log(action.str());
         if (messages[m] == WM_CUT) SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
         SendMessageA(GetFocus(), messages[m], 0, 0);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        PumpMessages();
     }
 }
 
