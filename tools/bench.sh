@@ -12,7 +12,7 @@ for src in "$root"/bench/*.cpp; do
   native+=("bench_$(basename "$src" .cpp)")
 done
 if [ ${#native[@]} -gt 0 ]; then
-  cmake --build "$build" --target "${native[@]}" -j "$(nproc)" >/dev/null
+  cmake --build "$build" --target "${native[@]}" -j 8 >/dev/null
 fi
 
 # Native benchmarks.
@@ -25,16 +25,22 @@ done
 winbuild=${TILLORY_BUILD:-$root/build}/bench-win
 cmake -S "$root" -B "$winbuild" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$winbuild" --target bench_win_storage_bench -j "$(nproc)" >/dev/null
+cmake --build "$winbuild" --target bench_win_storage_bench -j 8 >/dev/null
 echo "== bench_win_storage_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_storage_bench.exe"
 
 # The grid with 100,000 transactions under Wine: key event to repainted rows.
-cmake --build "$winbuild" --target bench_win_grid_bench -j "$(nproc)" >/dev/null
+cmake --build "$winbuild" --target bench_win_grid_bench -j 8 >/dev/null
 echo "== bench_win_grid_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_grid_bench.exe"
 
 # Find Next through the real window and dialog, 100,000 transactions.
-cmake --build "$winbuild" --target bench_win_find_bench_win -j "$(nproc)" >/dev/null
+cmake --build "$winbuild" --target bench_win_find_bench_win -j 8 >/dev/null
 echo "== bench_win_find_bench_win"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_find_bench_win.exe"
+
+# Open, every grid key and save at 1k / 100k / 1M under Wine, beside their
+# yardsticks, with the 1M/1k ratio per key.
+cmake --build "$winbuild" --target bench_win_open_keys_bench -j 8 >/dev/null
+echo "== bench_win_open_keys_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_open_keys_bench.exe"
