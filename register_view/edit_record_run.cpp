@@ -83,8 +83,12 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
         return false;
     }
     (payment ? m_Payment : m_Deposit) = value;
-    if (TransRecord* record = ShownRecord()) (payment ? record->payment : record->deposit) = value;
-    BalanceStatus status = g_Register.Recalculate();
+    if (TransRecord* record = ShownRecord()) {
+        const TransRecord before = *record;
+        (payment ? record->payment : record->deposit) = value;
+        NoteEdit(*record, before);
+    }
+    BalanceStatus status = g_Register.UpdateBalances();
     if (status != BalanceOk) {
         ShowBalanceStatusMessage(status);
         m_Action = ActionRejected;

@@ -122,7 +122,7 @@ bool EditWindw::AmountChanged() {
     if (!CommitFocusedRow()) return false;
     if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && R().modified) {
         LoadFocusedRow();
-        R().RefreshBalances(R().topNode);
+        R().ShowUpdatedBalances(R().topNode);
     }
     return true;
 }
