@@ -102,7 +102,7 @@ bool EditWindw::DropEmptyLastRow() {
         g_Register.UpdateBalances();
         g_Register.SetTop(g_Register.topIndex);
     }
-    bool saved = SaveRegisterAccount();
+    bool saved = SaveRegisterAccountIfChanged();
     // Refill unless transactions remain of which none is visible (View >
     // Current with all reconciled): that fill would append a new blank at
     // once, and the command that follows (a view change, say) must start from
