@@ -40,6 +40,7 @@ int GridKeyOf(WPARAM virtualKey) {
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int cell = GetDlgCtrlID(hWnd) - 1130;
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
+    if (MayChangeCellSelection(message)) MarkCellMaySelect(cell);
     switch (message) {
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
