@@ -54,8 +54,10 @@ double Median(std::vector<double> v) {
 }
 double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
-// Dates rise through the file; the first tenth is reconciled, so View >
-// Current starts past them as a long-kept account does.
+// In date order, a new date every 50 transactions and checks numbered 1-50
+// within each: a page of the grid changes the same cells at every size.  The
+// first tenth is reconciled, so View > Current starts past them as a
+// long-kept account does.
 std::string WriteAccount(const std::string& path, size_t count) {
     std::vector<char> bytes(sizeof(ACCOUNTDATA) + count * sizeof(TransRecord), 0);
     ACCOUNTDATA header;
@@ -66,14 +68,17 @@ std::string WriteAccount(const std::string& path, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         TransRecord r;
         std::memset(&r, 0, sizeof r);
-        size_t day = i * 365 * 30 / count;
-        int year = 1990 + static_cast<int>(day / 365);
-        int dayOfYear = static_cast<int>(day % 364) + 1;
-        int month = (dayOfYear - 1) / 28 % 13;
-        if (month > 11) month = 11;
-        std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, month + 1, (dayOfYear - 1) % 28 + 1);
+        size_t day = i / 50;  // 20,000 days at 1M
+        int year = 1950 + static_cast<int>(day / 336);
+        int dayOfYear = static_cast<int>(day % 336);  // 12 months of 28 days
+        std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, dayOfYear / 28 + 1, dayOfYear % 28 + 1);
         r.year = static_cast<uint16_t>(year);
-        r.dayOfYear = static_cast<uint16_t>(dayOfYear);
+        static const int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        int month = dayOfYear / 28;
+        bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        r.dayOfYear = static_cast<uint16_t>(before[month] + (leap && month > 1) + dayOfYear % 28 + 1);
+        std::snprintf(r.number, sizeof r.number, "%d", static_cast<int>(i % 50 + 1));
+        r.numberValue = static_cast<uint16_t>(i % 50 + 1);
         std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
         if (i < count / 10) r.reconciled[0] = 'R';
         // Every three transactions net zero: the balances stay in the display range.
