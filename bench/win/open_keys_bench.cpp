@@ -153,8 +153,10 @@ void ShowPage(int top, int row, int field) {
 
 struct KeyFigures {
     const char* name;
-    double median;
+    double median, best;
 };
+
+KeyFigures Figures(const char* name, const std::vector<double>& t) { return {name, Median(t), Best(t)}; }
 
 constexpr int Rounds = 25;
 
@@ -165,7 +167,7 @@ std::vector<KeyFigures> MeasureKeys() {
 
     ShowPage(visible - 18 - Rounds - 2, LastRow, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_DOWN));
-    keys.push_back({"Down at row 18 (scrolls)", Median(t)});
+    keys.push_back(Figures("Down at row 18 (scrolls)", t));
     t.clear();
 
     ShowPage(visible - 40, 9, DATE_FLD);
@@ -173,32 +175,32 @@ std::vector<KeyFigures> MeasureKeys() {
         g_Grid.FocusCell(9, DATE_FLD);
         t.push_back(PressKey(i % 2 ? VK_UP : VK_DOWN));
     }
-    keys.push_back({"Up / Down within the page", Median(t)});
+    keys.push_back(Figures("Up / Down within the page", t));
     t.clear();
 
     ShowPage(visible - 19 - 2, 0, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_UP));
-    keys.push_back({"Up at row 0 (scrolls)", Median(t)});
+    keys.push_back(Figures("Up at row 0 (scrolls)", t));
     t.clear();
 
     ShowPage(visible - 18 * (Rounds + 3), 9, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_NEXT));
-    keys.push_back({"Page Down", Median(t)});
+    keys.push_back(Figures("Page Down", t));
     t.clear();
 
     ShowPage(visible - 19 - 2, 9, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_PRIOR));
-    keys.push_back({"Page Up", Median(t)});
+    keys.push_back(Figures("Page Up", t));
     t.clear();
 
     ShowPage(visible - 40, 9, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_TAB));
-    keys.push_back({"Tab (nothing changed)", Median(t)});
+    keys.push_back(Figures("Tab (nothing changed)", t));
     t.clear();
 
     ShowPage(visible - 40, 5, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_RETURN));
-    keys.push_back({"Enter (nothing changed)", Median(t)});
+    keys.push_back(Figures("Enter (nothing changed)", t));
     t.clear();
 
     // Last: it leaves the register modified.
@@ -209,7 +211,7 @@ std::vector<KeyFigures> MeasureKeys() {
         for (const char* c = typed; *c; ++c) SendMessageA(GetFocus(), WM_CHAR, *c, 1);
         t.push_back(PressKey(VK_TAB));
     }
-    keys.push_back({"amount committed (Tab)", Median(t)});
+    keys.push_back(Figures("amount committed (Tab)", t));
     return keys;
 }
 
@@ -284,7 +286,8 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     std::vector<double> save, yardSave;
     size_t bytes = sizeof(ACCOUNTDATA) + g_Register.Count() * sizeof(TransRecord);
     std::string other = path + ".yard";
-    for (int i = 0; i < 5; ++i) {
+    int saves = count >= 1000000 ? 7 : 21;
+    for (int i = 0; i < saves; ++i) {
         g_Register.modified = true;
         double start = Now();
         SaveAccount();
@@ -345,11 +348,16 @@ int main() {
     row("step: SetTop to the last page", &SizeFigures::setTop);
     row("step: grid fill + scroll bar", &SizeFigures::fill);
 
-    std::printf("keys (median ms, handled)      %12s %12s %12s %10s\n", "1k", "100k", "1M", "1M/1k");
-    for (size_t k = 0; k < all[0].keys.size(); ++k) {
-        std::printf("  %-28s", all[0].keys[k].name);
-        for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].median);
-        std::printf(" %10.2f\n", all[2].keys[k].median / all[0].keys[k].median);
+    // The best of the presses says what a key costs when nothing else runs;
+    // the median, what it costs on this machine as it is.
+    for (double KeyFigures::*figure : {&KeyFigures::median, &KeyFigures::best}) {
+        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %10s\n", figure == &KeyFigures::median ? "median" : "best",
+                    figure == &KeyFigures::median ? 8 : 10, "", "1k", "100k", "1M", "1M/1k");
+        for (size_t k = 0; k < all[0].keys.size(); ++k) {
+            std::printf("  %-28s", all[0].keys[k].name);
+            for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].*figure);
+            std::printf(" %10.2f\n", all[2].keys[k].*figure / all[0].keys[k].*figure);
+        }
     }
 
     std::printf("save (best ms)                 %12s %12s %12s\n", "1k", "100k", "1M");
