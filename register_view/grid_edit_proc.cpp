@@ -6,7 +6,7 @@
 #include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/wheel_scroller.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 
 namespace {
 std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message

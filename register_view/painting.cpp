@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "shell/main_window.h"
-#include "shell/main_window_layout.h"
+#include "win_base/main_window_state.h"
+#include "register_view/main_window_layout.h"
 #include "storage/account_file.h"
 
 namespace {

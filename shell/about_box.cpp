@@ -1,8 +1,8 @@
 // The About box: product, version, maker and a link to the maker's site.
 #include "shell/app_commands.h"
-#include "shell/build_settings.h"
-#include "shell/controls/hot_link_text.h"
-#include "shell/dialogs/dialog_table.h"
+#include "win_base/build_settings.h"
+#include "window_kit/controls/hot_link_text.h"
+#include "window_kit/dialogs/dialog_table.h"
 
 namespace {
 constexpr int AboutLinkId = 2220;

@@ -2,10 +2,11 @@
 // Entry points of the small shell commands and dialogs.
 #include <windows.h>
 
-INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+#include "window_kit/controls/hot_link_text.h"
+#include "workflows/intro_screen.h"
+
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void LaunchCalculator(HWND owner);
 void OpenHelp(HWND owner);
-void RegisterHotLinkClass(HINSTANCE instance, const char* cursorName, int backgroundFlag);
 // Restricts DLL search to System32 (the program runs from removable drives).
 void RestrictDllSearch();

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "shell/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "shell/ensure_folder.h"
+#include "storage/folders.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
 #include "workflows/find.h"

@@ -6,11 +6,12 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
+#include "register_view/view_choice.h"
 #include "shell/app_commands.h"
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
@@ -20,12 +21,6 @@
 
 namespace {
 void Refresh() { g_Grid.RefreshGrid(true); }
-
-void MoveCheck(int& checkedId, int newId) {
-    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_UNCHECKED);
-    checkedId = newId;
-    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_CHECKED);
-}
 
 // After a change of view or date format the register is shown from its end.
 void ShowFromEnd(int focusField) {
@@ -40,7 +35,7 @@ void ShowFromEnd(int focusField) {
 
 void ChangeView(HWND window, int id) {
     if (!CheckForErrors(window)) return;
-    MoveCheck(ViewMenuId, id);
+    MoveMenuCheck(ViewMenuId, id);
     g_Register.currentView = id == CmdViewCurrent;
     ShowFromEnd(DATE_FLD);
 }
@@ -49,7 +44,7 @@ void ChangeDateFormat(HWND window, int id) {
     if (!g_Grid.DropEmptyLastRow() || !CheckForErrors(window)) return;
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
-    MoveCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
+    MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
     ShowFromEnd(-1);
 }
 
@@ -66,11 +61,6 @@ void InsertDate() {
     g_Grid.HandleGridEvent(event);
 }
 }  // namespace
-
-void SelectViewCurrent() {
-    MoveCheck(ViewMenuId, CmdViewCurrent);
-    g_Register.currentView = true;
-}
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);

@@ -8,9 +8,9 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
 

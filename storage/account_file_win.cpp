@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "win_base/message_box.h"
 #include "storage/account_image.h"
 #include "storage/acct_info.h"
 #include "storage/acct_info_unchanged_win.h"

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "workflows/account_file_probe.h"
-#include "workflows/account_names.h"
+#include "storage/account_names.h"
 
 const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
 const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";

@@ -3,20 +3,11 @@
 #include "workflows/find.h"
 
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "workflows/find_dialog.h"
 #include "workflows/finder_win.h"
-
-HWND FindDialogWindow() {
-    FindDialog* dialog = FindDialog::ExistingFindDialog();
-    return dialog ? dialog->Handle() : nullptr;
-}
-
-void CloseFindDialog() {
-    if (FindDialog* dialog = FindDialog::ExistingFindDialog()) dialog->Close();
-}
 
 void RunFindCommand(HWND mainWindow) {
     FindDialog& dialog = FindDialog::GetFindDialog();

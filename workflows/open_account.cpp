@@ -3,10 +3,12 @@
 #include <cstring>
 
 #include "register_view/edit_grid.h"
+#include "register_view/input_messages.h"
 #include "register_view/painting.h"
-#include "shell/app_paths.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "register_view/view_choice.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "workflows/account_list.h"
@@ -16,16 +18,8 @@
 
 const char* const NewAccountMarker = "new";
 
-void ShowBalanceStatusError(BalanceStatus status) {
-    if (status == BalanceOk) return;
-    CloseFindDialog();
-    if (status == BalanceOpeningTooLarge)
-        ShowInfo("The opening balance will be too large to display correctly. This transaction with "
-                 "this amount cannot be reconciled (R).",
-                 "Data Entry Error");
-    else
-        ShowInfo("The ending balance will be too large to display correctly.", "Data Entry Error");
-}
+// The record editor's message for the same status: one text for each.
+void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(status); }
 
 void LoadAccountInfoFor(const char* accountPath) { LoadAcctInfo(accountPath); }
 

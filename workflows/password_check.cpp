@@ -1,8 +1,8 @@
 #include "workflows/password_check.h"
 
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/options_file.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "storage/options_file.h"
 
 namespace {
 constexpr int TypedSize = PasswordMaxLength + 1;

@@ -1,11 +1,11 @@
 #include <windows.h>
 
-#include "shell/app_commands.h"
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
-#include "shell/options_file.h"
+#include "workflows/intro_screen.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
+#include "storage/options_file.h"
 #include "storage/account_file.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"

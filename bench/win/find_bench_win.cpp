@@ -14,7 +14,7 @@
 #include "core/find_search.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/find.h"

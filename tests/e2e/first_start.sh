@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # First start in an empty folder: CKoptions then CKdata and a default
-# Options.dta; the window at 0,0 800x600 titled "Tillory" with the design's
-# menu and MM/DD/YY checked; Quit at the start-up choice ends with code 0.
+# Options.dta; the window at 0,0 800x600 titled "Tillory" with the menu of
+# resources/tillory.rc and MM/DD/YY checked; Quit at the start-up choice ends with code 0.
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 

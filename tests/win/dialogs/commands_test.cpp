@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/app_commands.h"
-#include "shell/build_settings.h"
+#include "win_base/build_settings.h"
 #include "shell/calculator.h"
 #include "win/dialogs/shell_recorder.h"
 #include "win/dialogs/test_windows.h"

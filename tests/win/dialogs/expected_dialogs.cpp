@@ -1,6 +1,6 @@
 #include "win/dialogs/expected_dialogs.h"
 
-#include "shell/build_settings.h"
+#include "win_base/build_settings.h"
 
 namespace {
 constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kRight = 0x10010002, kTab = 0x10010000,

@@ -5,7 +5,7 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "workflows/find.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
 
 // A folder of its own under the temp folder, removed with its files at the end.
 class TempFolder {

@@ -11,7 +11,8 @@
 #include "core/register.h"
 #include "main_window_fixture.h"
 #include "shell/main_window_commands.h"
-#include "shell/main_window_layout.h"
+#include "register_view/main_window_layout.h"
+#include "register_view/view_choice.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/find.h"
 

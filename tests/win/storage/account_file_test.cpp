@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"

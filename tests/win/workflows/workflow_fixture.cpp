@@ -7,11 +7,11 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "storage/folders.h"
 #include "shell/main_window.h"
-#include "shell/options_file.h"
-#include "shell/password_verifier.h"
+#include "storage/options_file.h"
+#include "storage/password_verifier.h"
 #include "workflows/account_workflows.h"
 
 namespace {
