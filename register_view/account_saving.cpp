@@ -1,7 +1,7 @@
 #include "register_view/account_saving.h"
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/account_file.h"
 #include "storage/account_file_match_win.h"
 

@@ -17,7 +17,7 @@
 
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "storage/account_data.h"
 #include "storage/account_file.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "shell/main_window.h"
 #include "storage/acct_info.h"
 #include "win/register/grid_fixture.h"
