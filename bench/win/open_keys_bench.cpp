@@ -288,11 +288,14 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     std::string other = path + ".yard";
     int saves = count >= 1000000 ? 7 : 21;
     for (int i = 0; i < saves; ++i) {
+        // In turn first and second: whichever runs second may meet the
+        // write-back of the first.
+        if (i % 2) yardSave.push_back(WriteFlushRenameYardstick(other, bytes));
         g_Register.modified = true;
         double start = Now();
         SaveAccount();
         save.push_back(Now() - start);
-        yardSave.push_back(WriteFlushRenameYardstick(other, bytes));
+        if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, bytes));
     }
     f.save = Best(save);
     f.yardstickSave = Best(yardSave);
