@@ -79,7 +79,9 @@ public:
     // A record's fields were changed in place from before: notes what the
     // balances need (nothing when no amount and no mark changed).
     void NoteEdit(TransNode* node, const TransRecord& before);
-    // Records were changed behind the register's back: the next update is a full pass.
+    // Records were changed behind the register's back: the next update is a
+    // full pass.  Code that writes a record's amounts or mark directly must
+    // call this (or Recalculate) before the next fill or SetTop.
     void NoteChangedRecords();
     void SetTop(int index);
     // When start is topNode, the rows are filled from topNode as it stands

@@ -188,3 +188,35 @@ TEST(RegisterUpdate, AnUnchangedCommitAndScrollingDoNoFullPass) {
 }
 
 }  // namespace
+
+namespace {
+TEST(RegisterUpdate, BulkAppendGivesTheListOneAppendAtATimeGives) {
+    // Also over node memory kept from an earlier, longer list.
+    std::mt19937 random(7);
+    std::vector<TransRecord> records(700);
+    for (size_t i = 0; i < records.size(); ++i) RandomRecord(random, records[i], i % 5 == 0);
+    Register bulk;
+    for (int i = 0; i < 1000; ++i) Append(bulk, "02/02/08", "9", "earlier account", 5.0);
+    bulk.ClearRegister();
+    bulk.AppendRecords(records.data(), records.size());
+    bulk.AppendBlank();
+    Register single;
+    for (const TransRecord& r : records) single.AppendBlank()->record = r;
+    single.AppendBlank();
+    ASSERT_EQ(bulk.Count(), single.Count());
+    EXPECT_EQ(bulk.Recalculate(), single.Recalculate());
+    TransNode* b = bulk.head;
+    for (TransNode* s = single.head; s; s = s->next, b = b->next) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(std::memcmp(&b->record, &s->record, sizeof b->record), 0);
+        EXPECT_TRUE(SameBits(b->balance, s->balance));
+        EXPECT_EQ(b->prev ? b->prev->next : bulk.head, b);
+    }
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(bulk.tail->next, nullptr);
+    // The blank taken from reused memory is all zero bytes.
+    TransRecord blank;
+    std::memset(&blank, 0, sizeof blank);
+    EXPECT_EQ(std::memcmp(&bulk.tail->record, &blank, sizeof blank), 0);
+}
+}  // namespace
