@@ -91,32 +91,14 @@ int DataFile::OpenFileForReading(const char* path) {
     return 1;
 }
 
-bool DataFile::FinishWrite() {
-    BOOL ok;
-    DWORD written, size;
-    if (m_Writer.Wait(ok, written, size) && (!ok || written != size)) {
+bool DataFile::FlushWriteBuffer() {
+    if (m_BufferUsed == 0) return !m_WriteFailed;
+    DWORD written = 0;
+    BOOL ok = StorageWriteFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_BufferUsed), &written);
+    if (!ok || written != m_BufferUsed) {
         LogMessage("DataFile::write bResult %i lpNumberOfBytesWritten %i", static_cast<int>(ok),
                    static_cast<int>(written));
         m_WriteFailed = true;
-    }
-    return !m_WriteFailed;
-}
-
-bool DataFile::FlushWriteBuffer() {
-    // The chunk before this one must be written first, and must have been
-    // written whole: then this one goes while the caller fills the next.
-    if (!FinishWrite() || m_BufferUsed == 0) return !m_WriteFailed;
-    m_Writing2.swap(m_Buffer);
-    m_Buffer.resize(ChunkSize);
-    DWORD size = static_cast<DWORD>(m_BufferUsed);
-    if (!m_Writer.Start(m_hFile, m_Writing2.data(), size)) {
-        DWORD written = 0;
-        BOOL ok = StorageWriteFile(m_hFile, m_Writing2.data(), size, &written);
-        if (!ok || written != size) {
-            LogMessage("DataFile::write bResult %i lpNumberOfBytesWritten %i", static_cast<int>(ok),
-                       static_cast<int>(written));
-            m_WriteFailed = true;
-        }
     }
     m_Flushed += m_BufferUsed;
     m_BufferUsed = 0;
@@ -126,8 +108,7 @@ bool DataFile::FlushWriteBuffer() {
 bool DataFile::CloseFile() {
     if (!m_hFile) return !m_WriteFailed;
     if (m_Writing) {
-        bool ok = FlushWriteBuffer() && FinishWrite();
-        FinishWrite();  // nothing may still be writing when the file is closed
+        bool ok = FlushWriteBuffer();
         m_hFile = nullptr;
         m_Writing = false;
         if (!ok) {
@@ -148,7 +129,6 @@ bool DataFile::CloseFile() {
 
 void DataFile::AbandonFile() {
     if (m_Writing) {
-        FinishWrite();
         m_Output.Abandon();
         m_hFile = nullptr;
         m_Writing = false;
@@ -226,7 +206,7 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
         // Right after the header nothing needs to move: the next record follows it.
         if (m_BufferUsed == sizeof(ACCOUNTDATA) && !m_WriteFailed && m_Flushed == 0)
             return static_cast<long>(sizeof(ACCOUNTDATA));
-        if (!FlushWriteBuffer() || !FinishWrite()) return -1;
+        if (!FlushWriteBuffer()) return -1;
     }
     m_ReadPos = m_ReadEnd = 0;
     DWORD position = SetFilePointer(m_hFile, static_cast<LONG>(sizeof(ACCOUNTDATA)), nullptr, FILE_BEGIN);

@@ -8,7 +8,6 @@
 
 #include "core/trans_record.h"
 #include "storage/account_data.h"
-#include "storage/background_write_win.h"
 #include "storage/replace_file_win.h"
 
 constexpr size_t DataFilePathSize = 260;
@@ -45,8 +44,6 @@ public:
 
 private:
     bool FlushWriteBuffer();
-    // Waits for the chunk being written; false once any write failed.
-    bool FinishWrite();
     bool ReadBytes(void* data, size_t size);
 
     char* m_Path;
@@ -58,8 +55,6 @@ private:
     bool m_WriteFailed = false;
     ReplacingFile m_Output;
     std::vector<unsigned char> m_Buffer;
-    std::vector<unsigned char> m_Writing2;  // the chunk the background write has
-    BackgroundWrite m_Writer;
     size_t m_BufferUsed = 0;  // bytes waiting to be written
     size_t m_Flushed = 0;     // bytes written to the file so far
     size_t m_ReadPos = 0;     // next unread byte of the buffer
