@@ -2,7 +2,8 @@
 // under Wine, in the real main window.  Each figure stands beside a yardstick
 // measured in the same run: for the open, reading the file from the page
 // cache and touching as much fresh memory as the register's nodes; for the
-// save, writing, flushing and renaming the same number of bytes.  The last
+// save, writing the same bytes from an image of the file in memory, flushing
+// and renaming (and, for comparison, the write alone from one hot piece).  The last
 // table gives each key's cost at 1M against its cost at 1k.
 // Goals: open 100k under 40 ms; every key within 1.5x between 1M and 1k;
 // Down at row 18 at 100k under 16 ms; save within 1.2x of its yardstick.
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,23 +111,45 @@ double ReadAndTouchYardstick(const std::string& path, size_t count) {
     return elapsed;
 }
 
-// The save's yardstick: the same bytes written in 1 MB pieces into a fresh
-// file, flushed, closed and renamed over the target.
-double WriteFlushRenameYardstick(const std::string& target, size_t size) {
-    static std::vector<char> chunk(1 << 20, 'x');
+// The save's yardstick: the same bytes, from an image of the file in memory,
+// written in 1 MB pieces into a fresh file, flushed, closed and renamed over
+// the target.
+double WriteFlushRenameYardstick(const std::string& target, const std::vector<char>& image) {
+    constexpr size_t Piece = 1 << 20;
     std::string temp = target + ".tmp";
     double start = Now();
     HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    size_t left = size;
-    while (left) {
-        DWORD n = static_cast<DWORD>(std::min(left, chunk.size())), written = 0;
-        WriteFile(h, chunk.data(), n, &written, nullptr);
+    for (size_t at = 0; at < image.size(); at += Piece) {
+        DWORD n = static_cast<DWORD>(std::min(Piece, image.size() - at)), written = 0;
+        WriteFile(h, image.data() + at, n, &written, nullptr);
+    }
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Now() - start;
+}
+
+// The same, but one 1 MB piece (hot in the cache) written again and again:
+// the write alone, without reading the bytes from anywhere.
+double WriteFlushRenameOnePiece(const std::string& target, size_t size) {
+    static const std::vector<char> piece(1 << 20, 'x');
+    std::string temp = target + ".tmp";
+    double start = Now();
+    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    for (size_t left = size; left;) {
+        DWORD n = static_cast<DWORD>(std::min(left, piece.size())), written = 0;
+        WriteFile(h, piece.data(), n, &written, nullptr);
         left -= n;
     }
     FlushFileBuffers(h);
     CloseHandle(h);
     MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     return Now() - start;
+}
+
+std::vector<char> FileImage(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A key as the keyboard delivers it to the focused cell; the time up to the
@@ -220,7 +244,7 @@ struct SizeFigures {
     double yardstickOpen, openFirst, openAgain;
     double load, recalc, setTop, fill, closeStep;
     std::vector<KeyFigures> keys;
-    double save, yardstickSave;
+    double save, yardstickSave, yardstickPiece;
 };
 
 SizeFigures MeasureSize(const std::string& path, size_t count) {
@@ -283,22 +307,26 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
 
     f.keys = MeasureKeys();
 
-    std::vector<double> save, yardSave;
-    size_t bytes = sizeof(ACCOUNTDATA) + g_Register.Count() * sizeof(TransRecord);
+    std::vector<double> save, yardSave, yardPiece;
+    g_Register.modified = true;
+    SaveAccount();
+    std::vector<char> image = FileImage(path);
     std::string other = path + ".yard";
     int saves = count >= 1000000 ? 7 : 21;
     for (int i = 0; i < saves; ++i) {
         // In turn first and second: whichever runs second may meet the
         // write-back of the first.
-        if (i % 2) yardSave.push_back(WriteFlushRenameYardstick(other, bytes));
+        if (i % 2) yardSave.push_back(WriteFlushRenameYardstick(other, image));
         g_Register.modified = true;
         double start = Now();
         SaveAccount();
         save.push_back(Now() - start);
-        if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, bytes));
+        if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, image));
+        yardPiece.push_back(WriteFlushRenameOnePiece(other, image.size()));
     }
     f.save = Best(save);
     f.yardstickSave = Best(yardSave);
+    f.yardstickPiece = Best(yardPiece);
     DeleteFileA(other.c_str());
     g_Register.modified = false;
     return f;
@@ -365,9 +393,12 @@ int main() {
 
     std::printf("save (best ms)                 %12s %12s %12s\n", "1k", "100k", "1M");
     row("SaveAccount", &SizeFigures::save);
-    row("yardstick write+flush+rename", &SizeFigures::yardstickSave);
+    row("yardstick: the file image", &SizeFigures::yardstickSave);
+    row("  (one hot 1 MB piece)", &SizeFigures::yardstickPiece);
     std::printf("  %-28s", "save / yardstick");
     for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickSave);
+    std::printf("\n  %-28s", "  (save / one piece)");
+    for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickPiece);
     std::printf("\n");
     std::printf("message boxes: %zu\n", answers.Boxes().size());
     std::vector<std::string> texts = answers.Texts();
