@@ -15,6 +15,15 @@ target_link_libraries(tillory_app INTERFACE tillory_shell)
 
 set(RESOURCE_FILE ${CMAKE_SOURCE_DIR}/resources/tillory.rc)
 
+# The help page beside Tillory.exe, built from the user guide and its pictures.
+set(HELP_PAGE ${CMAKE_BINARY_DIR}/TilloryHelp.html)
+file(GLOB GUIDE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide/*.png)
+add_custom_command(OUTPUT ${HELP_PAGE}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${HELP_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${GUIDE_PICTURES}
+  COMMENT "Building the help page from docs/guide.md")
+add_custom_target(help_page ALL DEPENDS ${HELP_PAGE})
+
 add_executable(Tillory WIN32 ${CMAKE_SOURCE_DIR}/shell/winmain.cpp ${RESOURCE_FILE})
 target_link_libraries(Tillory PRIVATE tillory_app)
 target_link_options(Tillory PRIVATE ${STATIC_LINK} $<$<CONFIG:Release,MinSizeRel>:-s>)

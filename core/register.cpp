@@ -102,16 +102,23 @@ void Register::SetRowView(IRowView* view) { view_ = view; }
 
 int Register::FocusedRow() const { return view_ ? view_->FocusedRow() : -1; }
 
+TransNode* Register::AppendNewRow() {
+    bool known = tail && !fullPassNeeded_;
+    TransNode* node = AppendBlank();
+    // A blank row at the end moves no balance before it.
+    if (known) {
+        fullPassNeeded_ = false;
+        if (!staleFrom_) staleFrom_ = node;
+        ++pendingVisible_;
+    }
+    return node;
+}
+
 TransNode* Register::AppendBlank() {
     TransNode* node = pool_->Allocate();
     node->prev = tail;
-    // A blank row at the end moves no balance before it.
-    if (tail && !fullPassNeeded_) {
-        if (!staleFrom_) staleFrom_ = node;
-        ++pendingVisible_;
-    } else {
-        fullPassNeeded_ = true;
-    }
+    // Whoever appends may write the record in place at once.
+    fullPassNeeded_ = true;
     if (tail) {
         tail->next = node;
     } else {
@@ -483,7 +490,7 @@ void Register::Fill(TransNode* start, bool balancesKnown) {
             if (view_) view_->ClearRow(row);
             rowNodes[row] = nullptr;
         } else {
-            TransNode* blank = AppendBlank();
+            TransNode* blank = AppendNewRow();
             UpdateBalances();
             rowNodes[0] = blank;
             if (view_) {

@@ -59,6 +59,9 @@ public:
     int FocusedRow() const;           // the grid's focused row, -1 without a grid
 
     TransNode* AppendBlank();
+    // AppendBlank for the grid's new last row, which stays blank until a
+    // commit notes its edit: the balances before it stand.
+    TransNode* AppendNewRow();
     // Appends count records at once (the loader's path): one pass, nodes taken
     // in a row from the node memory.
     void AppendRecords(const TransRecord* records, size_t count);

@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/account_saving.h"
+#include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
@@ -111,12 +112,12 @@ void EditRecord::NoteEdit(const TransRecord& record, const TransRecord& before) 
 }
 
 int EditRecord::GetInput(TransRecord& record) {
+    const TransRecord before = record;
     m_InputError = false;
     m_DateState = DateInvalid;
     char text[FieldTextSize];
     // The balances are brought up to date from this row only, and only when
-    // its amounts or its mark changed.
-    const TransRecord before = record;
+    // its amounts or its mark changed (NoteEdit with before).
 
     Fields[RECONCILE_FLD]->GetInput(text);
     text[1] = '\0';
@@ -197,6 +198,7 @@ int EditRecord::GetInput(TransRecord& record) {
     }
     if (emptyOther) Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
     m_Payment = m_Deposit = 0.0;
+    NoteCommittedRecord(before, record);
     return 0;
 }
 

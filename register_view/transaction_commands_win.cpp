@@ -3,6 +3,7 @@
 #include "register_view/transaction_commands.h"
 
 #include "core/register.h"
+#include "register_view/undo_delete.h"
 #include "register_view/account_saving.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
@@ -95,11 +96,12 @@ void DeleteTransaction() {
     int row = g_Grid.m_Focus;
     TransNode* node = g_Register.rowNodes[row];
     if (!node) return;
+    if (row == 0 && g_Register.head == g_Register.tail) {
+        ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
+        return;
+    }
+    const TransRecord deleted = node->record;
     if (row == 0) {
-        if (g_Register.head == g_Register.tail) {
-            ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
-            return;
-        }
         if (node == g_Register.head) {
             TransNode* next = node->next;
             g_Register.Unlink(node);
@@ -121,6 +123,7 @@ void DeleteTransaction() {
     for (TransNode*& shown : g_Register.rowNodes) shown = nullptr;
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
+    TransactionDeleted(deleted);
     SaveRegisterAccount();
     g_Grid.UpdateScrollBar();
 }

@@ -7,6 +7,7 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
+#include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
 #include "shell/app_commands.h"
@@ -16,8 +17,10 @@
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
 #include "storage/account_file.h"
+#include "storage/read_only_media.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
+#include "workflows/restore_backup.h"
 
 namespace {
 void Refresh() { g_Grid.RefreshGrid(true); }
@@ -55,6 +58,18 @@ void DeleteTransactionAsked(HWND window) {
         g_Grid.FocusCell(-1, -1);
 }
 
+// The commands that change an account or the options; on read-only media
+// they are refused before they start.
+bool ChangesSavedData(int id) {
+    switch (id) {
+        case CmdCreateAccount: case CmdDeleteAccount: case CmdNewTransaction: case CmdDeleteTransaction:
+        case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
+        case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup: case CmdUndoDelete:
+            return true;
+        default: return false;
+    }
+}
+
 void InsertDate() {
     GridEvent event;
     event.kind = GridEventInsertDate;
@@ -65,6 +80,7 @@ void InsertDate() {
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
     const int id = LOWORD(wParam);
+    if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
         case CmdAbout:
             if (!CheckForErrors(window)) break;
@@ -117,6 +133,15 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         case CmdFind:
             if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
             break;
+        case CmdRestoreBackup:
+            if (CheckForErrors(window)) RestoreFromBackup();
+            break;
+        case CmdUndoDelete:
+            if (CheckForErrors(window)) UndoDeleteTransaction();
+            break;
+        case CmdFindNext: RunFindNextCommand(window); break;
+        case CmdFirstTransaction: MoveToViewEnd(false); break;
+        case CmdLastTransaction: MoveToViewEnd(true); break;
         default:
             if (RunAccountMaintenanceCommand(window, id)) break;
             return DefWindowProcA(window, WM_COMMAND, wParam, lParam);

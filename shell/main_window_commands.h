@@ -2,6 +2,7 @@
 // Command identifiers of the menu, the accelerators and the start-up choice.
 #include <windows.h>
 
+#include "register_view/undo_delete.h"
 #include "win_base/main_window_state.h"
 
 enum MainCommand {
@@ -11,6 +12,8 @@ enum MainCommand {
     CmdHelp = 1016, CmdInsertDate = 1017, CmdCalculator = 1022, CmdExit = 1023,
     CmdDateFormatFirst = 1026, CmdRename = 1030, CmdExport = 1031, CmdCreatePassword = 1035,
     CmdChangePassword = 1036, CmdRemovePassword = 1037, CmdAccountInfo = 1038, CmdFind = 1040,
+    CmdUndoDelete = UndoDeleteCommandId, CmdFindNext = 1051, CmdFirstTransaction = 1052, CmdLastTransaction = 1053,
+    CmdRestoreBackup = 1060,
 };
 constexpr int AcceleratorTableId = 1020;
 

@@ -9,6 +9,7 @@
 #include "storage/password_verifier.h"
 #include "storage/log.h"
 #include "storage/options_image.h"
+#include "storage/read_only_media.h"
 
 namespace {
 OPTIONS_INIT g_Options;
@@ -90,7 +91,7 @@ DWORD DATAFILEINPUT::Read(void* buffer, DWORD capacity) {
 OPTIONS_INIT::~OPTIONS_INIT() { delete[] optionsPath; }
 
 bool OPTIONS_INIT::WriteStoredForm() {
-    if (!optionsPath) return false;
+    if (!optionsPath || OnReadOnlyMedia()) return false;
     OptionsRecord stored = record;
     std::memset(stored.password, 0, sizeof stored.password);
     ScrambleMostRecent(stored.mostRecent);

@@ -17,5 +17,8 @@
 
 // Opened by the Help command (F1).
 inline constexpr char HelpAddress[] = TILLORY_HELP_ADDRESS;
+// The help page built from the user guide, shipped beside Tillory.exe.
+#define TILLORY_LOCAL_HELP_FILE "TilloryHelp.html"
+inline constexpr char LocalHelpFileName[] = TILLORY_LOCAL_HELP_FILE;
 // Opened by the About box's link.
 inline constexpr char AboutLinkAddress[] = TILLORY_ABOUT_LINK_ADDRESS;

@@ -29,8 +29,8 @@ static bool OnFindMessage(UINT message) {
     return true;
 }
 
-bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
-    if (!OnFindMessage(message)) return false;
+// Find Next from the current cell with the text and options the finder holds.
+static void FindNextFromCurrentCell(HWND mainWindow) {
     Finder& finder = Finder::GetFinder();
     // Resume behind the match still selected, or at the caret the user moved.
     int index = g_Register.topIndex + g_Grid.m_Focus;
@@ -39,5 +39,19 @@ bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
         finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView,
                     CurrentAccountPath);
     }
+}
+
+bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
+    if (!OnFindMessage(message)) return false;
+    FindNextFromCurrentCell(mainWindow);
     return true;
+}
+
+void RunFindNextCommand(HWND mainWindow) {
+    if (!g_Register.accountOpen) return;
+    if (Finder::GetFinder().GetFindText().empty()) {
+        if (CheckForErrorBeforeFind(mainWindow)) RunFindCommand(mainWindow);
+        return;
+    }
+    FindNextFromCurrentCell(mainWindow);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "register_view/painting.h"
@@ -58,6 +59,7 @@ void CloseOpenAccount(bool keepCells) {
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.accountOpen = false;
     g_Register.visibleCount = 0;
     g_Grid.UpdateScrollBar();
@@ -95,6 +97,7 @@ void OpenAccount() {
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(g_Register.lastFilledRow, -1);
     g_Register.accountOpen = true;
+    EntryStateAccountOpened();
     g_Grid.UpdateScrollBar();
     LoadAccountInfoFor(CurrentAccountPath);
 }

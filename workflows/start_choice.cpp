@@ -7,6 +7,7 @@
 #include "win_base/message_box.h"
 #include "storage/options_file.h"
 #include "storage/account_file.h"
+#include "storage/read_only_media.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/password_check.h"
@@ -35,6 +36,7 @@ void OpenPicked(int accountCount) {
 }
 
 void CreateFresh() {
+    if (RefusedOnReadOnlyMedia()) return;  // the choice comes back
     CopyToBuffer(CurrentAccountPath, NewAccountMarker);
     CreateAccount(&g_AccountData);
 }

@@ -10,7 +10,8 @@ enum DialogIndex {
     DLG_CREATE_PASSWORD = 13, DLG_CONFIRM_PASSWORD = 14, DLG_PASSWORD = 15,
     DLG_PASSWORD_INCORRECT = 16, DLG_REMOVE_PASSWORD = 17, DLG_CHANGE_PASSWORD = 18,
     DLG_CONFIRM_NEW_PASSWORD = 19, DLG_FIND = 20, DLG_ACCOUNT_INFO = 21,
-    DialogCount = 22,
+    DLG_RESTORE_BACKUP = 22,
+    DialogCount = 23,
 };
 
 enum DialogFontChoice { DialogFontBold = 0, DialogFontRegister = 1, DialogFontFind = 2 };

@@ -333,6 +333,16 @@ const DialogControlEntry AccountInfoControls[] = {
     End(),
 };
 
+// The backups of the open account, newest first; tab stops set by the dialog.
+const DialogControlEntry RestoreBackupControls[] = {
+    Label(2500, L"Choose the backup to restore:", 6, 6, 200, 9),
+    C(2400, ListStyle | 0x80, ListBox, E, 6, 18, 208, 92),  // LBS_USETABSTOPS
+    Default(1, L"&Restore", 62, 114, 40, 14),
+    Push(2, L"&Cancel", 118, 114, 40, 14),
+    Marker(),
+    End(),
+};
+
 constexpr DialogHeader H(DWORD style, WORD width, WORD height, const wchar_t* title) {
     return DialogHeader{style, 0, 0, 0, width, height, E, E, title, 0, E};
 }
@@ -360,6 +370,7 @@ const DialogHeader Headers[DialogCount] = {
     H(CaptionStyle, 111, 59, L"Confirm New Password"),
     H(FindStyle, 177, 51, L"Find"),
     H(CaptionStyle, 185, 180, L"Checking Account Info"),
+    H(CaptionStyle, 220, 134, L"Restore from Backup"),
 };
 
 // Written once at main-window creation, read by every show call.
@@ -376,7 +387,7 @@ void FillDialogItemList() {
         AccountChoiceControls,   CreatePasswordControls,     ConfirmPasswordControls,
         PasswordControls,        PasswordIncorrectControls,  RemovePasswordControls,
         ChangePasswordControls,  ConfirmNewPasswordControls, FindControls,
-        AccountInfoControls,
+        AccountInfoControls,     RestoreBackupControls,
     };
     for (int i = 0; i < DialogCount; ++i) DialogItemList[i] = lists[i];
 }

@@ -203,6 +203,28 @@ int main(int argc, char** argv) {
         std::printf("%s\n", OneLine(TextOf(item)).c_str());
         return 0;
     }
+    if (command == "list-items" && need(2)) {
+        HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        if (!item) return 1;
+        LRESULT count = SendMessageA(item, LB_GETCOUNT, 0, 0);
+        if (count == LB_ERR) return 1;
+        for (LRESULT i = 0; i < count; ++i) {
+            // Wine passes only the first character of an ANSI LB_GETTEXT between
+            // processes; the wide form arrives whole.
+            wchar_t wide[1024] = {};
+            if (SendMessageW(item, LB_GETTEXTLEN, i, 0) >= static_cast<LRESULT>(1024)) return 1;
+            SendMessageW(item, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+            char text[4096] = {};
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+            std::printf("%s\n", OneLine(text).c_str());
+        }
+        return 0;
+    }
+    if (command == "select" && need(3)) {
+        HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        if (!item) return 1;
+        return SendMessageA(item, LB_SETCURSEL, std::atoi(argv[4]), 0) == LB_ERR ? 1 : 0;
+    }
     if (command == "set-text" && need(3)) {
         HWND item = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
         if (!item) return 1;

@@ -138,7 +138,10 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
                 break;
             }
             case 4:  // a new last row, and sometimes it goes again
-                reg.AppendBlank();
+                if (random() % 3)
+                    reg.AppendNewRow();
+                else
+                    reg.AppendBlank()->record = before;  // written in place at once
                 if (random() % 2) ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 if (random() % 2 && reg.tail != reg.head) reg.Unlink(reg.tail);
                 ExpectSameAsFullPass(reg, reg.UpdateBalances());

@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
 #include "storage/app_paths.h"
@@ -106,6 +107,7 @@ void GridTest::TearDown() {
     g_beepCounter = nullptr;
     g_Register.accountOpen = false;
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.modified = false;
     g_Grid.ResetGrid();
     DeleteFileA(accountPath_.c_str());
@@ -138,6 +140,7 @@ void GridTest::OpenAccount(const std::vector<Txn>& txns, bool allView) {
     g_Register.accountOpen = true;
     g_Register.modified = false;
     g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+    EntryStateAccountOpened();
     g_Grid.UpdateScrollBar();
     answerer_.Clear();
 }
