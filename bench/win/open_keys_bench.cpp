@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/register.h"
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
 #include "shell/main_window.h"
@@ -242,7 +243,7 @@ std::vector<KeyFigures> MeasureKeys() {
 struct SizeFigures {
     size_t count;
     double yardstickOpen, openFirst, openAgain;
-    double load, recalc, setTop, fill, closeStep;
+    double load, recalc, setTop, fill, closeStep, entryState;
     std::vector<KeyFigures> keys;
     double save, yardstickSave, yardstickPiece;
 };
@@ -273,7 +274,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     f.openAgain = Best(std::vector<double>(opens.begin() + 1, opens.end()));
 
     // The steps of an open, each on its own.
-    std::vector<double> close, load, recalc, top, fill;
+    std::vector<double> close, load, recalc, top, fill, entry;
     for (int i = 0; i < 5; ++i) {
         double t0 = Now();
         CloseAccount();
@@ -291,6 +292,8 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         g_Register.accountOpen = true;
         g_Grid.UpdateScrollBar();
         double t5 = Now();
+        EntryStateAccountOpened();
+        entry.push_back(Now() - t5);
         close.push_back(t1 - t0);
         load.push_back(t2 - t1);
         recalc.push_back(t3 - t2);
@@ -304,6 +307,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     f.recalc = Best(recalc);
     f.setTop = Best(top);
     f.fill = Best(fill);
+    f.entryState = Best(entry);
 
     f.keys = MeasureKeys();
 
@@ -378,6 +382,7 @@ int main() {
     row("step: Recalculate", &SizeFigures::recalc);
     row("step: SetTop to the last page", &SizeFigures::setTop);
     row("step: grid fill + scroll bar", &SizeFigures::fill);
+    row("step: description index", &SizeFigures::entryState);
 
     // The best of the presses says what a key costs when nothing else runs;
     // the median, what it costs on this machine as it is.
