@@ -72,15 +72,9 @@ INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 // Shows a password dialog; false when it was cancelled.
@@ -201,15 +195,9 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 void EditAccountInfo() {
