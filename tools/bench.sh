@@ -43,3 +43,9 @@ echo "== bench_win_find_bench_win"
 cmake --build "$winbuild" --target bench_win_import_bench -j "$(nproc)" >/dev/null
 echo "== bench_win_import_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_import_bench.exe"
+
+# Open, every grid key and save at 1k / 100k / 1M under Wine, beside their
+# yardsticks, with the 1M/1k ratio per key.
+cmake --build "$winbuild" --target bench_win_open_keys_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_open_keys_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_open_keys_bench.exe"
