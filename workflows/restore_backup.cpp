@@ -17,6 +17,11 @@
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
 
+const char* const RestoreReplacesTodaysCopyText =
+    "Today's backup copy holds this account as it was before its first save today.\n"
+    "Restoring the older copy puts the account as it is now in its place.\n\n"
+    "Restore the older copy anyway?";
+
 namespace {
 const char* const Caption = "Restore from Backup";
 constexpr int ListId = 2400;

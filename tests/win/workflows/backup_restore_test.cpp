@@ -216,6 +216,54 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     EXPECT_TRUE(answers.Boxes().empty());
 }
 
+// Today's copy holds the account from before today's first save; putting an
+// older copy back must not silently replace it with the state of now, or the
+// start of today would be in no file at all.
+TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
+    OpenChecking(1);
+    std::string older = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string startOfDay = ReadRaw("CHECK1.CKB");
+    EditFirstDescription("A mistake");
+    ASSERT_TRUE(SaveAccount());
+    ASSERT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
+    std::string now = ReadRaw("CHECK1.CKB");
+
+    auto pickOlder = [](HWND dialog) {
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
+        DialogAnswerer::Click(dialog, IDOK);
+    };
+    answers.HandleNextDialog(OnceActive(pickOlder));
+    answers.AnswerNextMessageBox(IDNO);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    ASSERT_EQ(answers.Boxes().size(), 1u) << "no question before today's copy is replaced";
+    EXPECT_EQ(answers.Boxes()[0].caption, "Restore from Backup");
+    EXPECT_EQ(answers.Boxes()[0].text, RestoreReplacesTodaysCopyText);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), now) << "No restored all the same";
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
+    answers.Clear();
+
+    answers.HandleNextDialog(OnceActive(pickOlder));
+    answers.AnswerNextMessageBox(IDYES);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), older);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
+    answers.Clear();
+
+    // Today's own copy goes back without a question: both states stay in a file.
+    answers.HandleNextDialog(OnceActive([](HWND dialog) {
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), now);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), older);
+}
+
 TEST_F(Backups, CancelInTheRestoreListChangesNothing) {
     OpenChecking(1);
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
