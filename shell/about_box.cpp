@@ -15,13 +15,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, LOWORD(wParam));
+            if (LOWORD(wParam) == IDOK) {
+                EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
-        default: return FALSE;
+            break;
     }
+    return TableDialogDefault(dialog, message, wParam);
 }

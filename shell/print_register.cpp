@@ -52,7 +52,7 @@ bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
         return true;
     }
     SetFocus(GetDlgItem(dialog, id));
-    ShowDateError(g_hWndMain, kind);
+    ShowDateError(MessageOwner(), kind);
     return false;
 }
 
@@ -88,16 +88,10 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
+            break;
         }
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 // The "Printing" window and its Cancel button, for the one print job.
@@ -110,15 +104,14 @@ INT_PTR CALLBACK PrintingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
             PrepareDialog(dialog, DLG_PRINTING, DialogFontBold, 0);
             return TRUE;
         case WM_COMMAND:
+            // Modeless: Cancel only stops the print loop, which closes this window.
             if (LOWORD(wParam) == IDCANCEL) {
                 g_PrintCancelled = true;
                 return TRUE;
             }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 BOOL CALLBACK PrintAbortProc(HDC, int) {

@@ -75,16 +75,10 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case IDOK:
             EndDialog(dialog, IDOK);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

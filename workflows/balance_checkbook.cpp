@@ -34,20 +34,13 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 void BalanceCheckbook() {
-    int answer = MessageBoxA(g_hWndMain,
+    int answer = MessageBoxA(MessageOwner(),
                              "Have you typed the letter \"R\" beside each transaction that is listed on "
                              "your bank statement?",
                              Caption, MB_YESNO | MB_ICONINFORMATION);

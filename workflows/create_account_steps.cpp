@@ -44,7 +44,7 @@ bool AcceptAmount(HWND dialog, char* text) {
 bool AcceptDate(HWND dialog, char* text) {
     if (g_Date.ParseDate(text)) return true;
     SetFocus(GetDlgItem(dialog, WizardEditId));
-    ShowDateError(g_hWndMain, DateErrorPlain);
+    ShowDateError(MessageOwner(), DateErrorPlain);
     return false;
 }
 
@@ -73,16 +73,9 @@ INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             if (accepted) EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 }  // namespace

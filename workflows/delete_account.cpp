@@ -60,16 +60,9 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             EndDialog(dialog, DeleteSelectedAccount());
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

@@ -39,14 +39,12 @@ INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case WM_PAINT: PaintIntroScreen(dialog); return 0;
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
-            if (id == IDCANCEL || id == 1032 || id == 1033 || id == 1034) {
+            if (id == 1032 || id == 1033 || id == 1034) {
                 EndDialog(dialog, id);
                 return TRUE;
             }
-            return FALSE;
+            break;
         }
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
-        default: return FALSE;
     }
+    return TableDialogDefault(dialog, message, wParam);
 }

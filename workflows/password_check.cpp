@@ -23,17 +23,11 @@ INT_PTR CALLBACK PasswordEntryProc(HWND dialog, UINT message, WPARAM wParam, LPA
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            SetDlgItemTextA(dialog, PasswordEditId, "");
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        // Cancel clears the edit too; the default then ends the dialog.
+        if (LOWORD(wParam) == IDCANCEL) SetDlgItemTextA(dialog, PasswordEditId, "");
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -42,16 +36,13 @@ INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam,
         PrepareDialog(dialog, DLG_PASSWORD_INCORRECT, DialogFontBold, 0);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDRETRY || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, LOWORD(wParam));
+        if (LOWORD(wParam) == IDRETRY) {
+            EndDialog(dialog, IDRETRY);
             return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 
@@ -59,6 +50,14 @@ bool PasswordCheck::HasPassword() const { return HasPasswordSet(); }
 
 PasswordAnswer PasswordCheck::Check(HWND owner) {
     if (!HasPassword()) return PasswordGoOn;
+    if (IsPasswordDamaged()) {
+        // Asking would only ever end in "not correct".
+        MessageBoxA(owner,
+                    "The password cannot be checked: Options.dta is damaged, so no account can be opened.\n"
+                    "To reset the password, reinstall Tillory.",
+                    "Password", MB_OK | MB_ICONINFORMATION);
+        return PasswordQuit;
+    }
     char typed[TypedSize];
     for (;;) {
         SecureZeroMemory(typed, sizeof typed);

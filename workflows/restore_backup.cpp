@@ -59,15 +59,10 @@ INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 // Writes bytes in target's place through the temporary beside it.

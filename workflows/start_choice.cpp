@@ -67,16 +67,12 @@ INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPA
         switch (LOWORD(wParam)) {
         case CreateButton:
         case OpenButton:
-        case IDCANCEL:
             EndDialog(dialog, LOWORD(wParam));
             return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

@@ -3,12 +3,7 @@
 # next check number, and description completion accepted with Tab or Enter,
 # which also brings the amount.  The account file must hold all ten.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1000.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1000.00" "01/15/26"
 for _ in $(seq 50); do drive state "$main" | grep -q "foreground=1" && break; sleep 0.1; done
 
 wait_cell() {

@@ -26,3 +26,8 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset);
 // WM_CTLCOLORSTATIC): the white brush the main window fetched, or the stock
 // white brush when it has not been fetched yet.
 HBRUSH DialogWhiteBrush();
+
+// What every table dialog procedure falls back to for the messages it leaves
+// alone: Cancel (and Escape) ends the dialog with IDCANCEL, and the dialog and
+// its static controls get DialogWhiteBrush().  Anything else answers FALSE.
+INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam);

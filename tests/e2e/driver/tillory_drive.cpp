@@ -3,6 +3,7 @@
 // One command per run; results go to stdout, exit code 0 on success, 1 when a
 // wait timed out or a window was not found, 2 on a usage error.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,41 @@ void ListControls(HWND parent) {
                     r.left, r.top, r.right - r.left, r.bottom - r.top, OneLine(TextOf(child)).c_str(),
                     Handle(child));
     }
+}
+
+// A list view of another process: its rows, each as "checked" or "unchecked"
+// and the texts of its columns, read through memory in that process
+// (list view messages carry pointers, which are not marshalled).
+bool ListViewRows(HWND list, int columns, std::vector<std::string>& rows) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return false;
+    const SIZE_T textSize = 1024;
+    char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + textSize,
+                                                     MEM_COMMIT, PAGE_READWRITE));
+    bool ok = remote != nullptr;
+    int count = ok ? static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int i = 0; ok && i < count; ++i) {
+        LRESULT state = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
+        std::string row = ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? "checked" : "unchecked";
+        for (int c = 0; ok && c < columns; ++c) {
+            LVITEMA item = {};
+            item.iSubItem = c;
+            item.pszText = remote + sizeof(LVITEMA);
+            item.cchTextMax = static_cast<int>(textSize);
+            char text[1024] = {};
+            SIZE_T moved = 0;
+            ok = WriteProcessMemory(process, remote, &item, sizeof item, &moved) && moved == sizeof item;
+            if (ok) SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(remote));
+            ok = ok && ReadProcessMemory(process, remote + sizeof(LVITEMA), text, textSize - 1, &moved);
+            row += "\t" + OneLine(text);
+        }
+        rows.push_back(row);
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return ok;
 }
 
 int Usage() {
@@ -317,6 +353,13 @@ int main(int argc, char** argv) {
     }
     if (command == "foreground") {
         std::printf("%lu\n", Handle(GetForegroundWindow()));
+        return 0;
+    }
+    if (command == "listview-rows" && need(3)) {
+        HWND list = GetDlgItem(ParseWindow(argv[2]), std::atoi(argv[3]));
+        std::vector<std::string> rows;
+        if (!list || !ListViewRows(list, std::atoi(argv[4]), rows)) return 1;
+        for (const std::string& row : rows) std::printf("%s\n", row.c_str());
         return 0;
     }
     return Usage();

@@ -25,7 +25,7 @@ using FindAgainTest = FindWindowTest;
 
 TEST_F(FindAgainTest, WithoutAFindTextF3OpensFind) {
     Finder::GetFinder().SetFindText("");
-    LoadFixtureAccount(kAccount, "C:\\find\\AGAIN.CKB", true, 1, DESCRIPTION_FLD);
+    LoadFixtureAccount(kAccount, "AGAIN.CKB", true, 1, DESCRIPTION_FLD);
     SendMessageA(main_, WM_COMMAND, CmdFindNext, 0);
     PumpMessages();
     HWND dialog = FindDialogWindow();
@@ -37,7 +37,7 @@ TEST_F(FindAgainTest, WithoutAFindTextF3OpensFind) {
 }
 
 TEST_F(FindAgainTest, F3FindsTheNextHitWithTheFindWindowClosed) {
-    LoadFixtureAccount(kAccount, "C:\\find\\AGAIN.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(kAccount, "AGAIN.CKB", true, 0, DATE_FLD);
     SendFindCommand();
     HWND dialog = FindDialogWindow();
     ASSERT_NE(dialog, nullptr);
@@ -64,7 +64,7 @@ TEST_F(FindAgainTest, F3FindsTheNextHitWithTheFindWindowClosed) {
 }
 
 TEST_F(FindAgainTest, F3RunsTheGuardFirst) {
-    LoadFixtureAccount(kAccount, "C:\\find\\AGAIN.CKB", true, 1, PAYMENT_FLD);
+    LoadFixtureAccount(kAccount, "AGAIN.CKB", true, 1, PAYMENT_FLD);
     Finder::GetFinder().SetFindText("Fuel");
     DialogAnswerer answerer;
     SetWindowTextA(ControlHandles[7 * 1 + PAYMENT_FLD], "abc");

@@ -11,6 +11,7 @@
 #include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "storage/options_file.h"
+#include "win/support/message_pump.h"
 
 // A folder of its own under the temp folder, removed with its files at the end.
 class TempFolder {
@@ -55,7 +56,5 @@ protected:
 
     TempFolder temp;
     HWND window = nullptr;
+    RECT storedPlace = {0, 0, 800, 600};  // the options' rectangle Create starts from
 };
-
-// Handles messages in the thread's queue (without blocking).
-void PumpMessages();
