@@ -122,7 +122,7 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     std::string sideBytes;
     bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
     if (WouldLoseTodaysCopy(accountPath, backup) &&
-        MessageBoxA(g_hWndMain, RestoreReplacesTodaysCopyText, Caption,
+        MessageBoxA(MessageOwner(), RestoreReplacesTodaysCopyText, Caption,
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     if (!BackUpAccountNow(accountPath)) {
