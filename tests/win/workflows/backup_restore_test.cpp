@@ -1,5 +1,6 @@
 // Daily backups on save, the ten-copy limit, a failed backup, the account
 // lists beside the backup folder, and File > Restore from Backup.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -262,6 +263,53 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), now);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), older);
+}
+
+// Every file of the backup folder with its bytes, by name.
+std::vector<std::string> BackupFolderBytes() {
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((DataFolderPath + "Backup\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return files;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(ReadFile(BackupPath(found.cFileName)));
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A deleted account's file name is given to the next new account; the copies
+// of the deleted one must not show up in its list, nor stand in for its own
+// copy of the day, and they are kept.
+TEST_F(Backups, ANewAccountDoesNotTakeOverTheBackupsOfADeletedAccountWithItsFileName) {
+    OpenChecking(3);
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    EditFirstDescription("Edit");
+    ASSERT_TRUE(SaveAccount());
+    ASSERT_EQ(ListBackups(DataPath("CHECK1.CKB")).size(), 2u);
+    CloseAccount();
+    ASSERT_TRUE(DeleteFileA(DataPath("CHECK1.CKB").c_str()));
+    ASSERT_TRUE(DeleteFileA(DataPath("CHECK1I.CKB").c_str()));
+    std::vector<std::string> kept = BackupFolderBytes();
+
+    answers.HandleNextDialog(TypeAndClick(2120, "Savings", IDOK));
+    answers.HandleNextDialog(TypeAndClick(2120, "50.00", IDOK));
+    answers.HandleNextDialog(TypeAndClick(2120, "12/01/26", IDOK));
+    CreateAccount(&g_AccountData);
+    answers.Clear();
+    ASSERT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EditFirstDescription("New account's edit");
+    ASSERT_TRUE(SaveAccount());
+
+    std::vector<BackupEntry> listed = ListBackups(DataPath("CHECK1.CKB"));
+    EXPECT_EQ(listed.size(), 1u) << "only the new account's own copy of today";
+    for (const BackupEntry& entry : listed)
+        EXPECT_EQ(ReadFile(entry.path).substr(2, 8), std::string("Savings\0", 8)) << entry.path;
+    std::vector<std::string> now = BackupFolderBytes();
+    EXPECT_TRUE(std::includes(now.begin(), now.end(), kept.begin(), kept.end()))
+        << "the deleted account's copies are kept";
 }
 
 TEST_F(Backups, CancelInTheRestoreListChangesNothing) {
