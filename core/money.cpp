@@ -62,6 +62,11 @@ double SnapToZero(double value) {
     return value;
 }
 
+double AmountAsShown(double value) {
+    if (!std::isfinite(value)) return value;
+    return AmountInCentsFromText(FormatAmount(value).c_str());
+}
+
 double AmountInCentsFromText(const char* text) {
     const char* p = text;
     while (IsCSpace(*p)) ++p;

@@ -26,6 +26,9 @@ double AmountInCentsFromText(const char* text);
 
 // printf "%1.2f", rounded from the exact binary value.
 std::string FormatAmount(double value);
+// The amount FormatAmount shows, as a value in whole cents: a stored 0.005
+// becomes 0.01, so what is shown is also what is added up and compared.
+double AmountAsShown(double value);
 // The same into a buffer (cut to fit); returns the length.  AmountTextSize
 // holds any double, with room for the two separators.
 constexpr size_t AmountTextSize = 400;

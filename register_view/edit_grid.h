@@ -58,6 +58,7 @@ private:
     void StoreFocusedRow();
     void LoadFocusedRow();
     void DropNewLastRow();
+    void NoteDroppedTail(const TransRecord& record);
     bool RecalculateReportsStatus();
     int ScrollPosition() const;
     int HandlePointer(GridEvent& event, bool& continueAsKey);

@@ -208,6 +208,10 @@ int EditRecord::GetInput(TransRecord& record) {
     }
     m_Payment = m_Deposit = 0.0;
     NoteCommittedRecord(before, record);
+    // Reading the row back can change a record nobody typed in (a year kept
+    // with four digits shown with two, one of two stored amounts): the file
+    // must get the record the register now holds.
+    if (std::memcmp(&before, &record, sizeof record) != 0) g_Register.modified = true;
     return 0;
 }
 

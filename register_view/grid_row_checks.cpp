@@ -37,6 +37,12 @@ bool EditWindw::CommitFocusedRow() {
     return true;
 }
 
+void EditWindw::NoteDroppedTail(const TransRecord& record) {
+    // A dated record was read from the file (its date erased on screen only):
+    // dropping it is a change to save, unlike dropping the untouched new row.
+    if (record.dateKey[0]) g_Register.modified = true;
+}
+
 void EditWindw::LoadFocusedRow() {
     if (TransNode* node = g_Register.rowNodes[m_Focus]) Focused().Load(node->record);
 }
@@ -51,6 +57,7 @@ void EditWindw::StoreFocusedRow() {
 void EditWindw::DropNewLastRow() {
     m_StatusKnownOk = false;
     TransNode* tail = g_Register.tail;
+    NoteDroppedTail(tail->record);
     g_Register.rowNodes[m_Focus] = nullptr;
     if (tail == g_Register.topNode) g_Register.topNode = tail->prev;
     g_Register.Unlink(tail);
@@ -93,6 +100,7 @@ bool EditWindw::DropEmptyLastRow() {
     LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
     TransNode* tail = g_Register.tail;
     bool wasTop = tail == g_Register.topNode;
+    NoteDroppedTail(tail->record);
     g_Register.rowNodes[m_Focus] = nullptr;
     g_Register.Unlink(tail);
     Focused().Clear();

@@ -19,6 +19,7 @@ void SetTopAndFill() {
 void EditWindw::DropTailAt(int row) {
     m_StatusKnownOk = false;
     TransNode* tail = R().tail;
+    NoteDroppedTail(tail->record);
     R().rowNodes[row] = nullptr;
     if (tail == R().topNode) R().topNode = tail->prev;
     R().Unlink(tail);

@@ -45,6 +45,20 @@ bool HasStorableDate(const TransRecord& record) {
 }
 
 namespace {
+// An amount a hair off its cents (the last bits of a computed double) adds up
+// right as it is and keeps its bytes; only one visibly between cents moves.
+void RoundIfBetweenCents(double& amount) {
+    double shown = AmountAsShown(amount);
+    if (std::fabs(shown - amount) > 1e-8) amount = shown;
+}
+}  // namespace
+
+void RoundAmountsAsShown(TransRecord& record) {
+    RoundIfBetweenCents(record.payment);
+    RoundIfBetweenCents(record.deposit);
+}
+
+namespace {
 bool ReadHeader(const unsigned char* data, size_t size, ACCOUNTDATA& header) {
     std::memset(&header, 0, sizeof header);
     size_t headerBytes = size < sizeof header ? size : sizeof header;
@@ -63,6 +77,7 @@ bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& he
         TransRecord record;
         std::memcpy(&record, data + AccountRecordSize * (i + 1), sizeof record);
         TerminateTextFields(record);
+        RoundAmountsAsShown(record);
         onRecord(record, context);
     }
     return true;
@@ -82,6 +97,7 @@ AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, A
             reg.ClearRegister();
             return AccountImageVerdict::Damaged;
         }
+        RoundAmountsAsShown(record);
     }
     if (count == 0) reg.AppendBlank();  // an open account always has a row
     if (!DatedRecordsInOrder(reg)) PutDatedRecordsInOrder(reg);

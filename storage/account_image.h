@@ -28,6 +28,11 @@ bool HasStorableAmounts(const TransRecord& record);
 // otherwise blank record.  (The year and day-of-year fields only order the
 // records; files written by other tools do not always fill them exactly.)
 bool HasStorableDate(const TransRecord& record);
+// Amounts stored with more than two decimals (by an older build) are held as
+// the cents they are shown as, so rows, balances, totals and comparisons
+// agree; the file keeps its bytes until a save.  An amount within a few
+// binary digits of its cents is left as it is.
+void RoundAmountsAsShown(TransRecord& record);
 
 // Hands every whole record of an image to onRecord in file order (text fields
 // ended), for readers that only look at a file (the restore list's figures);

@@ -293,53 +293,30 @@ std::string RegisterMonkeyTest::RowViolation() const {
 }
 
 namespace {
-// Nothing but (at most) a date: a row emptied of everything else. The grid
-// treats an emptied last row like a new one and drops it without a save, and
-// an untouched new row is no change, so the file may lack such records or
-// still hold them.
-bool CarriesNoData(const TransRecord& r) {
-    return !r.reconciled[0] && !r.number[0] && !r.description[0] && r.payment == 0.0 && r.deposit == 0.0;
+// The untouched new row: no date and nothing else.  It is saved with the
+// transaction committed above it but dropped without a save, so the file may
+// lack it or still hold it.  A dated record emptied of everything else is a
+// record like any other.
+bool IsUntouchedNewRow(const TransRecord& r) {
+    return !r.dateKey[0] && !r.reconciled[0] && !r.number[0] && !r.description[0] && r.payment == 0.0 &&
+           r.deposit == 0.0;
 }
-
-// The two-digit display cannot show a year typed with four digits (2424 is
-// kept as 4424): committing the row again reads it back as 2024.  Such a
-// record counts as the same with either year, wherever it sorts.
-TransRecord DisplayedForm(TransRecord r) {
-    r.year = static_cast<uint16_t>(r.year % 100);
-    r.dateKey[0] = r.dateKey[1] = '0';
-    r.dayOfYear = 0;
-    return r;
-}
-
-bool ByBytes(const TransRecord& a, const TransRecord& b) { return std::memcmp(&a, &b, sizeof a) < 0; }
 }  // namespace
 
 std::string RegisterMonkeyTest::FileViolation() const {
     if (g_Register.modified) return "";
     std::vector<TransRecord> saved, held;
     for (const TransRecord& record : SavedRecords())
-        if (!CarriesNoData(record)) saved.push_back(record);
+        if (!IsUntouchedNewRow(record)) saved.push_back(record);
     for (TransNode* node = g_Register.head; node; node = node->next)
-        if (!CarriesNoData(node->record)) held.push_back(node->record);
-    std::string problem;
-    for (size_t i = 0; i < saved.size() && i < held.size() && problem.empty(); ++i)
+        if (!IsUntouchedNewRow(node->record)) held.push_back(node->record);
+    for (size_t i = 0; i < saved.size() && i < held.size(); ++i)
         if (!RecordsEqual(saved[i], held[i]))
-            problem = "record " + std::to_string(i) + " differs: file " + Describe(saved[i]) + " register " +
-                      Describe(held[i]);
-    if (problem.empty() && saved.size() != held.size())
-        problem = "the file holds " + std::to_string(saved.size()) + " records, the register " +
-                  std::to_string(held.size()) + " (records without data left out)";
-    if (problem.empty()) return "";
-    bool fourDigitYear = false;
-    for (const TransRecord& r : saved) fourDigitYear |= r.year >= 2080;  // two digits give 1980 to 2079
-    if (!fourDigitYear || saved.size() != held.size()) return problem;
-    std::vector<TransRecord> a, b;
-    for (const TransRecord& r : saved) a.push_back(DisplayedForm(r));
-    for (const TransRecord& r : held) b.push_back(DisplayedForm(r));
-    std::sort(a.begin(), a.end(), ByBytes);
-    std::sort(b.begin(), b.end(), ByBytes);
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!RecordsEqual(a[i], b[i])) return problem;
+            return "record " + std::to_string(i) + " differs: file " + Describe(saved[i]) + " register " +
+                   Describe(held[i]);
+    if (saved.size() != held.size())
+        return "the file holds " + std::to_string(saved.size()) + " records, the register " +
+               std::to_string(held.size()) + " (untouched new rows left out)";
     return "";
 }
 
