@@ -163,6 +163,26 @@ TEST_F(GridTest, DeleteTheLastTransactionShownAloneInRow0InViewAll) {
     EXPECT_EQ(g_Register.Count(), 30u);
 }
 
+TEST_F(GridTest, DeletingTheFirstTransactionBeforeReconciledOnesInViewCurrent) {
+    // The first transaction is outstanding, the ones after it reconciled and
+    // hidden: the top of the grid becomes the next one shown.
+    OpenAccount({{"20231231", "", "Early", 5.0, 0.0, false},
+                 {"20240101", "", "OPENING BALANCE", 0.0, 100.0, true},
+                 {"20240102", "", "Cleared", 1.0, 0.0, true},
+                 {"20240103", "", "Open", 2.0, 0.0, false},
+                 {"20240104", "", "Later", 3.0, 0.0, false}});
+    ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "Early");
+    g_Grid.FocusCell(0, DATE_FLD);
+    Command(CmdDelete);
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "Open");
+    EXPECT_EQ(g_Register.rowNodes[0], g_Register.topNode);
+    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(SavedRecords().size(), 4u);
+    Key(VK_DOWN);  // the grid moves on from the top it shows
+    EXPECT_EQ(FocusRow(), 1);
+    EXPECT_EQ(CellText(1, DESCRIPTION_FLD), "Later");
+}
+
 TEST_F(GridTest, AFailedSaveLeavesTheChangeToBeSavedAgain) {
     OpenAccount(Numbered(3));
     std::string good = CurrentAccountPath;
