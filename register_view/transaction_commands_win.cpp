@@ -103,9 +103,10 @@ void DeleteTransaction() {
     const TransRecord deleted = node->record;
     if (row == 0) {
         if (node == g_Register.head) {
-            TransNode* next = node->next;
+            // The next one may be reconciled and hidden in View > Current:
+            // the top is the first one shown.
             g_Register.Unlink(node);
-            g_Register.topNode = next;
+            g_Register.SetTop(g_Register.topIndex);
         } else if (node == g_Register.tail) {
             // The grid was scrolled to the last transaction: one row back, and
             // topIndex stays the index of the node shown first.
