@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "core/dates.h"
+#include "core/description_index.h"
 #include "core/register.h"
 #include "interchange/csv_layout.h"
 #include "interchange/import_file.h"
@@ -119,6 +120,9 @@ void ImportFile(const std::string& path) {
         for (size_t i = 0; i < candidates.size(); ++i)
             if (chosen[i]) records.push_back(candidates[i].record);
         if (!records.empty()) {
+            // Completion does not offer imported descriptions until the next
+            // open; a waiting build must not see them either.
+            g_Descriptions.BuildBeforeListChange();
             InsertWhereTheySort(g_Register, records);
             g_Register.modified = true;
             g_Register.Recalculate();

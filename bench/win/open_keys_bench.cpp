@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/description_index.h"
 #include "core/register.h"
 #include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
@@ -240,10 +241,41 @@ std::vector<KeyFigures> MeasureKeys() {
     return keys;
 }
 
+// The first character typed into a Description cell after an open, which
+// builds the completion index, and the next one.  The cell gets its text
+// back and the account is opened again, as unchanged as it was.
+void MeasureDescriptionKeystrokes(double& first, double& next) {
+    OpenAccount();
+    Pump();
+    ShowPage(g_Register.visibleCount - 40, 9, DESCRIPTION_FLD);
+    HWND cell = GetFocus();
+    char original[FieldTextSize] = {};
+    GetWindowTextA(cell, original, sizeof original);
+    SendMessageA(cell, EM_SETSEL, 0, -1);
+    bool waited = g_Descriptions.BuildPending();
+    double start = Now();
+    SendMessageA(cell, WM_CHAR, 'T', 1);
+    first = Now() - start;
+    start = Now();
+    SendMessageA(cell, WM_CHAR, 'r', 1);
+    next = Now() - start;
+    char shown[FieldTextSize] = {};
+    GetWindowTextA(cell, shown, sizeof shown);
+    if (!waited || g_Descriptions.BuildPending() || std::strncmp(shown, "Transaction ", 12) != 0) {
+        std::printf("open_keys_bench: the first keystroke did not build the index (shown '%s')\n", shown);
+        std::exit(1);
+    }
+    SetWindowTextA(cell, original);
+    g_Register.modified = false;
+    OpenAccount();
+    Pump();
+}
+
 struct SizeFigures {
     size_t count;
     double yardstickOpen, openFirst, openAgain;
     double load, recalc, setTop, fill, closeStep, entryState;
+    double firstKeystroke, nextKeystroke;
     std::vector<KeyFigures> keys;
     double save, yardstickSave, yardstickPiece;
 };
@@ -310,6 +342,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     f.entryState = Best(entry);
 
     f.keys = MeasureKeys();
+    MeasureDescriptionKeystrokes(f.firstKeystroke, f.nextKeystroke);
 
     std::vector<double> save, yardSave, yardPiece;
     g_Register.modified = true;
@@ -383,6 +416,9 @@ int main() {
     row("step: SetTop to the last page", &SizeFigures::setTop);
     row("step: grid fill + scroll bar", &SizeFigures::fill);
     row("step: description index", &SizeFigures::entryState);
+    std::printf("completion (ms, handled)       %12s %12s %12s\n", "1k", "100k", "1M");
+    row("first Description keystroke", &SizeFigures::firstKeystroke);
+    row("  (the next keystroke)", &SizeFigures::nextKeystroke);
 
     // The best of the presses says what a key costs when nothing else runs;
     // the median, what it costs on this machine as it is.
