@@ -31,6 +31,9 @@
 
 namespace {
 
+// The message boxes answered, to say why an open failed.
+const DialogAnswerer* answers_ = nullptr;
+
 double Now() {
     static LARGE_INTEGER frequency = [] {
         LARGE_INTEGER f;
@@ -73,7 +76,7 @@ std::string WriteAccount(const std::string& path, size_t count) {
         TransRecord r;
         std::memset(&r, 0, sizeof r);
         size_t day = i / 50;  // 20,000 days at 1M
-        int year = 1950 + static_cast<int>(day / 336);
+        int year = 1980 + static_cast<int>(day / 336);  // the loader refuses years before 1980
         int dayOfYear = static_cast<int>(day % 336);  // 12 months of 28 days
         std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, dayOfYear / 28 + 1, dayOfYear % 28 + 1);
         r.year = static_cast<uint16_t>(year);
@@ -299,6 +302,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         Repaint();
         if (!g_Register.accountOpen || g_Register.Count() != count) {
             std::printf("open_keys_bench: the account did not open (%zu of %zu)\n", g_Register.Count(), count);
+            for (const std::string& text : answers_->Texts()) std::printf("  box: %s\n", text.c_str());
             std::exit(1);
         }
     }
@@ -378,6 +382,7 @@ int main() {
         if (desktop) SetThreadDesktop(desktop);
     }
     DialogAnswerer answers;
+    answers_ = &answers;
     FirstPaintPending = false;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterMainClass(instance);
