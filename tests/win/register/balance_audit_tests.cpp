@@ -467,6 +467,42 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              t.answerer_.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDOK); });
              ImportFile(t.statement_);
          }},
+        {"a description completed with its amount in the new row, then Down", 10, 0, false,
+         [](T& t) {
+             t.Key(VK_DOWN);
+             t.Type("020124");
+             t.Key(VK_TAB);
+             t.Key(VK_TAB);
+             t.Type("T");
+             t.Key(VK_TAB);
+             t.Key(VK_DOWN);
+         }},
+        {"every transaction reconciled, in View > Current", 6, 1, false,
+         [](T& t) {
+             t.Command(CmdViewAll);
+             t.Command(CmdViewCurrent);
+         }},
+        {"the last outstanding ones reconciled in View > Current", 4, 2, false,
+         [](T& t) {
+             t.Click(0, RECONCILE_FLD);
+             t.SetCell(0, RECONCILE_FLD, "R");
+             t.Key(VK_DOWN);
+             t.Click(0, RECONCILE_FLD);
+             t.SetCell(0, RECONCILE_FLD, "R");
+             t.Key(VK_DOWN);
+         }},
+        {"the new last row dropped by Page Up", 30, 0, false,
+         [](T& t) {
+             t.Key(VK_DOWN);
+             t.Key(VK_PRIOR);
+         }},
+        {"the new last row at row 18 dropped by Page Up", 40, 0, false,
+         [](T& t) {
+             t.Click(g_Register.lastFilledRow, PAYMENT_FLD);
+             t.Type("2.00");
+             t.Key(VK_RETURN);
+             t.Key(VK_PRIOR);
+         }},
     };
     for (const Scenario& s : scenarios) Run(s);
 }
