@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/balance_result.h"
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
@@ -453,4 +454,38 @@ TEST_F(BalanceAuditTest, TheComparisonSeesBalancesLeftStale) {
     g_Register.NoteChangedRecords();
     g_Register.FillRows(g_Register.topNode);
     EXPECT_EQ(DifferencesFromFullPass(), "");
+}
+
+// Balance Checkbook right after R is typed, without leaving the row: the
+// command's guard commits the mark, and the result compares the statement with
+// the reconciled total a full pass gives.
+TEST_F(BalanceAuditTest, BalanceCheckbookCountsAnRJustTyped) {
+    for (bool allView : {false, true}) {
+        SCOPED_TRACE(allView ? "View > All" : "View > Current");
+        OpenAccount(Mixed(10, 3), allView);
+        Click(1, RECONCILE_FLD);
+        Type("R");
+        answerer_.Clear();
+        answerer_.HandleNextDialog([](HWND dialog) {
+            SetDlgItemTextA(dialog, 2120, "0.00");
+            DialogAnswerer::Click(dialog, IDOK);
+        });
+        Command(CmdBalance);
+
+        std::vector<TransRecord> records;
+        for (TransNode* n = g_Register.head; n; n = n->next) records.push_back(n->record);
+        Register copy;
+        copy.AppendRecords(records.data(), records.size());
+        copy.Recalculate();
+        int marked = 0;
+        for (const TransRecord& r : records) marked += IsReconciled(r);
+        EXPECT_EQ(marked, 5);  // the four of the file and the one typed
+        ASSERT_FALSE(answerer_.Boxes().empty());
+        EXPECT_EQ(answerer_.Boxes().back().text, BalanceResultText(0.0, copy.openingBalance));
+        EXPECT_EQ(DifferencesFromFullPass(), "");
+        g_Register.accountOpen = false;
+        g_Register.ClearRegister();
+        g_Register.modified = false;
+        g_Grid.ResetGrid();
+    }
 }
