@@ -26,8 +26,5 @@ if [ -x "$root/tools/fuzz.sh" ]; then
   TILLORY_FUZZ_SECONDS=${TILLORY_FUZZ_SECONDS:-10} "$root/tools/fuzz.sh" "$build/fuzz" || status=1
 fi
 ctest --test-dir "$build/native" --output-on-failure -j "$jobs" || status=1
-# Under heavy parallel load Wine now and then loses one call of the outside
-# driver of an end-to-end scenario; a test that fails is run once more, and
-# the log shows both runs.  A real fault fails twice.
-ctest --test-dir "$build/win" --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:2 || status=1
+ctest --test-dir "$build/win" --output-on-failure -j "$jobs" --timeout 900 || status=1
 exit $status
