@@ -305,11 +305,19 @@ bool CarriesNoData(const TransRecord& r) {
 
 // The two-digit display cannot show a year typed with four digits (2424 is
 // kept as 4424): committing the row again reads it back as 2024.  Such a
-// record counts as the same with either year, wherever it sorts.
-TransRecord DisplayedForm(TransRecord r) {
-    r.year = static_cast<uint16_t>(r.year % 100);
-    r.dateKey[0] = r.dateKey[1] = '0';
-    r.dayOfYear = 0;
+// record counts as the same with either year, wherever it sorts; it is
+// compared in the form its displayed date reads back as, and every other
+// record as it is.
+constexpr uint16_t FirstFourDigitYear = 2080;  // two digits give 1980 to 2079
+TransRecord RereadForm(TransRecord r) {
+    if (r.year < FirstFourDigitYear) return r;
+    DateValue reader;
+    reader.SetFormat(g_Date.m_DateFormat);
+    const std::string shown = reader.KeyToDisplay(r.dateKey);
+    if (!reader.ParseDate(shown.c_str())) return r;
+    std::memcpy(r.dateKey, reader.dateKey, 8);
+    r.year = static_cast<uint16_t>(reader.year);
+    r.dayOfYear = static_cast<uint16_t>(reader.dayOfYear);
     return r;
 }
 
@@ -333,11 +341,12 @@ std::string RegisterMonkeyTest::FileViolation() const {
                   std::to_string(held.size()) + " (records without data left out)";
     if (problem.empty()) return "";
     bool fourDigitYear = false;
-    for (const TransRecord& r : saved) fourDigitYear |= r.year >= 2080;  // two digits give 1980 to 2079
+    for (const auto* records : {&saved, &held})
+        for (const TransRecord& r : *records) fourDigitYear |= r.year >= FirstFourDigitYear;
     if (!fourDigitYear || saved.size() != held.size()) return problem;
     std::vector<TransRecord> a, b;
-    for (const TransRecord& r : saved) a.push_back(DisplayedForm(r));
-    for (const TransRecord& r : held) b.push_back(DisplayedForm(r));
+    for (const TransRecord& r : saved) a.push_back(RereadForm(r));
+    for (const TransRecord& r : held) b.push_back(RereadForm(r));
     std::sort(a.begin(), a.end(), ByBytes);
     std::sort(b.begin(), b.end(), ByBytes);
     for (size_t i = 0; i < a.size(); ++i)
