@@ -91,17 +91,32 @@ e2e_cleanup() {
   exit $status
 }
 
-# drive ARGS: one driver command (tests/e2e/README.md); prints its output.
-# Exit 1 (a wait that timed out, a probe that found nothing) is an answer
-# for the caller; anything else is a failed call, noted so that the scenario
-# fails even when the call ran inside $(...).
+# drive ARGS: one driver command (tests/e2e/README.md); prints its output
+# and returns 0, or 1 for "no" (a wait that timed out, a probe that found
+# nothing).  Any other end is a failed call: it is noted, so the scenario
+# fails even when the call ran inside $(...), and returned.
+# Under load Wine now and then ends a program with exit code 1 before it has
+# started (seen about once in 40 runs of a scenario with eight in parallel).
+# The driver marks its start in a file, so such a run is known not to have
+# done anything and is started again, with a line on stderr.
 drive() {
-  local status=0
-  timeout 60 "$WINE" "$TILLORY_DRIVE" "$@" | tr -d '\r' || status=$?
-  if [ $status -gt 1 ]; then
-    echo "FAIL: drive $* (exit $status)" >&2
-    echo "drive $* (exit $status)" >>"$WORK/driver-failures"
-  fi
+  local status attempt mark=$WORK/driver-started.$BASHPID
+  for attempt in 1 2 3; do
+    rm -f "$mark"
+    status=0
+    TILLORY_DRIVE_STARTED=$(winepath_of "$mark") timeout 60 "$WINE" "$TILLORY_DRIVE" "$@" | tr -d '\r' ||
+      status=$?
+    [ $status -eq 1 ] && [ ! -e "$mark" ] && [ $attempt -lt 3 ] || break
+    echo "tillory_drive: Wine did not start the driver for '$*' (attempt $attempt); starting it again" >&2
+  done
+  rm -f "$mark"
+  case $status in
+    0) return 0 ;;
+    10) return 1 ;;
+  esac
+  echo "FAIL: drive $* (exit $status)" >&2
+  echo "drive $* (exit $status)" >>"$WORK/driver-failures"
+  [ $status -eq 1 ] && return 3  # not to be taken for "no"
   return $status
 }
 

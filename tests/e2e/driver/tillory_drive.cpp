@@ -1,8 +1,10 @@
 // Drives a running Tillory.exe from outside, under the same Wine prefix:
 // finds windows, reads texts, menus and controls, sends commands and keys.
-// One command per run; results go to stdout, exit code 0 on success, 1 when a
-// wait timed out (or `item`/`menu` found nothing), 2 on a usage error, 3 when
-// a Windows call failed: then stderr names the call and the Windows error.
+// One command per run; results go to stdout, exit code 0 on success, 10 when
+// a wait timed out (or `item`/`menu` found nothing), 2 on a usage error, 3
+// when a Windows call failed: then stderr names the call and the Windows
+// error.  Exit code 1 is left to Wine, which gives it when it cannot start a
+// program.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,7 +14,7 @@
 #include <vector>
 
 namespace {
-constexpr int TimedOut = 1, UsageError = 2, CallFailed = 3;
+constexpr int UsageError = 2, CallFailed = 3, NoAnswer = 10;
 
 unsigned long Handle(HWND window) {
     return static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(window) & 0xFFFFFFFFu);
@@ -183,7 +185,7 @@ bool WaitFor(int timeoutMs, Predicate predicate) {
 
 int WaitTimedOut(const std::string& what, int timeoutMs) {
     std::fprintf(stderr, "tillory_drive: no %s within %d ms\n", what.c_str(), timeoutMs);
-    return TimedOut;
+    return NoAnswer;
 }
 
 struct Search {
@@ -251,7 +253,19 @@ void ListControls(HWND parent) {
 
 }  // namespace
 
+// With TILLORY_DRIVE_STARTED set to a file name, the driver makes that file
+// first thing, so the caller can tell a run that never started from one
+// that failed.
+void NoteStart() {
+    const char* mark = std::getenv("TILLORY_DRIVE_STARTED");
+    if (!mark || !*mark) return;
+    HANDLE file = CreateFileA(mark, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) CallFailedWith(std::string("CreateFile ") + mark, GetLastError());
+    CloseHandle(file);
+}
+
 int main(int argc, char** argv) {
+    NoteStart();
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     auto need = [&](int count) { return argc >= 2 + count; };
@@ -339,7 +353,7 @@ int main(int argc, char** argv) {
         if (!item) {
             if (!IsWindow(dialog)) CallFailedWith(std::string("window ") + argv[2], ERROR_INVALID_WINDOW_HANDLE);
             std::fprintf(stderr, "tillory_drive: window %s has no control %s\n", argv[2], argv[3]);
-            return 1;
+            return NoAnswer;
         }
         std::printf("%lu\n", Handle(item));
         return 0;
@@ -366,7 +380,7 @@ int main(int argc, char** argv) {
         HMENU menu = GetMenu(ExistingWindow(argv[2]));
         if (!menu || GetMenuItemCount(menu) <= 0) {
             std::fprintf(stderr, "tillory_drive: the menu of window %s is not readable from here\n", argv[2]);
-            return 1;
+            return NoAnswer;
         }
         ListMenu(menu, "");
         return 0;
