@@ -1,19 +1,32 @@
-# Source sets.  A file whose name ends in _win.cpp uses the Win32 API and is
-# built only for Windows; every other .cpp in core/ and storage/ is portable.
-function(tillory_portable_sources out)
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/storage/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "_win\\.cpp$")
-  set(${out} ${srcs} PARENT_SCOPE)
+# Source sets of the layers, bottom to top: one folder, one layer, one
+# library, linking only the layers below it (cmake/Layers.cmake checks that
+# it needs nothing more).  The native build has only the portable code (no
+# windows.h): core/ and the file formats of storage/.  A storage file that
+# uses the Win32 API ends in _win.cpp or is the options file.
+set(TILLORY_LAYERS core win_base storage register_view window_kit workflows shell)
+if(WIN32)
+  set(TILLORY_BUILT_LAYERS ${TILLORY_LAYERS})
+else()
+  set(TILLORY_BUILT_LAYERS core storage)
+endif()
+
+function(tillory_layer_sources layer out)
+  set(src ${CMAKE_SOURCE_DIR})
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${src}/${layer}/*.cpp)
+  if(layer STREQUAL "storage" AND NOT WIN32)
+    list(FILTER all EXCLUDE REGEX "(_win|/options_file)\\.cpp$")
+  endif()
+  list(FILTER all EXCLUDE REGEX "/shell/winmain\\.cpp$")
+  set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-function(tillory_windows_sources out)
-  file(GLOB win_srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/core/*_win.cpp ${CMAKE_SOURCE_DIR}/storage/*_win.cpp)
-  file(GLOB_RECURSE ui_srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/register_view/*.cpp
-       ${CMAKE_SOURCE_DIR}/shell/*.cpp
-       ${CMAKE_SOURCE_DIR}/workflows/*.cpp)
-  list(FILTER ui_srcs EXCLUDE REGEX "/shell/winmain\\.cpp$")
-  set(${out} ${win_srcs} ${ui_srcs} PARENT_SCOPE)
+# The portable sources, for the fuzzers and the benchmarks' own build.
+function(tillory_portable_sources out)
+  set(all)
+  foreach(layer core storage)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+    list(FILTER srcs EXCLUDE REGEX "(_win|/options_file)\\.cpp$")
+    list(APPEND all ${srcs})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
 endfunction()

@@ -5,20 +5,29 @@ enable_language(RC)
 set(WIN_LIBS user32 gdi32 comdlg32 shell32 bcrypt winmm)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-tillory_windows_sources(WINDOWS_SOURCES)
-add_library(tillory_app STATIC ${WINDOWS_SOURCES})
-target_include_directories(tillory_app PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tillory_app PUBLIC tillory_portable ${WIN_LIBS})
-target_compile_definitions(tillory_app PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+# The log's clock (timeGetTime) is the portable code's one Win32 import.
+target_link_libraries(tillory_core PUBLIC winmm)
+target_link_libraries(tillory_win_base PUBLIC ${WIN_LIBS})
+target_compile_definitions(tillory_win_base PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+# The whole program without WinMain: the top layer and everything below.
+add_library(tillory_app INTERFACE)
+target_link_libraries(tillory_app INTERFACE tillory_shell)
 
 set(RESOURCE_FILE ${CMAKE_SOURCE_DIR}/resources/tillory.rc)
+
+# The help page beside Tillory.exe, built from the user guide and its pictures.
+set(HELP_PAGE ${CMAKE_BINARY_DIR}/TilloryHelp.html)
+file(GLOB GUIDE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide/*.png)
+add_custom_command(OUTPUT ${HELP_PAGE}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${HELP_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/build_help.py ${CMAKE_SOURCE_DIR}/docs/guide.md ${GUIDE_PICTURES}
+  COMMENT "Building the help page from docs/guide.md")
+add_custom_target(help_page ALL DEPENDS ${HELP_PAGE})
 
 add_executable(Tillory WIN32 ${CMAKE_SOURCE_DIR}/shell/winmain.cpp ${RESOURCE_FILE})
 target_link_libraries(Tillory PRIVATE tillory_app)
 target_link_options(Tillory PRIVATE ${STATIC_LINK} $<$<CONFIG:Release,MinSizeRel>:-s>)
 
-# The log's clock (timeGetTime) is the portable library's one Win32 import.
-target_link_libraries(tillory_portable PUBLIC winmm)
 target_link_options(portable_tests PRIVATE ${STATIC_LINK})
 add_test(NAME portable_tests_wine COMMAND portable_tests)
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 
 namespace {
 // False until the grid has set a text itself and nothing has touched it since.

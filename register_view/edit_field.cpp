@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/money.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 #include "register_view/cell_text_state.h"
 #include "storage/log.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/money.h"
 #include "register_view/scroll_bar_place.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 
 EditWindw g_Grid;
 

@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/account_saving.h"
+#include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
@@ -99,6 +100,7 @@ bool EditRecord::ReadAmount(int field, double& value) {
 }
 
 int EditRecord::GetInput(TransRecord& record) {
+    const TransRecord before = record;
     m_InputError = false;
     m_DateState = DateInvalid;
     char text[FieldTextSize];
@@ -176,6 +178,7 @@ int EditRecord::GetInput(TransRecord& record) {
     }
     if (emptyOther) Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
     m_Payment = m_Deposit = 0.0;
+    NoteCommittedRecord(before, record);
     return 0;
 }
 

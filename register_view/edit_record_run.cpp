@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_record.h"
+#include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
@@ -83,7 +84,9 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
         return false;
     }
     (payment ? m_Payment : m_Deposit) = value;
-    if (TransRecord* record = ShownRecord()) (payment ? record->payment : record->deposit) = value;
+    TransRecord* record = ShownRecord();
+    const TransRecord before = record ? *record : TransRecord{};
+    if (record) (payment ? record->payment : record->deposit) = value;
     BalanceStatus status = g_Register.Recalculate();
     if (status != BalanceOk) {
         ShowBalanceStatusMessage(status);
@@ -91,6 +94,8 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
         (payment ? m_Payment : m_Deposit) = 0.0;
         return false;
     }
+    // The commit that follows finds the amount already stored.
+    if (record) NoteCommittedRecord(before, *record);
     if (value != 0.0) {
         (payment ? m_Deposit : m_Payment) = 0.0;
         m_Action = ActionAmountChanged;

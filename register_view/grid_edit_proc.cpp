@@ -5,8 +5,10 @@
 #include "core/register.h"
 #include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
+#include "register_view/entry_keys.h"
 #include "register_view/wheel_scroller.h"
-#include "shell/main_window.h"
+#include "storage/read_only_media.h"
+#include "win_base/main_window_state.h"
 
 namespace {
 std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
@@ -35,15 +37,39 @@ int GridKeyOf(WPARAM virtualKey) {
     default: return GridKeyNone;
     }
 }
+// Typing, Backspace, Delete, Ctrl+V/X/Z and the clipboard messages.
+bool WouldChangeCell(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_CHAR:
+        return wParam == '\b' || wParam == 0x16 || wParam == 0x18 || wParam == 0x1A ||
+               (wParam >= 0x20 && wParam != 0x7F);
+    case WM_KEYDOWN: return wParam == VK_DELETE;
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO: return true;
+    default: return false;
+    }
+}
 }  // namespace
 
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int cell = GetDlgCtrlID(hWnd) - 1130;
+    // Viewing read-only media: whatever would change a cell is refused with the
+    // message, before it reaches the control.
+    if (OnReadOnlyMedia() && WouldChangeCell(message, wParam)) {
+        RefusedOnReadOnlyMedia();
+        return 0;
+    }
+    // The edit control's own menu pastes and deletes without a message passing
+    // through here; Ctrl+C still copies.
+    if (OnReadOnlyMedia() && message == WM_CONTEXTMENU) return 0;
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
     switch (message) {
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
         if (key == GridKeyTab || key == GridKeyEnter) {
+            AcceptDescription(hWnd, cell);
             SendKey(key, cell);
             return PassOn(hWnd, message, wParam, lParam);
         }
@@ -56,8 +82,13 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_CHAR:
         if (wParam == '\t' || wParam == '\r') return 0;
+        if (HandleNumShortcut(hWnd, cell, wParam)) return 0;
         if (wParam == '\b' || (wParam >= 0x21 && wParam <= 0x7E)) g_Register.modified = true;
-        return PassOn(hWnd, message, wParam, lParam);
+        {
+            LRESULT result = PassOn(hWnd, message, wParam, lParam);
+            SuggestDescription(hWnd, cell, wParam);
+            return result;
+        }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
         if (cell < 0 || cell / FieldCount > LastRow || cell % FieldCount > DEPOSIT_FLD) return 0;

@@ -1,8 +1,8 @@
 #include "register_view/input_messages.h"
 
-#include "core/date_message.h"
-#include "shell/message_box.h"
-#include "workflows/find.h"
+#include "register_view/date_message.h"
+#include "win_base/message_box.h"
+#include "win_base/find_window_handle.h"
 
 void ShowInputMessage(const char* text, const char* caption) {
     CloseFindDialog();

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "shell/main_window.h"
-#include "shell/main_window_layout.h"
+#include "win_base/main_window_state.h"
+#include "register_view/main_window_layout.h"
 #include "storage/account_file.h"
+#include "storage/read_only_media.h"
 
 namespace {
 struct TextBox {
@@ -86,6 +87,7 @@ void SetMainTitle(HWND hWnd, bool withName) {
         title += " - [";
         title.append(name, strnlen(name, AccountNameSize));
         title += "]";
+        if (OnReadOnlyMedia()) title += " (read-only)";
     }
     SetWindowTextA(hWnd, title.c_str());
 }

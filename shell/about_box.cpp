@@ -1,8 +1,8 @@
 // The About box: product, version, maker and a link to the maker's site.
 #include "shell/app_commands.h"
-#include "shell/build_settings.h"
-#include "shell/controls/hot_link_text.h"
-#include "shell/dialogs/dialog_table.h"
+#include "win_base/build_settings.h"
+#include "window_kit/controls/hot_link_text.h"
+#include "window_kit/dialogs/dialog_table.h"
 
 namespace {
 constexpr int AboutLinkId = 2220;
@@ -15,13 +15,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, LOWORD(wParam));
+            if (LOWORD(wParam) == IDOK) {
+                EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
-        default: return FALSE;
+            break;
     }
+    return TableDialogDefault(dialog, message, wParam);
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/export_account.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/message_box.h"
-#include "shell/options_file.h"
+#include "win_base/message_box.h"
+#include "storage/options_file.h"
 #include "shell/print_register.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
@@ -72,15 +72,9 @@ INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 // Shows a password dialog; false when it was cancelled.
@@ -90,6 +84,28 @@ bool AskPassword(PasswordEntry& entry) {
 }
 
 bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= PasswordMaxLength; }
+
+// The step Create and Change end with: the password typed again in the
+// confirm dialog `index`; when both match it is set and setText shown.  Both
+// copies are wiped either way.  True when they did not match (ask again).
+bool ConfirmAndSet(int index, std::string& typed, const char* mismatchText, const std::string& setText,
+                   const char* setCaption) {
+    PasswordEntry confirm{index, {}, {}};
+    if (!AskPassword(confirm)) {
+        Wipe(typed);
+        return false;
+    }
+    bool same = confirm.first == typed;
+    if (same) SetPasswordVerifier(typed.c_str());
+    Wipe(typed);
+    Wipe(confirm.first);
+    if (!same) {
+        ShowInfo(mismatchText, "Password Error");
+        return true;
+    }
+    ShowInfo(setText.c_str(), setCaption);
+    return false;
+}
 
 void CreatePassword() {
     if (HasPasswordSet()) {
@@ -104,20 +120,9 @@ void CreatePassword() {
             ShowInfo(PasswordLengthText, "Password Error");
             continue;
         }
-        PasswordEntry confirm{DLG_CONFIRM_PASSWORD, {}, {}};
-        if (!AskPassword(confirm)) {
-            Wipe(entry.first);
-            return;
-        }
-        bool same = confirm.first == entry.first;
-        if (same) SetPasswordVerifier(entry.first.c_str());
-        Wipe(entry.first);
-        Wipe(confirm.first);
-        if (!same) {
-            ShowInfo("The two passwords you entered do not match.\nTry again.", "Password Error");
+        if (ConfirmAndSet(DLG_CONFIRM_PASSWORD, entry.first, "The two passwords you entered do not match.\nTry again.",
+                          std::string("Your password has been set.") + SetSuffix, "Password Set"))
             continue;
-        }
-        ShowInfo((std::string("Your password has been set.") + SetSuffix).c_str(), "Password Set");
         return;
     }
 }
@@ -146,20 +151,9 @@ void ChangePassword() {
             ShowInfo(problem, caption);
             continue;
         }
-        PasswordEntry confirm{DLG_CONFIRM_NEW_PASSWORD, {}, {}};
-        if (!AskPassword(confirm)) {
-            Wipe(entry.second);
-            return;
-        }
-        bool same = confirm.first == entry.second;
-        if (same) SetPasswordVerifier(entry.second.c_str());
-        Wipe(entry.second);
-        Wipe(confirm.first);
-        if (!same) {
-            ShowInfo("The two passwords you entered do not match.", "Password Error");
+        if (ConfirmAndSet(DLG_CONFIRM_NEW_PASSWORD, entry.second, "The two passwords you entered do not match.",
+                          std::string("Your new password has been set.") + SetSuffix, "New Password Set"))
             continue;
-        }
-        ShowInfo((std::string("Your new password has been set.") + SetSuffix).c_str(), "New Password Set");
         return;
     }
 }
@@ -201,15 +195,9 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 void EditAccountInfo() {

@@ -2,10 +2,15 @@
 // Entry points of the small shell commands and dialogs.
 #include <windows.h>
 
-INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+#include <string>
+
+#include "window_kit/controls/hot_link_text.h"
+#include "workflows/intro_screen.h"
+
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void LaunchCalculator(HWND owner);
 void OpenHelp(HWND owner);
-void RegisterHotLinkClass(HINSTANCE instance, const char* cursorName, int backgroundFlag);
+// The help page beside the program when the folder holds it, else HelpAddress.
+std::string HelpTarget(const std::string& baseFolder);
 // Restricts DLL search to System32 (the program runs from removable drives).
 void RestrictDllSearch();

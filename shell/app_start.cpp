@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "shell/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "shell/ensure_folder.h"
+#include "storage/folders.h"
+#include "shell/main_accelerators.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
+#include "storage/read_only_media.h"
 #include "workflows/find.h"
 
 namespace {
@@ -34,8 +37,11 @@ bool PrepareFolders(const char* commandLine) {
         ReportPathTooLong(folder);
         return false;
     }
-    EnsureFolder(OptionsFolderPath.c_str());
-    EnsureFolder(DataFolderPath.c_str());
+    SetReadOnlyMedia(DetectReadOnlyMedia(DataFolderPath, OptionsFilePath));
+    if (!OnReadOnlyMedia()) {
+        EnsureFolder(OptionsFolderPath.c_str());
+        EnsureFolder(DataFolderPath.c_str());
+    }
     LogMessage("%s", DataFolderPath.c_str());
     LogMessage("%s", OptionsFolderPath.c_str());
     return true;
@@ -47,7 +53,7 @@ int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         HWND find = FindDialogWindow();
         if (find && IsDialogMessageA(find, &msg)) continue;
-        if (TranslateAcceleratorA(mainWindow, accelerators, &msg)) continue;
+        if (TranslateMainAccelerator(mainWindow, accelerators, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

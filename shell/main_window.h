@@ -1,35 +1,18 @@
 #pragma once
-// The main window: its class, geometry, child controls, fonts and the
-// process-wide window state other parts read.
+// The main window: its class, creation, layout and procedure.
 #include <windows.h>
 
-constexpr int GridControlBaseId = 1130;
-constexpr int OpeningTotalId = 1263;
-constexpr int EndingTotalId = 1264;
-constexpr int ControlCount = 135;  // 19 x 7 grid cells and the two totals
-
-extern HINSTANCE g_hInst;
-extern HWND g_hWndMain;
-extern HMENU g_hMenu;
-extern HACCEL g_hAccel;
-extern HWND ControlHandles[ControlCount];  // by control id - 1130
-extern HWND g_hScrollBar;
-extern WNDPROC g_EditClassProc;            // the edit class's own procedure
-extern int ClientWidth;
-extern int GridOffsetX;
-extern RECT SavedWindowRect;
-extern HFONT RegisterFont;
-extern HFONT DialogBoldFont;
-extern HFONT FindFont;
-extern HBRUSH g_WhiteBrush;
-extern int ViewMenuId;
-extern bool FirstPaintPending;
+#include "win_base/main_window_state.h"
 
 void RegisterMainClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance, int showCommand);
 void RelayoutControls();
 LRESULT CALLBACK MainWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Moves the View check mark to Current and sets the register's view (opening
-// and creating accounts).
-void SelectViewCurrent();
+DWORD GridCellStyle(int field);
+// (SM_CXSCREEN - ClientWidth) / 2: the offset that centres the layout.
+int CenteredGridOffset();
+// Minimum tracking size computed when the window is created.
+extern POINT g_MinTrackSize;
+// Sets RegisterFont (and the margins, which a font change resets) on the 135 edit controls.
+void SetGridFont();

@@ -6,26 +6,24 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
+#include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
+#include "register_view/view_choice.h"
 #include "shell/app_commands.h"
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
 #include "storage/account_file.h"
+#include "storage/read_only_media.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
+#include "workflows/restore_backup.h"
 
 namespace {
 void Refresh() { g_Grid.RefreshGrid(true); }
-
-void MoveCheck(int& checkedId, int newId) {
-    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_UNCHECKED);
-    checkedId = newId;
-    CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_CHECKED);
-}
 
 // After a change of view or date format the register is shown from its end.
 void ShowFromEnd(int focusField) {
@@ -40,7 +38,7 @@ void ShowFromEnd(int focusField) {
 
 void ChangeView(HWND window, int id) {
     if (!CheckForErrors(window)) return;
-    MoveCheck(ViewMenuId, id);
+    MoveMenuCheck(ViewMenuId, id);
     g_Register.currentView = id == CmdViewCurrent;
     ShowFromEnd(DATE_FLD);
 }
@@ -49,7 +47,7 @@ void ChangeDateFormat(HWND window, int id) {
     if (!g_Grid.DropEmptyLastRow() || !CheckForErrors(window)) return;
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
-    MoveCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
+    MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
     ShowFromEnd(-1);
 }
 
@@ -60,6 +58,18 @@ void DeleteTransactionAsked(HWND window) {
         g_Grid.FocusCell(-1, -1);
 }
 
+// The commands that change an account or the options; on read-only media
+// they are refused before they start.
+bool ChangesSavedData(int id) {
+    switch (id) {
+        case CmdCreateAccount: case CmdDeleteAccount: case CmdNewTransaction: case CmdDeleteTransaction:
+        case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
+        case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup: case CmdUndoDelete:
+            return true;
+        default: return false;
+    }
+}
+
 void InsertDate() {
     GridEvent event;
     event.kind = GridEventInsertDate;
@@ -67,14 +77,10 @@ void InsertDate() {
 }
 }  // namespace
 
-void SelectViewCurrent() {
-    MoveCheck(ViewMenuId, CmdViewCurrent);
-    g_Register.currentView = true;
-}
-
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
     const int id = LOWORD(wParam);
+    if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
         case CmdAbout:
             if (!CheckForErrors(window)) break;
@@ -127,6 +133,15 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         case CmdFind:
             if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
             break;
+        case CmdRestoreBackup:
+            if (CheckForErrors(window)) RestoreFromBackup();
+            break;
+        case CmdUndoDelete:
+            if (CheckForErrors(window)) UndoDeleteTransaction();
+            break;
+        case CmdFindNext: RunFindNextCommand(window); break;
+        case CmdFirstTransaction: MoveToViewEnd(false); break;
+        case CmdLastTransaction: MoveToViewEnd(true); break;
         default:
             if (RunAccountMaintenanceCommand(window, id)) break;
             return DefWindowProcA(window, WM_COMMAND, wParam, lParam);

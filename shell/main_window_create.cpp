@@ -5,8 +5,8 @@
 #include "register_view/edit_grid.h"
 #include "shell/instance_settings.h"
 #include "shell/main_window.h"
-#include "shell/main_window_layout.h"
-#include "shell/options_file.h"
+#include "register_view/main_window_layout.h"
+#include "storage/options_file.h"
 #include "shell/single_instance.h"
 #include "storage/log.h"
 
@@ -77,7 +77,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     g_MinTrackSize.x = 790 + 2 * GetSystemMetrics(SM_CYFRAME);
     g_MinTrackSize.y = LayoutHeight + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
                        2 * GetSystemMetrics(SM_CYFRAME);
-    ClientWidth = DesignWidth - 2 * GetSystemMetrics(SM_CXFRAME);
+    ClientWidth = LayoutScreenWidth - 2 * GetSystemMetrics(SM_CXFRAME);
     GridOffsetX = CenteredGridOffset();
 
     const OptionsRecord& options = OptionsData();

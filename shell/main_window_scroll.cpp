@@ -40,6 +40,32 @@ void ThumbReleased(int position) {
 }
 }  // namespace
 
+void MoveToViewEnd(bool last) {
+    if (!g_Register.accountOpen) return;
+    // The thumb's row checks: the row being edited is committed or refused,
+    // an empty new row at the end is dropped.
+    GridEvent thumb;
+    thumb.kind = GridEventPointer;
+    thumb.action = GridActionThumb;
+    thumb.cellIndex = last ? g_Register.visibleCount - 1 : 0;
+    if (!g_Grid.HandleGridEvent(thumb)) return;
+    int row = 0;
+    if (last) {
+        g_Register.ScrollToEnd();
+        row = g_Register.visibleCount - 1 - g_Register.topIndex;
+    } else {
+        g_Register.topIndex = 0;
+    }
+    g_Register.SetTop(g_Register.topIndex);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(row < 0 ? 0 : row, DATE_FLD);
+    GridEvent after;
+    after.kind = GridEventPointer;
+    after.action = GridActionNone;
+    after.cellIndex = thumb.cellIndex;
+    g_Grid.HandleGridEvent(after);
+}
+
 int FocusedCellIndex() {
     int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
     // A scroll action with the focus outside the grid (the scroll bar, the

@@ -5,19 +5,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/date_message.h"
+#include "register_view/date_message.h"
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 
 namespace {
 constexpr int AllId = 1000, RangeId = 1001, FromId = 2100, ToId = 2101, AccountTextId = 3070;
-constexpr int HeaderLines = 3;
 const char* const PrintCaption = "Print";
 
 // Column widths in hundredths of the line; amounts are right aligned.
@@ -32,8 +31,6 @@ constexpr Column Columns[7] = {
     {12, DT_RIGHT, "Deposit"}, {12, DT_RIGHT, "Balance"},
 };
 
-std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-std::string Amount(double value) { return value == 0.0 ? std::string() : WithSeparators(FormatAmount(value)); }
 
 void DrawLine(HDC dc, const RECT& area, int top, int lineHeight, const std::string (&texts)[7]) {
     int x = area.left;
@@ -91,16 +88,10 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
+            break;
         }
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 // The "Printing" window and its Cancel button, for the one print job.
@@ -113,15 +104,14 @@ INT_PTR CALLBACK PrintingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
             PrepareDialog(dialog, DLG_PRINTING, DialogFontBold, 0);
             return TRUE;
         case WM_COMMAND:
+            // Modeless: Cancel only stops the print loop, which closes this window.
             if (LOWORD(wParam) == IDCANCEL) {
                 g_PrintCancelled = true;
                 return TRUE;
             }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 BOOL CALLBACK PrintAbortProc(HDC, int) {
@@ -186,37 +176,6 @@ bool PrintDocument(HDC dc, const std::string& title, const std::vector<PrintRow>
 }
 }  // namespace
 
-std::vector<PrintRow> CollectPrintRows(const TransNode* head, const PrintRange& range) {
-    std::vector<PrintRow> rows;
-    double balance = 0.0;
-    for (const TransNode* node = head; node; node = node->next) {
-        const TransRecord& r = node->record;
-        balance = SnapToZero(balance + r.deposit - r.payment);
-        if (!range.all) {
-            std::string key = Text(r.dateKey, sizeof r.dateKey);
-            if (key.empty() || key < range.fromKey || key > range.toKey) continue;
-        }
-        if (!r.dateKey[0] && !r.description[0] && r.payment == 0.0 && r.deposit == 0.0) continue;
-        PrintRow row;
-        row.reconciled = IsReconciled(r) ? "R" : "";
-        row.date = r.dateKey[0] ? g_Date.KeyToDisplay(r.dateKey) : "";
-        row.number = Text(r.number, sizeof r.number);
-        row.description = Text(r.description, sizeof r.description);
-        row.payment = Amount(r.payment);
-        row.deposit = Amount(r.deposit);
-        // As the grid shows it: separators, or stars beyond the display limit.
-        row.balance = balance > DisplayLimit || balance < -DisplayLimit ? FormatBalance(balance)
-                                                                        : WithSeparators(FormatAmount(balance));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-int RowsPerPage(int pageHeight, int lineHeight) {
-    if (lineHeight <= 0) return 0;
-    return std::max(0, pageHeight / lineHeight - HeaderLines);
-}
-
 void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& title, int page,
                    const std::vector<PrintRow>& rows, size_t first, size_t count) {
     SetBkMode(dc, TRANSPARENT);
@@ -227,7 +186,7 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
     std::string headings[7];
     for (int i = 0; i < 7; ++i) headings[i] = Columns[i].heading;
     DrawLine(dc, area, area.top + lineHeight, lineHeight, headings);
-    int y = area.top + HeaderLines * lineHeight;
+    int y = area.top + PrintHeaderLines * lineHeight;
     for (size_t i = first; i < first + count && i < rows.size(); ++i, y += lineHeight) {
         const PrintRow& r = rows[i];
         const std::string texts[7] = {r.reconciled, r.date, r.number, r.description,
@@ -247,7 +206,7 @@ void PrintRegister() {
     if (AskPrintRange(range)) {
         std::vector<PrintRow> rows = CollectPrintRows(g_Register.head, range);
         if (HDC dc = AskPrinter()) {
-            std::string name = Text(g_AccountData.accountName, AccountNameSize);
+            std::string name = FieldText(g_AccountData.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
             if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, name.c_str());

@@ -8,9 +8,9 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "win_base/message_box.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
 
@@ -47,15 +47,9 @@ INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        case WM_CTLCOLORDLG:
-        case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+            break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Tillory.exe's entry point.
 #include <windows.h>
 
-#include "core/today.h"
+#include "win_base/today.h"
 #include "shell/app_commands.h"
 #include "shell/app_start.h"
 

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/message_box.h"
+#include "storage/account_backup.h"
+#include "storage/app_paths.h"
+#include "win_base/message_box.h"
 #include "storage/account_image.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
 #include "storage/log.h"
+#include "storage/read_only_media.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -68,7 +70,11 @@ int DataFile::OpenFileForReading(const char* path) {
     m_CreationDisposition = OPEN_EXISTING;
     bool fits = SetPath(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
-    if (fits) {
+    if (fits && OnReadOnlyMedia()) {
+        // Viewing only: the file is neither changed nor asked for write access.
+        handle = CreateFileA(m_Path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    } else if (fits) {
         if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
         handle = CreateFileA(m_Path, m_DesiredAccess, m_ShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
@@ -270,6 +276,13 @@ bool LoadAccountFile(const char* path) {
 }
 
 bool SaveAccount() {
+    // Read-only media: nothing is written.  Without a change there is nothing
+    // to save (a blank row dropped, say); a change is refused with the message.
+    if (OnReadOnlyMedia()) {
+        if (!g_Register.modified) return true;
+        RefusedOnReadOnlyMedia();
+        return false;
+    }
     g_Register.Reposition(g_Register.FocusedRow());
     g_Register.modified = false;
     if (!g_Register.accountOpen) {
@@ -278,6 +291,7 @@ bool SaveAccount() {
     }
     DataFile& file = TheDataFile();
     bool saved = false;
+    BackUpBeforeReplace(CurrentAccountPath);
     if (file.OpenFileForWriting(CurrentAccountPath)) {
         bool ok = file.WriteAccountData(g_AccountData) &&
                   file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));

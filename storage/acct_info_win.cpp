@@ -3,6 +3,7 @@
 #include "storage/acct_info_codec.h"
 #include "storage/errors.h"
 #include "storage/log.h"
+#include "storage/read_only_media.h"
 #include "storage/serializer_win.h"
 
 const char* const AcctInfoCreditCard::VersionText = AcctInfoVersionText;
@@ -32,6 +33,7 @@ bool FileHolds(const std::string& path, const std::string& bytes) {
 
 bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     path = SideFilePath(accountPath);
+    if (OnReadOnlyMedia()) return false;
     // Every save of the account saves the side file too; when it already holds
     // these very bytes, rewriting (and flushing) it would change nothing.
     try {

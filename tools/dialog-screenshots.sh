@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the intro screen and the About box under Xvfb into docs/.
-# Needs a Windows build folder with libtillory_app.a (cmake --build BUILD
-# --target tillory_app).  Usage: tools/dialog-screenshots.sh [BUILD]
+# Needs a Windows build folder with the layer libraries (cmake --build BUILD
+# --target tillory_shell).  Usage: tools/dialog-screenshots.sh [BUILD]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/win}" && pwd)
@@ -11,7 +11,9 @@ mkdir -p "$work"
 x86_64-w64-mingw32-windres -I "$root/resources" "$root/resources/tillory.rc" -O coff -o "$work/resources.o"
 x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -mwindows -static -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
     -D_WIN32_WINNT=0x0601 -I "$root" "$root/tools/dialog_screenshots/show_dialog.cpp" "$work/resources.o" \
-    "$build/libtillory_app.a" "$build/libtillory_portable.a" \
+    "$build/libtillory_shell.a" "$build/libtillory_workflows.a" "$build/libtillory_window_kit.a" \
+    "$build/libtillory_register_view.a" "$build/libtillory_storage.a" "$build/libtillory_win_base.a" \
+    "$build/libtillory_storage_formats.a" "$build/libtillory_core.a" \
     -luser32 -lgdi32 -lcomdlg32 -lshell32 -lbcrypt -lwinmm -o "$work/show_dialog.exe"
 
 xvfb_pid=

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tillory.exe, copies it into a folder of its own and starts it there
-# under Wine.  Tillory keeps CKdata and CKoptions beside the exe.
+# Builds Tillory.exe and its help page, copies both into a folder of their
+# own and starts Tillory there under Wine.  Tillory keeps CKdata and CKoptions beside the exe.
 # Usage: tools/run.sh [FOLDER]      (default: ~/Tillory)
 # Environment: TILLORY_WINEPREFIX (default ~/.tillory-wine), TILLORY_BUILD.
 set -euo pipefail
@@ -13,11 +13,12 @@ prefix=${TILLORY_WINEPREFIX:-$HOME/.tillory-wine}
 
 cmake -S "$root" -B "$build/win" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build/win" --target Tillory -j "$(nproc)"
+cmake --build "$build/win" --target Tillory help_page -j "$(nproc)"
 
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 cp "$build/win/Tillory.exe" "$folder/Tillory.exe"
+cp "$build/win/TilloryHelp.html" "$folder/TilloryHelp.html"  # F1 opens it
 echo "Starting $folder/Tillory.exe (Wine prefix $prefix)"
 
 # The prefix is made on first use, set up as for the tests; no time limit for

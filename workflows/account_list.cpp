@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "workflows/account_file_probe.h"
-#include "workflows/account_names.h"
+#include "storage/account_names.h"
 
 const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
 const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";
@@ -75,16 +75,10 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         case IDOK:
             EndDialog(dialog, IDOK);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

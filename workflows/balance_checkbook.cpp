@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "core/balance_result.h"
 #include "core/money.h"
 #include "core/register.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "workflows/account_workflows.h"
 
 namespace {
@@ -33,28 +34,9 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
-}
-
-std::string BalanceResultText(double statementBalance, double reconciledBalance) {
-    double difference = statementBalance - reconciledBalance;
-    if (difference > -SnapLimit && difference < SnapLimit) return "Your account balanced.";
-    if (difference < -DisplayLimit || difference > DisplayLimit)
-        return "Your account did not balance. The difference is too large to display correctly.";
-    char amount[32] = {};
-    std::string formatted = FormatAmount(difference);
-    std::strncpy(amount, formatted.c_str(), sizeof amount - 3);  // room for the separators
-    InsertSeparators(amount);
-    return std::string("Your account did not balance.\nThe difference is $  ") + amount + ".";
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 void BalanceCheckbook() {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/balance_result.h"
+
 constexpr size_t BalanceTextSize = 15;  // 14 characters and a zero
 
 INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// The message for a statement balance against the reconciled balance.
-std::string BalanceResultText(double statementBalance, double reconciledBalance);

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
-#include "shell/options_file.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
+#include "storage/options_file.h"
 #include "storage/acct_info.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
@@ -60,16 +60,9 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             EndDialog(dialog, DeleteSelectedAccount());
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "workflows/find_dialog.h"
 
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
 #include "storage/log.h"
+#include "win_base/find_window_handle.h"
 
 namespace {
 FindDialog* g_findDialog = nullptr;
@@ -12,11 +13,18 @@ HICON LoadSmallCheckIcon() {
     return (HICON)LoadImageA(instance, "CheckIcon", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                              GetSystemMetrics(SM_CYSMICON), LR_SHARED);
 }
+
+HWND FindWindowOfRun() { return g_findDialog ? g_findDialog->Handle() : nullptr; }
+
+void CloseFindWindowOfRun() {
+    if (g_findDialog) g_findDialog->Close();
+}
 }  // namespace
 
 FindDialog& FindDialog::GetFindDialog() {
     static FindDialog instance;
     g_findDialog = &instance;
+    SetFindWindowAccess({FindWindowOfRun, CloseFindWindowOfRun});
     return instance;
 }
 

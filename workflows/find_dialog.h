@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/framework/dialog_base_class.h"
+#include "window_kit/framework/dialog_base_class.h"
 
 constexpr int FindWhatEditId = 2310;
 constexpr int WholeWordCheckId = 2311;

@@ -3,20 +3,11 @@
 #include "workflows/find.h"
 
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "workflows/find_dialog.h"
 #include "workflows/finder_win.h"
-
-HWND FindDialogWindow() {
-    FindDialog* dialog = FindDialog::ExistingFindDialog();
-    return dialog ? dialog->Handle() : nullptr;
-}
-
-void CloseFindDialog() {
-    if (FindDialog* dialog = FindDialog::ExistingFindDialog()) dialog->Close();
-}
 
 void RunFindCommand(HWND mainWindow) {
     FindDialog& dialog = FindDialog::GetFindDialog();
@@ -38,8 +29,8 @@ static bool OnFindMessage(UINT message) {
     return true;
 }
 
-bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
-    if (!OnFindMessage(message)) return false;
+// Find Next from the current cell with the text and options the finder holds.
+static void FindNextFromCurrentCell(HWND mainWindow) {
     Finder& finder = Finder::GetFinder();
     // Resume behind the match still selected, or at the caret the user moved.
     int index = g_Register.topIndex + g_Grid.m_Focus;
@@ -48,5 +39,19 @@ bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
         finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView,
                     CurrentAccountPath);
     }
+}
+
+bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
+    if (!OnFindMessage(message)) return false;
+    FindNextFromCurrentCell(mainWindow);
     return true;
+}
+
+void RunFindNextCommand(HWND mainWindow) {
+    if (!g_Register.accountOpen) return;
+    if (Finder::GetFinder().GetFindText().empty()) {
+        if (CheckForErrorBeforeFind(mainWindow)) RunFindCommand(mainWindow);
+        return;
+    }
+    FindNextFromCurrentCell(mainWindow);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "register_view/edit_grid.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 
 HWND CurrentCellWindow() {
     int row = g_Grid.m_Focus;

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "shell/app_paths.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "workflows/account_file_probe.h"
-#include "workflows/account_names.h"
+#include "storage/account_names.h"
 #include "workflows/workflow_steps.h"
 
 namespace {

@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
+#include "register_view/input_messages.h"
 #include "register_view/painting.h"
-#include "shell/app_paths.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "storage/app_paths.h"
+#include "register_view/view_choice.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "workflows/account_list.h"
@@ -16,16 +19,8 @@
 
 const char* const NewAccountMarker = "new";
 
-void ShowBalanceStatusError(BalanceStatus status) {
-    if (status == BalanceOk) return;
-    CloseFindDialog();
-    if (status == BalanceOpeningTooLarge)
-        ShowInfo("The opening balance will be too large to display correctly. This transaction with "
-                 "this amount cannot be reconciled (R).",
-                 "Data Entry Error");
-    else
-        ShowInfo("The ending balance will be too large to display correctly.", "Data Entry Error");
-}
+// The record editor's message for the same status: one text for each.
+void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(status); }
 
 void LoadAccountInfoFor(const char* accountPath) { LoadAcctInfo(accountPath); }
 
@@ -58,6 +53,7 @@ void CloseAccount() {
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.accountOpen = false;
     g_Register.visibleCount = 0;
     g_Grid.UpdateScrollBar();
@@ -88,6 +84,7 @@ void OpenAccount() {
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(g_Register.lastFilledRow, -1);
     g_Register.accountOpen = true;
+    EntryStateAccountOpened();
     g_Grid.UpdateScrollBar();
     LoadAccountInfoFor(CurrentAccountPath);
 }

@@ -1,8 +1,8 @@
 #include "workflows/password_check.h"
 
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/options_file.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "storage/options_file.h"
 
 namespace {
 constexpr int TypedSize = PasswordMaxLength + 1;
@@ -23,17 +23,11 @@ INT_PTR CALLBACK PasswordEntryProc(HWND dialog, UINT message, WPARAM wParam, LPA
             EndDialog(dialog, IDOK);
             return TRUE;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            SetDlgItemTextA(dialog, PasswordEditId, "");
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        // Cancel clears the edit too; the default then ends the dialog.
+        if (LOWORD(wParam) == IDCANCEL) SetDlgItemTextA(dialog, PasswordEditId, "");
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -42,16 +36,13 @@ INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam,
         PrepareDialog(dialog, DLG_PASSWORD_INCORRECT, DialogFontBold, 0);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDRETRY || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, LOWORD(wParam));
+        if (LOWORD(wParam) == IDRETRY) {
+            EndDialog(dialog, IDRETRY);
             return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include <windows.h>
 
-#include "shell/app_commands.h"
-#include "shell/app_paths.h"
-#include "shell/dialogs/dialog_table.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
-#include "shell/options_file.h"
+#include "workflows/intro_screen.h"
+#include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
+#include "storage/options_file.h"
 #include "storage/account_file.h"
+#include "storage/read_only_media.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/password_check.h"
@@ -35,6 +36,7 @@ void OpenPicked(int accountCount) {
 }
 
 void CreateFresh() {
+    if (RefusedOnReadOnlyMedia()) return;  // the choice comes back
     CopyToBuffer(CurrentAccountPath, NewAccountMarker);
     CreateAccount(&g_AccountData);
 }
@@ -65,16 +67,12 @@ INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPA
         switch (LOWORD(wParam)) {
         case CreateButton:
         case OpenButton:
-        case IDCANCEL:
             EndDialog(dialog, LOWORD(wParam));
             return TRUE;
         }
-        return FALSE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return (INT_PTR)DialogWhiteBrush();
+        break;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 }  // namespace
 

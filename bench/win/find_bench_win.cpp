@@ -14,24 +14,15 @@
 #include "core/find_search.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "win/support/dialog_answerer.h"
+#include "win/support/message_pump.h"
 #include "workflows/find.h"
 #include "workflows/find_dialog.h"
 
 namespace {
 int TransactionCount = 100000;  // TILLORY_BENCH_COUNT overrides it
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        HWND find = FindDialogWindow();
-        if (find && IsDialogMessageA(find, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 void LoadAccount() {
     g_Register.ClearRegister();
@@ -77,7 +68,7 @@ double FindNextMs(HWND dialog, const char* text, int repeats) {
         auto start = std::chrono::steady_clock::now();
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
         auto stop = std::chrono::steady_clock::now();
-        Pump();
+        PumpMessages();
         double ms = std::chrono::duration<double, std::milli>(stop - start).count();
         if (ms < best) best = ms;
     }
@@ -120,7 +111,7 @@ int main() {
     DialogAnswerer answerer;
     answerer.HandleNextDialog([](HWND dialog) { DialogAnswerer::Ignore(dialog); });  // Find stays open
     SendMessageA(main, WM_COMMAND, MAKEWPARAM(1040, 0), 0);
-    Pump();
+    PumpMessages();
     HWND dialog = FindDialogWindow();
     if (!dialog || !answerer.Boxes().empty()) {
         fprintf(stderr, "no Find dialog\n");

@@ -13,10 +13,12 @@
 
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "storage/account_data.h"
 #include "storage/account_file.h"
+#include "win/support/message_pump.h"
+#include "workflows/account_workflows.h"
 
 namespace {
 constexpr int TransactionCount = 100000;
@@ -30,14 +32,6 @@ void UseOwnDesktop() {
     if (station && SetProcessWindowStation(station)) {
         HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
         if (desktop) SetThreadDesktop(desktop);
-    }
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
     }
 }
 
@@ -111,17 +105,16 @@ int main() {
         return 1;
     }
     ShowWindow(g_hWndMain, SW_SHOWNORMAL);
-    Pump();
+    PumpMessages();
 
     std::string path = WriteAccount();
-    CopyToBuffer(CurrentAccountPath, path.c_str());
-    if (!LoadAccountFile(path.c_str())) {
-        std::printf("grid_bench: the account could not be loaded\n");
+    // Opened as File > Open opens a picked account.
+    CopyToBuffer(SelectedAccountPath, path.c_str());
+    OpenAccount();
+    if (!g_Register.accountOpen) {
+        std::printf("grid_bench: the account could not be opened\n");
         return 1;
     }
-    g_Register.currentView = true;
-    g_Register.Recalculate();
-    g_Register.accountOpen = true;
     std::printf("grid_bench: %zu transactions in the register\n", g_Register.Count());
 
     // Down at the bottom row: the grid moves one transaction on each time.
@@ -163,7 +156,7 @@ int main() {
     }
     std::vector<double> down;
     for (int i = 0; i < Rounds; ++i) down.push_back(TimeKey(VK_DOWN));
-    Pump();
+    PumpMessages();
     Figures downFigures = Summarise(down);
     Figures downHandled = TakeHandled();
 
@@ -176,7 +169,7 @@ int main() {
         for (const char* c = typed; *c; ++c) SendMessageA(GetFocus(), WM_CHAR, *c, 1);
         amount.push_back(TimeKey(VK_TAB));
     }
-    Pump();
+    PumpMessages();
     Figures amountFigures = Summarise(amount);
     Figures amountHandled = TakeHandled();
 

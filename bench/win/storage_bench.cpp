@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/password_verifier.h"
+#include "storage/app_paths.h"
+#include "storage/password_verifier.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"

@@ -2,12 +2,7 @@
 # File > Account Info edits the open account's seven texts; OK saves them in
 # the account-info side file, and they come back when the account reopens.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "100.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "100.00" "01/15/26"
 
 side=$APP/CKdata/CHECK1I.CKB
 size_before=$(stat -c %s "$side")

@@ -2,12 +2,7 @@
 # File > Export Account Data: the save dialog suggests CHECK1.csv beside the
 # program; the file written holds the heading and the opening balance.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 drive command "$main" 1031 >/dev/null
 # The file name box of the system's save dialog (combo 1148 or edit 1152).

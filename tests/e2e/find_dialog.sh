@@ -4,12 +4,7 @@
 # nowhere gives "Cannot find" and gives the dialog back, an empty edit makes
 # Enter close the dialog, and opening a menu closes it.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 note "View > All shows the reconciled opening balance"
 drive command "$main" 1011 >/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # First start in an empty folder: CKoptions then CKdata and a default
-# Options.dta; the window at 0,0 800x600 titled "Tillory" with the design's
-# menu and MM/DD/YY checked; Quit at the start-up choice ends with code 0.
+# Options.dta; the window at 0,0 800x600 titled "Tillory" with the menu of
+# resources/tillory.rc and MM/DD/YY checked; Quit at the start-up choice ends with code 0.
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -52,23 +52,30 @@ cat >"$WORK/menu.expected" <<'MENU'
 /0/7	-	separator	-
 /0/8	1038	unchecked	&Account Info...
 /0/9	-	separator	-
-/0/10	1007	unchecked	&Print...
+/0/10	1060	unchecked	Restore from &Backup...
 /0/11	-	separator	-
-/0/12	1023	unchecked	E&xit Checkbook
+/0/12	1007	unchecked	&Print...
+/0/13	-	separator	-
+/0/14	1023	unchecked	E&xit Checkbook
 /1	0	unchecked	&Edit
 /1/0	1008	unchecked	&New Transaction
 /1/1	1009	unchecked	&Delete Transaction
-/1/2	-	separator	-
-/1/3	1040	unchecked	&Find...\tCtrl+F
-/1/4	-	separator	-
-/1/5	1017	unchecked	&Insert Date\tAlt+D
+/1/2	1050	unchecked,grayed	&Undo Delete Transaction
+/1/3	-	separator	-
+/1/4	1040	unchecked	&Find...\tCtrl+F
+/1/5	1051	unchecked	Find Ne&xt\tF3
 /1/6	-	separator	-
-/1/7	1022	unchecked	&Calculator\tF2
+/1/7	1017	unchecked	&Insert Date\tAlt+D
 /1/8	-	separator	-
-/1/9	1010	unchecked	&Balance Checkbook...
+/1/9	1022	unchecked	&Calculator\tF2
+/1/10	-	separator	-
+/1/11	1010	unchecked	&Balance Checkbook...
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All
+/2/2	-	separator	-
+/2/3	1052	unchecked	&First Transaction\tCtrl+Home
+/2/4	1053	unchecked	&Last Transaction\tCtrl+End
 /3	0	unchecked	&Options
 /3/0	0	unchecked	&Date Format
 /3/0/0	1026	DATEMARK	MM/DD/YY

@@ -190,6 +190,17 @@ create_account() {
   drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "closing message stayed"
 }
 
+# start_with_new_account NAME BALANCE DATE: the usual opening of a scenario:
+# e2e_setup, Tillory started, the account created from the start-up choice,
+# and the main window titled with its name.  Sets main to the main window.
+start_with_new_account() {
+  e2e_setup
+  start_tillory
+  main=$(main_window) || fail "no main window"
+  create_account "$1" "$2" "$3"
+  drive wait-text "$main" "Tillory - [$1]" 10000 || fail "title: $(drive text "$main")"
+}
+
 # exit_tillory MAIN: File > Exit; waits for the window to go.
 exit_tillory() {
   drive command "$1" 1023 >/dev/null

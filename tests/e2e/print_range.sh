@@ -3,12 +3,7 @@
 # over to the system's printer dialog (under Wine without printers, its
 # "install a printer" message); cancelling leaves the register usable.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "100.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "100.00" "01/15/26"
 
 drive command "$main" 1007 >/dev/null
 range=$(drive wait-dialog 2100 10000) || fail "no Print Range dialog"

@@ -2,12 +2,7 @@
 # File > Rename Open Account: an empty name is refused; a new name goes into
 # the title and the account file's header at once.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "100.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "100.00" "01/15/26"
 
 drive command "$main" 1030 >/dev/null
 dialog=$(drive wait-dialog 2201 10000) || fail "no Rename Account dialog"

@@ -3,12 +3,7 @@
 # painted geometry (frame, separator lines, headings, total labels).
 # TILLORY_UPDATE_DOCS=1 also saves it as docs/main-window.png.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 # Let the window finish painting after the wizard closed.
 sleep 0.5
 

@@ -4,12 +4,7 @@
 # is reconciled with R in View > Current: it leaves the view and the opening
 # balance takes its amount.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 # Cell of row r, field f: control id 1130 + 7r + f.
 cell() { drive item "$main" $((1130 + 7 * $1 + $2)); }

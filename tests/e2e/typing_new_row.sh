@@ -2,12 +2,7 @@
 # A new row opened with Down under the last transaction can be left upward
 # while it is empty; Tab asks for a date first, and a typed date keeps it.
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 cell() { drive item "$main" $((1130 + 7 * $1 + $2)); }
 wait_cell() {

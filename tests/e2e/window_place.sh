@@ -3,12 +3,7 @@
 # start opens at the new place; closed maximised, it opens maximised with the
 # grid centred (every control shifted by the same offset).
 . "$(dirname "$0")/lib.sh"
-e2e_setup
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Household" "1250.00" "01/15/26"
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title: $(drive text "$main")"
+start_with_new_account "Household" "1250.00" "01/15/26"
 
 note "drag the caption 150 right and 90 down"
 read -r left top right bottom <<<"$(drive rect "$main")"

@@ -3,13 +3,8 @@
 # file; both accounts are in the open list; Cancel keeps the open one.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
-e2e_setup
+start_with_new_account "Tom's Checking" "100.00" "12/01/26"
 data=$APP/CKdata
-
-start_tillory
-main=$(main_window) || fail "no main window"
-create_account "Tom's Checking" "100.00" "12/01/26"
-drive wait-text "$main" "Tillory - [Tom's Checking]" 10000 || fail "title is '$(drive text "$main")'"
 
 note "File > Create New Account"
 drive command "$main" 1002 >/dev/null

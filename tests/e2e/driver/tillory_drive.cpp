@@ -85,17 +85,29 @@ void NoteRetry(const std::string& what, DWORD error, const char* next) {
 }
 
 std::string MessageName(UINT message, HWND window) {
-    std::string name = message == WM_GETTEXT ? "WM_GETTEXT" : message == WM_SETTEXT ? "WM_SETTEXT"
-                                                                                    : std::to_string(message);
+    std::string name;
+    switch (message) {
+    case WM_GETTEXT: name = "WM_GETTEXT"; break;
+    case WM_SETTEXT: name = "WM_SETTEXT"; break;
+    case LB_GETCOUNT: name = "LB_GETCOUNT"; break;
+    case LB_GETTEXTLEN: name = "LB_GETTEXTLEN"; break;
+    case LB_GETTEXT: name = "LB_GETTEXT"; break;
+    case LB_SETCURSEL: name = "LB_SETCURSEL"; break;
+    default: name = "message " + std::to_string(message);
+    }
     return name + " to window " + std::to_string(Handle(window));
 }
 
 enum class Sent { Done, Gone, Busy };
 
-// One SendMessageTimeout; a transport error is noted on stderr as Busy.
-Sent SendOnce(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result, const char* next) {
+// One SendMessageTimeout (the wide form when asked); a transport error is
+// noted on stderr as Busy.
+Sent SendOnce(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result, const char* next,
+              bool wide = false) {
     SetLastError(0);
-    if (SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, result)) return Sent::Done;
+    if (wide ? SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, result)
+             : SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, result))
+        return Sent::Done;
     DWORD error = GetLastError();
     if (error == ERROR_INVALID_WINDOW_HANDLE || !IsWindow(window)) return Sent::Gone;
     if (error == 0) error = ERROR_TIMEOUT;  // left unset when the window counts as hung
@@ -106,14 +118,14 @@ Sent SendOnce(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR
 
 // A message to a window that must answer: transport errors are tried again,
 // anything else ends the run.
-void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result) {
+void Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result, bool wide = false) {
     for (int attempt = 1; attempt < Attempts; ++attempt) {
-        Sent sent = SendOnce(window, message, wParam, lParam, result, "trying again");
+        Sent sent = SendOnce(window, message, wParam, lParam, result, "trying again", wide);
         if (sent == Sent::Done) return;
         if (sent == Sent::Gone) CallFailedWith(MessageName(message, window), ERROR_INVALID_WINDOW_HANDLE);
         Sleep(200);
     }
-    Sent sent = SendOnce(window, message, wParam, lParam, result, "giving up");
+    Sent sent = SendOnce(window, message, wParam, lParam, result, "giving up", wide);
     if (sent == Sent::Done) return;
     CallFailedWith(MessageName(message, window), sent == Sent::Gone ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TIMEOUT);
 }
@@ -361,6 +373,35 @@ int main(int argc, char** argv) {
     if (command == "item-text" && need(2)) {
         HWND item = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
         std::printf("%s\n", OneLine(TextOf(item)).c_str());
+        return 0;
+    }
+    if (command == "list-items" && need(2)) {
+        HWND item = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
+        DWORD_PTR count = 0;
+        Send(item, LB_GETCOUNT, 0, 0, &count);
+        if (static_cast<LRESULT>(count) == LB_ERR) Refuse("control " + std::string(argv[3]) + " is not a list box");
+        for (DWORD_PTR i = 0; i < count; ++i) {
+            // Wine passes only the first character of an ANSI LB_GETTEXT between
+            // processes; the wide form arrives whole.
+            wchar_t wide[1024] = {};
+            DWORD_PTR length = 0;
+            Send(item, LB_GETTEXTLEN, i, 0, &length, true);
+            if (length >= 1024) Refuse("list item " + std::to_string(i) + " is too long to read");
+            Send(item, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide), &length, true);
+            char text[4096] = {};
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+            std::printf("%s\n", OneLine(text).c_str());
+        }
+        return 0;
+    }
+    if (command == "select" && need(3)) {
+        HWND item = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
+        int index = std::atoi(argv[4]);
+        DWORD_PTR result = 0;
+        Send(item, LB_SETCURSEL, index, 0, &result);
+        // -1 (no selection) answers LB_ERR as well.
+        if (index != -1 && static_cast<LRESULT>(result) == LB_ERR)
+            Refuse("list box " + std::string(argv[3]) + " has no item " + argv[4]);
         return 0;
     }
     if (command == "set-text" && need(3)) {

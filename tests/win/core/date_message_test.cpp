@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/date_message.h"
+#include "register_view/date_message.h"
 #include "core/dates.h"
-#include "core/today.h"
+#include "win_base/today.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "shell/app_commands.h"
-#include "shell/build_settings.h"
+#include "storage/app_paths.h"
+#include "win_base/build_settings.h"
 #include "shell/calculator.h"
 #include "win/dialogs/shell_recorder.h"
 #include "win/dialogs/test_windows.h"
@@ -81,6 +82,36 @@ TEST(Help, OpensTheHelpAddressThroughTheShell) {
     EXPECT_TRUE(call.noParameters);
     EXPECT_TRUE(call.noDirectory);
     EXPECT_EQ(call.show, SW_SHOWNORMAL);
+}
+
+TEST(Help, TheLocalPageBesideTheProgramIsOpenedWhenItIsThere) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "tillory_help_probe\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string page = folder + "TilloryHelp.html";
+    DeleteFileA(page.c_str());
+    EXPECT_EQ(HelpTarget(folder), HelpAddress);
+    EXPECT_EQ(HelpTarget(""), HelpAddress);
+    CreateDirectoryA(page.c_str(), nullptr);  // a folder of that name is no page
+    EXPECT_EQ(HelpTarget(folder), HelpAddress);
+    RemoveDirectoryA(page.c_str());
+
+    HANDLE file = CreateFileA(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    EXPECT_EQ(HelpTarget(folder), page);
+
+    const std::string savedBase = BaseFolderPath;
+    BaseFolderPath = folder;
+    StandInMainWindow main(100, 100, 400, 300);
+    ShellRecorder shell;
+    OpenHelp(main.Handle());
+    BaseFolderPath = savedBase;
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    EXPECT_EQ(shell.Calls()[0].file, page);
+    DeleteFileA(page.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 TEST(DllSearch, ADllBesideTheProgramIsNoLongerFoundByName) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "shell/app_commands.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "win/dialogs/expected_dialogs.h"
 #include "win/dialogs/test_windows.h"

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "shell/dialogs/dialog_table.h"
-#include "shell/dialogs/dialog_template_builder.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_template_builder.h"
 #include "win/dialogs/expected_dialogs.h"
 #include "win/dialogs/log_capture.h"
 #include "win/dialogs/template_reader.h"

@@ -1,6 +1,6 @@
 #include "win/dialogs/expected_dialogs.h"
 
-#include "shell/build_settings.h"
+#include "win_base/build_settings.h"
 
 namespace {
 constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kRight = 0x10010002, kTab = 0x10010000,
@@ -21,7 +21,7 @@ ExpectedControl Lst(int id, int x, int y, int w, int h) { return {id, "LISTBOX",
 ExpectedControl Mk() { return S(845, kMarker, "", 0, 0, 1, 1); }
 
 std::vector<ExpectedDialog> Build() {
-    std::vector<ExpectedDialog> d(22);
+    std::vector<ExpectedDialog> d(23);
     d[0] = {"Print Range", kCaption, 136, 119,
             {S(2500, kLabel, "From:", 54, 50, 23, 9), S(2501, kLabel, "To:", 54, 64, 23, 9),
              B(1000, kRadio, "&All", 15, 31, 23, 12), B(1001, kRadio, "&Range", 15, 49, 32, 12),
@@ -131,6 +131,10 @@ std::vector<ExpectedDialog> Build() {
               S(2505, kRight, "Interest Rate:", 3, 104, 50, 8), S(2506, kRight, "Notes:", 3, 116, 50, 8),
               S(2507, kTab, "%", 89, 104, 9, 8), B(1, kPush, "&OK", 57, 158, 31, 14),
               B(2, kPush, "&Cancel", 95, 158, 31, 14), Mk()}};
+    d[22] = {"Restore from Backup", kCaption, 220, 134,
+             {S(2500, kLabel, "Choose the backup to restore:", 6, 6, 200, 9),
+              {2400, "LISTBOX", kList | 0x80, "", 6, 18, 208, 92}, B(1, kDefault, "&Restore", 62, 114, 40, 14),
+              B(2, kPush, "&Cancel", 118, 114, 40, 14), Mk()}};
     return d;
 }
 }  // namespace

@@ -20,5 +20,5 @@ struct ExpectedDialog {
     std::vector<ExpectedControl> controls;
 };
 
-// Index 0..21.
+// Index 0..22.
 const std::vector<ExpectedDialog>& ExpectedDialogs();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialogs/dialog_table.h"
-#include "shell/framework/dialog_base_class.h"
-#include "shell/framework/instance_subclasser.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/framework/dialog_base_class.h"
+#include "window_kit/framework/instance_subclasser.h"
 #include "win/dialogs/log_capture.h"
 #include "win/dialogs/test_windows.h"
 #include "win/support/dialog_answerer.h"

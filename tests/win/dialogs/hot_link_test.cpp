@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/controls/hot_link_text.h"
+#include "window_kit/controls/hot_link_text.h"
 #include "shell/main_window.h"
 #include "win/dialogs/shell_recorder.h"
 #include "win/dialogs/test_windows.h"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "shell/app_commands.h"
-#include "shell/build_settings.h"
-#include "shell/controls/hot_link_text.h"
-#include "shell/dialogs/dialog_table.h"
+#include "win_base/build_settings.h"
+#include "window_kit/controls/hot_link_text.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "win/dialogs/shell_recorder.h"
 #include "win/dialogs/test_windows.h"

@@ -1,6 +1,6 @@
 #include "win/dialogs/shell_recorder.h"
 
-#include "shell/shell_open.h"
+#include "win_base/shell_open.h"
 
 namespace {
 std::vector<RecordedShellCall> g_calls;

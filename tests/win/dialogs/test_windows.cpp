@@ -1,7 +1,7 @@
 #include "win/dialogs/test_windows.h"
 
 #include "shell/app_commands.h"
-#include "shell/dialogs/dialog_table.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 
 namespace {

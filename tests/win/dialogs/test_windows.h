@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "win/support/message_pump.h"
+
 // Sets g_hInst, fills the item list and registers the hot-link class once.
 void PrepareDialogEnvironment();
 
@@ -47,11 +49,7 @@ private:
 template <typename Pred>
 bool PumpUntil(Pred done) {
     for (int i = 0; i < 400 && !done(); ++i) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpMessages();
         if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
     return done();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win/support/dialog_answerer.h"
+#include "win/support/message_pump.h"
 
 struct FixtureTransaction {
     const char* date;  // in the MM/DD/YY format
@@ -22,14 +23,13 @@ struct FixtureTransaction {
 // Creates the main window once per test program (hidden start-up choice).
 HWND FindTestMainWindow();
 
-// Replaces the register with these transactions, in the order given, as an
-// open account, and puts the keyboard focus into (row, field).
-void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* accountPath,
+// Writes these transactions, in the order given, as the account file fileName
+// (of a path, its last part)
+// in a folder of the tests, opens it through the program's OpenAccount, shows
+// the register from its top and puts the keyboard focus into (row, field).
+void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* fileName,
                         bool currentView, int focusRow, int focusField);
 
-// Runs the message loop as the program does (IsDialogMessage for Find first)
-// until no message is waiting.
-void PumpMessages();
 
 // Sends Ctrl+F's command to the main window.
 void SendFindCommand();

@@ -63,7 +63,7 @@ TEST_F(FindNextTest, VisitsEveryOccurrenceInFieldOrderAndWrapsSilently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The search starts at the caret.
-        LoadFixtureAccount(*c.account, "C:\\find\\ORDER.CKB", /*currentView=*/true, 0, c.startField);
+        LoadFixtureAccount(*c.account, "ORDER.CKB", /*currentView=*/true, 0, c.startField);
         SendMessageA(ControlHandles[c.startField], EM_SETSEL, 0, 0);
         HWND dialog = OpenFindDialog(c.text);
         ASSERT_NE(dialog, nullptr);
@@ -93,7 +93,7 @@ TEST_F(FindNextTest, VisitsEveryOccurrenceInFieldOrderAndWrapsSilently) {
 }
 
 TEST_F(FindNextTest, ResumesAtTheCaretTheUserMoved) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 0, DATE_FLD);
     HWND dialog = OpenFindDialog("12");
     ASSERT_NE(dialog, nullptr);
     PressFindNext(dialog);  // the first hit, in row 1's date, and the account is known
@@ -126,7 +126,7 @@ TEST_F(FindNextTest, OptionsOfTheDialogReachTheSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        LoadFixtureAccount(account, "C:\\find\\OPTIONS.CKB", true, 0, DATE_FLD);
+        LoadFixtureAccount(account, "OPTIONS.CKB", true, 0, DATE_FLD);
         HWND dialog = OpenFindDialog(c.text, c.wholeWord, c.matchCase);
         ASSERT_NE(dialog, nullptr);
         DialogAnswerer answerer;
@@ -145,7 +145,7 @@ TEST_F(FindNextTest, OptionsOfTheDialogReachTheSearch) {
 }
 
 TEST_F(FindNextTest, TextFoundNowhereGivesTheMessageAndPutsEverythingBack) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 2, DESCRIPTION_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 2, DESCRIPTION_FLD);
     HWND cell = ControlHandles[7 * 2 + DESCRIPTION_FLD];
     SendMessageA(cell, EM_SETSEL, 2, 5);
     HWND dialog = OpenFindDialog("zzz");
@@ -174,7 +174,7 @@ TEST_F(FindNextTest, AHitBeyondTheFirstScreenBecomesTheTopRow) {
         snprintf(dates[n], sizeof dates[n], "04/%02d/25", n + 1);
         account.push_back({dates[n], "", n == 24 ? "Needle" : "Hay", 1, 0, false});
     }
-    LoadFixtureAccount(account, "C:\\find\\LONG.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(account, "LONG.CKB", true, 0, DATE_FLD);
     HWND dialog = OpenFindDialog("needle");
     ASSERT_NE(dialog, nullptr);
     DialogAnswerer answerer;
@@ -198,7 +198,7 @@ TEST_F(FindNextTest, AHitOnAShortAccountLeftScrolledIsShownInItsRow) {
         snprintf(dates[n], sizeof dates[n], "05/%02d/25", n + 1);
         account.push_back({dates[n], "", n == 6 ? "Needle" : "Hay", 1, 0, false});
     }
-    LoadFixtureAccount(account, "C:\\find\\SHORT.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(account, "SHORT.CKB", true, 0, DATE_FLD);
     // Left scrolled, as after deleting transactions from a longer account.
     g_Register.topIndex = 3;
     g_Register.SetTop(3);
@@ -215,7 +215,7 @@ TEST_F(FindNextTest, AHitOnAShortAccountLeftScrolledIsShownInItsRow) {
 }
 
 TEST_F(FindNextTest, SelectedTextBecomesTheFindText) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 0, DESCRIPTION_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 0, DESCRIPTION_FLD);
     FindDialog::GetFindDialog().SetFindText("previous");
     HWND cell = ControlHandles[DESCRIPTION_FLD];
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "Rent");
@@ -238,7 +238,7 @@ TEST_F(FindNextTest, SelectedTextBecomesTheFindText) {
 }
 
 TEST_F(FindNextTest, AMenuOpeningOrANewFindCommandClosesTheDialog) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 0, DATE_FLD);
     HWND first = OpenFindDialog("Rent");
     ASSERT_NE(first, nullptr);
     SendFindCommand();
@@ -252,7 +252,7 @@ TEST_F(FindNextTest, AMenuOpeningOrANewFindCommandClosesTheDialog) {
 }
 
 TEST_F(FindNextTest, AnotherAccountStartsFromItsFirstTransaction) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 0, DATE_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 0, DATE_FLD);
     HWND dialog = OpenFindDialog("Groceries");
     ASSERT_NE(dialog, nullptr);
     PressFindNext(dialog);
@@ -265,7 +265,7 @@ TEST_F(FindNextTest, AnotherAccountStartsFromItsFirstTransaction) {
     };
     // The caret sits in row 1 of the new account, before the second Groceries;
     // the search still starts at the account's top.
-    LoadFixtureAccount(other, "C:\\find\\OTHER.CKB", true, 1, DESCRIPTION_FLD);
+    LoadFixtureAccount(other, "OTHER.CKB", true, 1, DESCRIPTION_FLD);
     dialog = OpenFindDialog("Groceries");
     ASSERT_NE(dialog, nullptr);
     PressFindNext(dialog);
@@ -281,7 +281,7 @@ TEST_F(FindNextTest, AnEmptyListDoesNothing) {
 }
 
 TEST_F(FindNextTest, AnInvalidEntryStopsTheSearchAndClosesTheDialog) {
-    LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", true, 1, PAYMENT_FLD);
+    LoadFixtureAccount(kSmallAccount, "SMALL.CKB", true, 1, PAYMENT_FLD);
     HWND dialog = OpenFindDialog("zzz");
     ASSERT_NE(dialog, nullptr);
     DialogAnswerer answerer;
@@ -301,7 +301,7 @@ TEST_F(FindNextTest, AnInvalidEntryStopsTheSearchAndClosesTheDialog) {
 TEST_F(FindNextTest, OnlyViewAllSearchesReconciledTransactions) {
     for (bool currentView : {true, false}) {
         SCOPED_TRACE(currentView ? "Current" : "All");
-        LoadFixtureAccount(kSmallAccount, "C:\\find\\SMALL.CKB", currentView, 0, NUM_FLD);
+        LoadFixtureAccount(kSmallAccount, "SMALL.CKB", currentView, 0, NUM_FLD);
         HWND dialog = OpenFindDialog("opening");
         ASSERT_NE(dialog, nullptr);
         DialogAnswerer answerer;

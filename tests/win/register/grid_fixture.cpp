@@ -6,12 +6,16 @@
 
 #include "core/dates.h"
 #include "core/register.h"
+#include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "storage/account_data.h"
 #include "storage/account_file.h"
+#include "win/support/message_pump.h"
+#include "shell/main_window_commands.h"
+#include "workflows/account_workflows.h"
 
 int GridTest::beeps_ = 0;
 
@@ -29,14 +33,6 @@ std::string TempFolder() {
     std::string folder = std::string(path) + "tillory_grid_tests\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
 }
 }  // namespace
 
@@ -106,6 +102,7 @@ void GridTest::TearDown() {
     g_beepCounter = nullptr;
     g_Register.accountOpen = false;
     g_Register.ClearRegister();
+    EntryStateAccountClosed();
     g_Register.modified = false;
     g_Grid.ResetGrid();
     DeleteFileA(accountPath_.c_str());
@@ -125,20 +122,14 @@ void GridTest::OpenAccount(const std::vector<Txn>& txns, bool allView) {
             out.write(reinterpret_cast<const char*>(&record), sizeof record);
         }
     }
-    g_Register.accountOpen = false;
-    g_Register.ClearRegister();
-    g_Grid.ResetGrid();
-    ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, accountPath_.c_str()));
-    ASSERT_TRUE(LoadAccountFile(accountPath_.c_str()));
-    g_Register.currentView = !allView;
-    g_Register.Recalculate();
-    g_Register.ScrollToEnd();
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Register.accountOpen = true;
+    // The program saves the open account before it opens another; the cases
+    // here leave theirs unsaved.
     g_Register.modified = false;
-    g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
-    g_Grid.UpdateScrollBar();
+    // Opened as File > Open opens a picked account, switched to All as the View menu does.
+    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, accountPath_.c_str()));
+    ::OpenAccount();
+    ASSERT_TRUE(g_Register.accountOpen) << accountPath_ << " did not open";
+    if (allView) SendMessageA(g_hWndMain, WM_COMMAND, CmdViewAll, 0);
     answerer_.Clear();
 }
 
@@ -149,7 +140,7 @@ void GridTest::Key(WPARAM virtualKey) {
     if (virtualKey == VK_TAB) SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
     if (virtualKey == VK_RETURN) SendMessageA(GetFocus(), WM_CHAR, '\r', 1);
     SendMessageA(GetFocus(), WM_KEYUP, virtualKey, 0xC0000001);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Type(const char* text) {
@@ -158,7 +149,7 @@ void GridTest::Type(const char* text) {
         ASSERT_NE(focus, nullptr);
         SendMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
     }
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Click(int row, int field, bool right) {
@@ -167,25 +158,25 @@ void GridTest::Click(int row, int field, bool right) {
     UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
     SendMessageA(cell, down, right ? MK_RBUTTON : MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageA(cell, up, 0, MAKELPARAM(3, 3));
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Wheel(int delta) {
     HWND focus = GetFocus();
     ASSERT_NE(focus, nullptr);
     SendMessageA(focus, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))), 0);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Scroll(int code, int position) {
     SendMessageA(g_hWndMain, WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
                  reinterpret_cast<LPARAM>(g_hScrollBar));
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::Command(int id) {
     SendMessageA(g_hWndMain, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    Pump();
+    PumpMessages();
 }
 
 void GridTest::SetCell(int row, int field, const char* text) {

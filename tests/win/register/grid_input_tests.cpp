@@ -1,7 +1,7 @@
 // What the edit-control procedure does with input before the grid sees it,
 // and the edge paths of the guards without an open account.
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"

@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/message_pump.h"
 
 namespace {
 // A small fixed generator: the same seed gives the same actions everywhere.
@@ -224,8 +225,7 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         } else {
             SendMessageA(GetFocus(), WM_PASTE, 0, 0);
         }
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        PumpMessages();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "register_view/scroll_bar_place.h"
+#include "win/support/message_pump.h"
 
 namespace {
 int g_paints = 0;
@@ -26,15 +27,11 @@ protected:
         g_barProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(bar_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
         UpdateWindow(parent_);
-        Pump();
+        PumpMessages();
         g_paints = 0;
     }
     void TearDown() override {
         if (parent_) DestroyWindow(parent_);
-    }
-    static void Pump() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
     SCROLLBARINFO Info() const {
         SCROLLBARINFO info = {};
@@ -84,7 +81,7 @@ TEST_F(ScrollBarPlaceTest, AStepThatMovesTheThumbByLessThanAPixelOnlySetsThePosi
     EXPECT_EQ(GetScrollPos(bar_, SB_CTL), 501);
     EXPECT_TRUE(ScrollBarsLookAlike(before, Info()));
     EXPECT_EQ(g_paints, 0);
-    Pump();
+    PumpMessages();
     EXPECT_EQ(g_paints, 0);  // nor left invalid
 }
 

@@ -2,9 +2,9 @@
 // main window's menu commands.
 #include "core/dates.h"
 #include "core/register.h"
-#include "core/transaction_commands.h"
+#include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 

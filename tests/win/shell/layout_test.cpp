@@ -6,7 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "register_view/edit_grid.h"
-#include "shell/main_window_layout.h"
+#include "register_view/main_window_layout.h"
 #include "shell/single_instance.h"
 
 namespace {

@@ -69,15 +69,6 @@ void RemoveTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 void MainWindowTest::SetUp() {
     // Where the window's destruction saves the options.
     CopyToBuffer(OptionsFilePath, (temp.Path() + "Options.dta").c_str());

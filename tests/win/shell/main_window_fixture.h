@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
-#include "shell/options_file.h"
+#include "storage/options_file.h"
+#include "win/support/message_pump.h"
 
 // A folder of its own under the temp folder, removed with its files at the end.
 class TempFolder {
@@ -56,6 +57,3 @@ protected:
     TempFolder temp;
     HWND window = nullptr;
 };
-
-// Handles messages in the thread's queue (without blocking).
-void PumpMessages();

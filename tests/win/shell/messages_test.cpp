@@ -13,8 +13,10 @@
 #include "core/register.h"
 #include "main_window_fixture.h"
 #include "register_view/edit_grid.h"
+#include "register_view/main_window_layout.h"
+#include "register_view/view_choice.h"
+#include "shell/main_accelerators.h"
 #include "shell/main_window_commands.h"
-#include "shell/main_window_layout.h"
 #include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/account_workflows.h"
@@ -84,25 +86,32 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     const struct { UINT id; const char* text; } items[] = {
         {1002, "Create &New Account..."}, {1003, "&Open Existing Account..."},
         {1004, "&Delete Existing Account..."}, {1030, "&Rename Open Account..."},
-        {1031, "&Export Account Data..."}, {1038, "&Account Info..."}, {1007, "&Print..."},
+        {1031, "&Export Account Data..."}, {1038, "&Account Info..."}, {1060, "Restore from &Backup..."}, {1007, "&Print..."},
         {1023, "E&xit Checkbook"}, {1008, "&New Transaction"}, {1009, "&Delete Transaction"},
         {1040, "&Find...\tCtrl+F"}, {1017, "&Insert Date\tAlt+D"}, {1022, "&Calculator\tF2"},
         {1010, "&Balance Checkbook..."}, {1012, "&Current"}, {1011, "&All"}, {1026, "MM/DD/YY"},
         {1027, "DD/MM/YY"}, {1028, "YY/MM/DD"}, {1029, "YY/DD/MM"}, {1035, "Create Password..."},
         {1036, "Change Password..."}, {1037, "Remove Password..."}, {1016, "&Tillory Help\tF1"},
-        {1000, "&About..."},
+        {1000, "&About..."}, {1050, "&Undo Delete Transaction"}, {1051, "Find Ne&xt\tF3"},
+        {1052, "&First Transaction\tCtrl+Home"}, {1053, "&Last Transaction\tCtrl+End"},
     };
     for (const auto& item : items) EXPECT_EQ(MenuText(menu, item.id), item.text) << item.id;
 
     // Separators and order of the File popup.
     HMENU file = GetSubMenu(menu, 0);
-    const int fileIds[] = {1002, 1003, 0, 1004, 1030, 0, 1031, 0, 1038, 0, 1007, 0, 1023};
-    ASSERT_EQ(GetMenuItemCount(file), 13);
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
+    const int fileIds[] = {1002, 1003, 0, 1004, 1030, 0, 1031, 0, 1038, 0, 1060, 0, 1007, 0, 1023};
+    ASSERT_EQ(GetMenuItemCount(file), 15);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
     HMENU edit = GetSubMenu(menu, 1);
-    const int editIds[] = {1008, 1009, 0, 1040, 0, 1017, 0, 1022, 0, 1010};
-    ASSERT_EQ(GetMenuItemCount(edit), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    const int editIds[] = {1008, 1009, 1050, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010};
+    ASSERT_EQ(GetMenuItemCount(edit), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    // Nothing to undo before a delete.
+    EXPECT_TRUE(GetMenuState(menu, 1050, MF_BYCOMMAND) & MF_GRAYED);
+    HMENU view = GetSubMenu(menu, 2);
+    const int viewIds[] = {1012, 1011, 0, 1052, 1053};
+    ASSERT_EQ(GetMenuItemCount(view), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(view, i)), viewIds[i]) << i;
     HMENU options = GetSubMenu(menu, 3);
     EXPECT_EQ(PopupText(options, 0), "&Date Format");
     EXPECT_EQ(PopupText(options, 1), "&Password Protect");
@@ -149,7 +158,13 @@ TEST_F(MainWindowTest, AcceleratorsTurnTheirKeysIntoCommands) {
         {"F alone", WM_KEYDOWN, 'F', 0, 0, 0},
         {"d without Alt", WM_CHAR, 'd', 0, 0, 0},
         {"Alt+e", WM_SYSCHAR, 'e', altDown, VK_MENU, 0},
-        {"F3", WM_KEYDOWN, VK_F3, 0, 0, 0},
+        {"F3", WM_KEYDOWN, VK_F3, 0, 0, 1051},
+        {"Ctrl+F3", WM_KEYDOWN, VK_F3, 0, VK_CONTROL, 0},
+        {"Ctrl+Home", WM_KEYDOWN, VK_HOME, 0, VK_CONTROL, 1052},
+        {"Ctrl+End", WM_KEYDOWN, VK_END, 0, VK_CONTROL, 1053},
+        {"Home alone", WM_KEYDOWN, VK_HOME, 0, 0, 0},
+        {"End alone", WM_KEYDOWN, VK_END, 0, 0, 0},
+        {"F4", WM_KEYDOWN, VK_F4, 0, 0, 0},
     };
     for (const KeyCase& c : cases) {
         BYTE keys[256] = {};
@@ -178,7 +193,8 @@ DefProc g_realDefProc;
 std::vector<std::pair<UINT, WPARAM>> g_defCalls;
 
 LRESULT WINAPI RecordingDefProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) g_defCalls.push_back({message, wParam});
+    if (message == WM_COMMAND || message == WM_SYSKEYDOWN || message == WM_KEYDOWN)
+        g_defCalls.push_back({message, wParam});
     return g_realDefProc(hWnd, message, wParam, lParam);
 }
 
@@ -227,6 +243,50 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAndControlNotificationsReachDefWin
     for (size_t i = 0; i < std::size(unhandled); ++i)
         EXPECT_EQ(LOWORD(g_defCalls[i].second), unhandled[i]);
     EXPECT_EQ(g_defCalls.back().second, MAKEWPARAM(1131, EN_CHANGE));
+}
+
+// Wine takes a character accelerator with Alt on the letter's key-down; the
+// default window procedure must still see that key-down, or it takes the
+// release of Alt for a bare Alt press and opens the menu bar.
+TEST_F(MainWindowTest, AKeyDownTakenByAnAltAcceleratorStillReachesDefWindowProc) {
+    ASSERT_NE(Create(), nullptr);
+    HACCEL table = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1020));
+    ASSERT_NE(table, nullptr);
+    RecordCommands();
+    const LPARAM altDown = (1 << 29) | 1;
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM key;
+        BYTE modifier;
+        int command;      // what the accelerators make of it, 0 for nothing
+        bool reachesDef;  // the key-down also goes to DefWindowProcA
+    } cases[] = {
+        {"Alt+D key-down", WM_SYSKEYDOWN, 'D', VK_MENU, 1017, true},
+        {"Alt+E key-down", WM_SYSKEYDOWN, 'E', VK_MENU, 0, false},  // left to the loop
+        {"F1 key-down", WM_KEYDOWN, VK_F1, 0, 1016, false},
+        {"Ctrl+Home key-down", WM_KEYDOWN, VK_HOME, VK_CONTROL, 1052, false},
+    };
+    // g_realDefProc stays as an earlier test may have found it: the slot may
+    // still hold the recording procedure.
+    ASSERT_TRUE(PatchDefWindowProc(reinterpret_cast<void*>(RecordingDefProc), &g_realDefProc));
+    for (const auto& c : cases) {
+        BYTE keys[256] = {};
+        if (c.modifier) keys[c.modifier] = 0x80;
+        SetKeyboardState(keys);
+        commands.clear();
+        g_defCalls.clear();
+        MSG msg = {ControlHandles[8], c.message, c.key, c.message == WM_SYSKEYDOWN ? altDown : 1, 0, {0, 0}};
+        bool taken = TranslateMainAccelerator(window, table, msg);
+        EXPECT_EQ(taken, c.command != 0) << c.name;
+        EXPECT_EQ(commands, c.command ? std::vector<int>{c.command} : std::vector<int>{}) << c.name;
+        std::vector<std::pair<UINT, WPARAM>> expected;
+        if (c.reachesDef) expected.push_back({c.message, c.key});
+        EXPECT_EQ(g_defCalls, expected) << c.name;
+    }
+    PatchDefWindowProc(reinterpret_cast<void*>(g_realDefProc), nullptr);
+    BYTE keys[256] = {};
+    SetKeyboardState(keys);
 }
 
 TEST_F(MainWindowTest, OpeningAMenuClosesTheFindWindow) {

@@ -7,7 +7,7 @@
 
 #include "main_window_fixture.h"
 #include "register_view/painting.h"
-#include "shell/main_window_layout.h"
+#include "register_view/main_window_layout.h"
 #include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
 

@@ -7,63 +7,12 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "main_window_fixture.h"
+#include "portable/core/print_test_account.h"
 #include "shell/print_register.h"
 #include "win/support/dialog_answerer.h"
 
-namespace {
-std::vector<TransNode> Account() {
-    const struct { const char* key; const char* text; double payment, deposit; } items[] = {
-        {"20260101", "OPENING BALANCE", 0, 100}, {"20260105", "Groceries", 20, 0},
-        {"20260120", "Pay", 0, 1000},            {"20260201", "Rent", 500, 0},
-        {"", "", 0, 0},  // an unfinished blank row
-    };
-    std::vector<TransNode> nodes(std::size(items));
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        TransRecord& r = nodes[i].record;
-        r = {};
-        std::strncpy(r.dateKey, items[i].key, 8);
-        std::strncpy(r.description, items[i].text, 88);
-        r.payment = items[i].payment;
-        r.deposit = items[i].deposit;
-        nodes[i].next = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-        nodes[i].prev = i ? &nodes[i - 1] : nullptr;
-    }
-    std::memcpy(nodes[0].record.reconciled, "R", 2);
-    return nodes;
-}
-}  // namespace
-
-TEST(PrintRows, AllOrARangeWithTheRunningBalanceOfTheWholeAccount) {
-    g_Date.SetFormat(0);
-    auto nodes = Account();
-    PrintRange all;
-    auto rows = CollectPrintRows(&nodes[0], all);
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].reconciled, "R");
-    EXPECT_EQ(rows[0].deposit, "100.00");
-    EXPECT_EQ(rows[2].deposit, "1,000.00");
-    EXPECT_EQ(rows[3].balance, "580.00");
-
-    PrintRange range;
-    range.all = false;
-    range.fromKey = "20260105";
-    range.toKey = "20260120";
-    rows = CollectPrintRows(&nodes[0], range);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].date, "01/05/26");
-    EXPECT_EQ(rows[0].payment, "20.00");
-    EXPECT_EQ(rows[0].balance, "80.00");  // counts the opening balance before the range
-    EXPECT_EQ(rows[1].balance, "1,080.00");
-}
-
-TEST(PrintRows, RowsPerPageLeaveRoomForTheTitleAndHeadings) {
-    EXPECT_EQ(RowsPerPage(1000, 10), 97);
-    EXPECT_EQ(RowsPerPage(25, 10), 0);
-    EXPECT_EQ(RowsPerPage(100, 0), 0);
-}
-
 TEST(PrintRows, APageDrawsItsTitleHeadingsAndOnlyItsRows) {
-    auto nodes = Account();
+    auto nodes = PrintTestAccount();
     auto rows = CollectPrintRows(&nodes[0], PrintRange());
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info = {};

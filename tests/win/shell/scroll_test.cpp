@@ -12,6 +12,7 @@
 #include "register_view/edit_grid.h"
 #include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
+#include "workflows/account_workflows.h"
 
 namespace {
 class ThumbTest : public MainWindowTest {
@@ -47,17 +48,9 @@ protected:
                 out.write(reinterpret_cast<const char*>(&r), sizeof r);
             }
         }
-        ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, path.c_str()));
-        ASSERT_TRUE(LoadAccountFile(path.c_str()));
-        g_Register.currentView = true;
-        g_Register.Recalculate();
-        g_Register.ScrollToEnd();
-        g_Register.SetTop(g_Register.topIndex);
-        g_Register.FillRows(g_Register.topNode);
-        g_Register.accountOpen = true;
-        g_Register.modified = false;
-        g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
-        g_Grid.UpdateScrollBar();
+        ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, path.c_str()));
+        OpenAccount();
+        ASSERT_TRUE(g_Register.accountOpen) << path << " did not open";
     }
     void ReleaseThumbAt(int position) {
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position),

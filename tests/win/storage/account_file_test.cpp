@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
@@ -162,8 +162,8 @@ TEST_F(AccountFileTest, SaveOfFiveHundredKeepsTheHeaderByteForByte) {
     EXPECT_EQ(saved, original);
     EXPECT_FALSE(g_Register.modified);
     EXPECT_TRUE(answers.Boxes().empty());
-    // Only the account and its side file are left: no temporary.
-    EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");
+    // Only the account, its side file and the day's backup folder are left: no temporary.
+    EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB");
     EXPECT_EQ(ReadBytes(folder / "CHECK1I.CKB").size(), 44u);
 }
 
@@ -237,7 +237,7 @@ TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
     EXPECT_TRUE(g_Register.modified);
     EXPECT_EQ(ReadBytes(path), original);
-    EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");
+    EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB");
 }
 
 TEST_F(AccountFileTest, PathsThatDoNotFitAreRefusedNotCut) {
@@ -309,7 +309,7 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
             EXPECT_EQ(ReadBytes(side) == (accountFault ? newSide : oldSide), true) << "write " << n;
             EXPECT_EQ(g_Register.modified, accountFault) << n;
             EXPECT_EQ(answers.Boxes().size(), accountFault ? 1u : 0u) << n;
-            EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB") << n;
+            EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB") << n;
         }
     }
 
@@ -334,7 +334,7 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
         EXPECT_TRUE(g_Register.modified) << s.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << s.name;
         EXPECT_EQ(answers.Boxes()[0].text, SaveErrorText) << s.name;
-        EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB") << s.name;
+        EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB") << s.name;
     }
 }
 

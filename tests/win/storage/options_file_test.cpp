@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
-#include "shell/app_paths.h"
-#include "shell/options_file.h"
-#include "shell/options_init.h"
-#include "shell/password_verifier.h"
+#include "storage/app_paths.h"
+#include "storage/options_file.h"
+#include "storage/options_init.h"
+#include "storage/password_verifier.h"
 #include "storage/replace_file_win.h"
 #include "win/storage/storage_files.h"
 #include "portable/storage/log_capture.h"

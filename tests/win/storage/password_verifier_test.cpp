@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/password_verifier.h"
+#include "storage/password_verifier.h"
 
 namespace {
 

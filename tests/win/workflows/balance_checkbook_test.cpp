@@ -11,26 +11,6 @@ const char* const Question =
 const char* const BadAmount = "Enter a valid amount in the following\nformat 0,000,000.00.";
 }  // namespace
 
-TEST(BalanceResult, TextsForEachKindOfDifference) {
-    struct Case {
-        double statement, reconciled;
-        const char* text;
-    } cases[] = {
-        {1234.56, 1234.56, "Your account balanced."},
-        {100.0, 100.0005, "Your account balanced."},
-        {1234.57, 1234.56, "Your account did not balance.\nThe difference is $  0.01."},
-        {1000000.01, 1000000.0, "Your account did not balance.\nThe difference is $  0.01."},
-        {100.0, 350.25, "Your account did not balance.\nThe difference is $  -250.25."},
-        {0.0, 1234567.5, "Your account did not balance.\nThe difference is $  -1,234,567.50."},
-        {9999999.99, 0.0, "Your account did not balance.\nThe difference is $  9,999,999.99."},
-        {-9999999.99, 0.0, "Your account did not balance.\nThe difference is $  -9,999,999.99."},
-        {9999999.99, -1.0,
-         "Your account did not balance. The difference is too large to display correctly."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BalanceResultText(c.statement, c.reconciled), c.text) << c.statement << " " << c.reconciled;
-}
-
 class BalanceCheckbookTest : public WorkflowTest {
 protected:
     void SetUp() override {

@@ -3,7 +3,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "storage/account_file.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"

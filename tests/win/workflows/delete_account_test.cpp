@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/options_file.h"
+#include "storage/app_paths.h"
+#include "storage/options_file.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "core/register.h"
-#include "shell/app_paths.h"
+#include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "workflow_fixture.h"
 #include "workflows/account_list.h"

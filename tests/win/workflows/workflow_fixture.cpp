@@ -7,11 +7,12 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "shell/app_paths.h"
-#include "shell/folders.h"
+#include "storage/app_paths.h"
+#include "storage/folders.h"
 #include "shell/main_window.h"
-#include "shell/options_file.h"
-#include "shell/password_verifier.h"
+#include "storage/options_file.h"
+#include "storage/password_verifier.h"
+#include "win/support/message_pump.h"
 #include "workflows/account_workflows.h"
 
 namespace {
@@ -54,14 +55,10 @@ void EnsureMainWindow() {
     ASSERT_NE(CreateMainWindow(instance, SW_SHOWNORMAL), nullptr) << "error " << GetLastError();
 }
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_CLOSE && msg.hwnd == g_hWndMain) continue;  // never end the test window
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
+// The test window lives for the whole program.
+bool IsCloseOfTheMainWindow(const MSG& msg) { return msg.message == WM_CLOSE && msg.hwnd == g_hWndMain; }
+
+void Pump() { PumpMessages(IsCloseOfTheMainWindow); }
 }  // namespace
 
 void WorkflowTest::SetUp() {

@@ -1,0 +1,15 @@
+#include "register_view/account_entry_state.h"
+
+#include "core/description_index.h"
+#include "core/register.h"
+#include "register_view/undo_delete.h"
+
+void EntryStateAccountOpened() {
+    g_Descriptions.Rebuild(g_Register.head);
+    ForgetDeletedTransaction();
+}
+
+void EntryStateAccountClosed() {
+    g_Descriptions.Clear();
+    ForgetDeletedTransaction();
+}

@@ -1,0 +1,123 @@
+#include "register_view/entry_keys.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/check_numbers.h"
+#include "core/description_index.h"
+#include "core/money.h"
+#include "core/register.h"
+#include "register_view/edit_grid.h"
+#include "register_view/grid_beep.h"
+
+namespace {
+// The suggestion on show: which cell, what the user typed, and the entry it came from.
+struct Suggestion {
+    int cellIndex = -1;
+    size_t typedLength = 0;
+    std::string shown;
+    DescriptionEntry entry;
+};
+Suggestion g_suggestion;
+
+bool IsGridCell(int cellIndex, int field) {
+    return cellIndex >= 0 && cellIndex / FieldCount <= LastRow && cellIndex % FieldCount == field;
+}
+
+std::string TextOf(HWND cell) {
+    char text[FieldTextSize] = {};
+    GetWindowTextA(cell, text, sizeof text);
+    return text;
+}
+
+void Selection(HWND cell, DWORD& start, DWORD& end) {
+    start = end = 0;
+    SendMessageA(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+}
+
+std::string KeyOf(const TransRecord& record) {
+    return DescriptionKey(
+        std::string(record.description, strnlen(record.description, sizeof record.description)).c_str());
+}
+
+// A row whose transaction has no description and no amount yet.
+bool RowIsNew(int row) {
+    TransNode* node = g_Register.rowNodes[row];
+    EditRecord* record = g_Grid.editR[row];
+    if (!node || !record) return false;
+    if (node->record.description[0] || node->record.payment != 0.0 || node->record.deposit != 0.0) return false;
+    char payment[FieldTextSize], deposit[FieldTextSize];
+    record->Fields[PAYMENT_FLD]->ReadRaw(payment, sizeof payment);
+    record->Fields[DEPOSIT_FLD]->ReadRaw(deposit, sizeof deposit);
+    return payment[0] == '\0' && deposit[0] == '\0';
+}
+}  // namespace
+
+bool HandleNumShortcut(HWND cell, int cellIndex, WPARAM character) {
+    if ((character != '+' && character != '-') || !IsGridCell(cellIndex, NUM_FLD)) return false;
+    if (!g_Register.rowNodes[cellIndex / FieldCount]) return false;
+    std::string shown = TextOf(cell);
+    int highest = HighestCheckNumber(g_Register.head);
+    std::string number =
+        character == '+' ? NumAfterPlus(highest, shown.c_str()) : NumAfterMinus(highest, shown.c_str());
+    if (number.empty()) {
+        GridBeep();
+        return true;
+    }
+    SetWindowTextA(cell, number.c_str());
+    SendMessageA(cell, EM_SETSEL, number.size(), number.size());
+    g_Register.modified = true;
+    return true;
+}
+
+void SuggestDescription(HWND cell, int cellIndex, WPARAM character) {
+    g_suggestion.cellIndex = -1;
+    // Backspace and control characters take the suggestion away and bring none.
+    if (!IsGridCell(cellIndex, DESCRIPTION_FLD) || character < 0x20 || character == 0x7F) return;
+    std::string typed = TextOf(cell);
+    DWORD start, end;
+    Selection(cell, start, end);
+    if (start != end || end != typed.size()) return;  // only with the caret at the end
+    const DescriptionEntry* entry = g_Descriptions.Complete(typed);
+    if (!entry || entry->text.size() <= typed.size()) return;
+    std::string shown = typed + entry->text.substr(typed.size());
+    SetWindowTextA(cell, shown.c_str());
+    SendMessageA(cell, EM_SETSEL, typed.size(), shown.size());
+    g_suggestion.cellIndex = cellIndex;
+    g_suggestion.typedLength = typed.size();
+    g_suggestion.shown = shown;
+    g_suggestion.entry = *entry;
+}
+
+void AcceptDescription(HWND cell, int cellIndex) {
+    if (g_suggestion.cellIndex != cellIndex || !IsGridCell(cellIndex, DESCRIPTION_FLD)) return;
+    g_suggestion.cellIndex = -1;
+    DWORD start, end;
+    Selection(cell, start, end);
+    // Only the suggestion as it was shown, still selected, is accepted.
+    if (TextOf(cell) != g_suggestion.shown || start != g_suggestion.typedLength ||
+        end != g_suggestion.shown.size())
+        return;
+    const DescriptionEntry& entry = g_suggestion.entry;
+    SetWindowTextA(cell, entry.text.c_str());
+    SendMessageA(cell, EM_SETSEL, entry.text.size(), entry.text.size());
+    g_Register.modified = true;
+    int row = cellIndex / FieldCount;
+    if (!RowIsNew(row) || (entry.payment == 0.0 && entry.deposit == 0.0)) return;
+    int field = entry.payment != 0.0 ? PAYMENT_FLD : DEPOSIT_FLD;
+    double amount = field == PAYMENT_FLD ? entry.payment : entry.deposit;
+    g_Grid.editR[row]->Fields[field]->SetText(FormatAmount(amount).c_str());
+}
+
+void NoteCommittedRecord(const TransRecord& before, const TransRecord& after) {
+    if (std::memcmp(before.description, after.description, sizeof after.description) == 0 &&
+        before.payment == after.payment && before.deposit == after.deposit)
+        return;
+    // A description changed away may have been the only one of its kind, or
+    // the one whose amount was offered: the index is built afresh.
+    if (before.description[0] && KeyOf(before) != KeyOf(after)) {
+        g_Descriptions.Rebuild(g_Register.head);
+        return;
+    }
+    g_Descriptions.Note(after);
+}

@@ -1,5 +1,0 @@
-#include "shell/shell_open.h"
-
-#include <shellapi.h>
-
-ShellExecuteFunction g_ShellExecuteA = ShellExecuteA;

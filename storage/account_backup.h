@@ -1,0 +1,37 @@
+#pragma once
+// Daily backup copies of account files in the "Backup" folder beside them
+// (CKdata\Backup): on the first save of an account each day the file about
+// to be replaced is copied there with its side file, and the ten newest per
+// account are kept.  A backup that cannot be made never stops the save.
+#include <string>
+#include <vector>
+
+#include "storage/backup_names.h"
+
+// "...\CKdata\CHECK1.CKB" -> "...\CKdata\Backup\".
+std::string BackupFolderFor(const std::string& accountPath);
+
+// Called just before an account file is replaced.  The first call of the day
+// (today from the date source) copies the file and its side file; later calls
+// that day do nothing.  A failure is logged and told to the user once per run.
+void BackUpBeforeReplace(const char* accountPath);
+
+// Copies the account file and its side file now, replacing a copy made
+// earlier today; false (logged) when the copy could not be made.
+bool BackUpAccountNow(const std::string& accountPath);
+
+struct BackupEntry {
+    std::string path;    // the backup copy of the account file
+    std::string dayKey;  // "20261221"
+    BackupFigures figures;
+};
+// The backups of that account, newest first, with what each one holds.
+std::vector<BackupEntry> ListBackups(const std::string& accountPath);
+
+// Reads a whole file; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+extern const char* const BackupFailedText;
+extern const char* const BackupFailedCaption;
+// The notice is shown once per run; tests start each case afresh.
+void ResetBackupFailureNotice();

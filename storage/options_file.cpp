@@ -1,0 +1,166 @@
+#include "storage/options_file.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/dates.h"
+#include "storage/app_paths.h"
+#include "storage/options_init.h"
+#include "storage/password_verifier.h"
+#include "storage/log.h"
+#include "storage/options_image.h"
+#include "storage/read_only_media.h"
+
+namespace {
+OPTIONS_INIT g_Options;
+}
+
+OPTIONS_INIT& Options() { return g_Options; }
+OptionsRecord& OptionsData() { return g_Options.record; }
+
+DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[OptionsPathSize]()), mode(fileMode) {
+    access = mode == 0 ? GENERIC_WRITE : mode == 1 ? GENERIC_READ : 0;
+    disposition = mode == 0 ? CREATE_ALWAYS : mode == 1 ? OPEN_EXISTING : OPEN_ALWAYS;
+    // A path that does not fit is refused: nothing is opened under a cut name.
+    if (!CopyToBuffer(path, OptionsPathSize, filePath)) return;
+    if (!SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL))
+        LogMessage("DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
+    if (mode == 0) {
+        if (output_.Create(path, access, share)) handle = output_.Handle();
+    } else {
+        handle = CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+}
+
+DATAFILEBASE::~DATAFILEBASE() {
+    Close();
+    delete[] path;
+}
+
+void DATAFILEBASE::Close() {
+    if (handle == INVALID_HANDLE_VALUE) return;
+    if (mode == 0)
+        output_.Abandon();
+    else
+        CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+}
+
+bool DATAFILEOUTPUT::Write(const void* buffer, DWORD count) {
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bytesWritten = 0;
+    if (!StorageWriteFile(handle, buffer, count, &bytesWritten) || bytesWritten != count) {
+        MessageBoxA(nullptr, "An error occured while trying to write to the file.", "Error: DATAFILEOUTPUT::Write",
+                    MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool DATAFILEOUTPUT::Commit() {
+    if (handle == INVALID_HANDLE_VALUE || mode != 0) return false;
+    handle = INVALID_HANDLE_VALUE;
+    return output_.Commit();
+}
+
+DWORD DATAFILEINPUT::Read(void* buffer, DWORD capacity) {
+    if (handle == INVALID_HANDLE_VALUE) {
+        LogMessage("DATAFILEINPUT::INVALID_HANDLE_VALUE %i", -1);
+        return 0;
+    }
+    fileSize = GetFileSize(handle, nullptr);
+    if (fileSize == 0 || fileSize == INVALID_FILE_SIZE || fileSize > capacity) {
+        Close();
+        return 0;
+    }
+    DWORD got = 0;
+    BOOL ok = ReadFile(handle, buffer, fileSize, &got, nullptr);
+    if (ok && got == 0) {
+        Close();
+        LogMessage("DATAFILEINPUT::Read: Error loading the file. Passed the end of the file.");
+        return 0;
+    }
+    if (!ok || got != fileSize) {
+        Close();
+        LogMessage("DATAFILEINPUT::Read: Error loading the Log file. Did not load all of the data.");
+        return 0;
+    }
+    return got;
+}
+
+OPTIONS_INIT::~OPTIONS_INIT() { delete[] optionsPath; }
+
+bool OPTIONS_INIT::WriteStoredForm() {
+    if (!optionsPath || OnReadOnlyMedia()) return false;
+    OptionsRecord stored = record;
+    std::memset(stored.password, 0, sizeof stored.password);
+    ScrambleMostRecent(stored.mostRecent);
+    DATAFILEOUTPUT out(optionsPath, 0);
+    return out.Write(&stored, sizeof stored) && out.Commit();
+}
+
+void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+    if (!optionsPath) optionsPath = new char[OptionsPathSize];
+    CopyToBuffer(optionsPath, OptionsPathSize, optionsFilePath);
+
+    unsigned char image[sizeof(OptionsRecord)] = {};
+    DATAFILEINPUT in(optionsPath);
+    DWORD size = in.Read(image, sizeof image);
+    OptionsRecord decoded;
+    std::string oldPassword, storedRecent;
+    OptionsImageKind kind = DecodeOptionsImage(image, size, dataFolderPath, decoded, oldPassword, storedRecent);
+    SecureZeroMemory(image, sizeof image);
+    in.Close();
+
+    if (kind == OptionsImageKind::Unusable) {
+        SetDefaultOptions(record);
+        g_Date.SetFormat(0);
+        record.dateFormat = g_Date.m_DateFormat;
+        WriteStoredForm();
+        return;
+    }
+    record = decoded;
+    bool converted = true;
+    if (kind == OptionsImageKind::OldForm && !oldPassword.empty())
+        converted = MakePasswordVerifier(oldPassword.c_str(), record.passwordVerifier);
+    if (!oldPassword.empty()) SecureZeroMemory(&oldPassword[0], oldPassword.size());
+    LogMessage("OPTIONS_INIT::LoadOptions: Most Recent: %s", storedRecent.c_str());
+    g_Date.SetFormat(record.dateFormat);
+    // No copy of the scrambled password may stay on disk; but a password that
+    // could not be turned into a verifier must not be dropped from the file.
+    if (kind == OptionsImageKind::OldForm && converted) WriteStoredForm();
+}
+
+void OPTIONS_INIT::SaveOptions() {
+    record.exitShowState = record.showState;
+    size_t length = strnlen(CurrentAccountPath, PathBufferSize);
+    if (length > 3)
+        CopyToBuffer(record.mostRecent, OptionsPathSize, std::string(CurrentAccountPath, length).c_str());
+    else if (length == 0)
+        std::memset(record.mostRecent, 0, sizeof record.mostRecent);
+    record.signature = -3;
+    record.dateFormat = g_Date.m_DateFormat;
+    WriteStoredForm();
+}
+
+void OPTIONS_INIT::SetPasswordVerifier(const char* text) { MakePasswordVerifier(text, record.passwordVerifier); }
+
+bool OPTIONS_INIT::VerifyPassword(const char* text) const {
+    return CheckPasswordVerifier(record.passwordVerifier, text);
+}
+
+bool OPTIONS_INIT::HasPasswordSet() const { return IsPasswordVerifierSet(record.passwordVerifier); }
+
+void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
+    if (sizeType == 2) record.showState = 3;
+    if (sizeType == 0) record.showState = 1;
+}
+
+void LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+    g_Options.LoadOptions(optionsFilePath, dataFolderPath);
+}
+void SaveOptions() { g_Options.SaveOptions(); }
+void SetPasswordVerifier(const char* text) { g_Options.SetPasswordVerifier(text); }
+bool VerifyPassword(const char* text) { return g_Options.VerifyPassword(text); }
+bool HasPasswordSet() { return g_Options.HasPasswordSet(); }
+void NoteShowState(unsigned sizeType) { g_Options.NoteShowState(sizeType); }

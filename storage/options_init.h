@@ -1,0 +1,70 @@
+#pragma once
+// The raw-file classes of "Options.dta" and the loader and saver object.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "storage/options_file.h"
+#include "storage/replace_file_win.h"
+
+// Mode 0: write (to a temporary beside the path, put in place by Commit);
+// 1: read only, the file must exist; other: opened or created, no access.
+class DATAFILEBASE {
+public:
+    DATAFILEBASE(const char* path, int mode);
+    ~DATAFILEBASE();
+    DATAFILEBASE(const DATAFILEBASE&) = delete;
+    DATAFILEBASE& operator=(const DATAFILEBASE&) = delete;
+    bool IsOpen() const { return handle != INVALID_HANDLE_VALUE; }
+    void Close();
+
+    char* path;  // 772 bytes, zero-filled; empty when the path did not fit
+    int mode;
+    DWORD access;
+    DWORD share = 0;
+    DWORD disposition;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+
+protected:
+    ReplacingFile output_;
+};
+
+class DATAFILEOUTPUT : public virtual DATAFILEBASE {
+public:
+    DATAFILEOUTPUT(const char* path, int mode) : DATAFILEBASE(path, mode) {}
+    bool Write(const void* buffer, DWORD count);
+    // Flushes and puts the written file in place; false leaves the old one.
+    bool Commit();
+
+    DWORD bytesWritten = 0;
+};
+
+class DATAFILEINPUT : public virtual DATAFILEBASE {
+public:
+    explicit DATAFILEINPUT(const char* path) : DATAFILEBASE(path, 1) {}
+    DWORD Read(void* buffer, DWORD capacity);
+
+    DWORD fileSize = 0;
+};
+
+class OPTIONS_INIT {
+public:
+    OPTIONS_INIT() = default;
+    ~OPTIONS_INIT();
+    OPTIONS_INIT(const OPTIONS_INIT&) = delete;
+    OPTIONS_INIT& operator=(const OPTIONS_INIT&) = delete;
+
+    void LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
+    void SaveOptions();
+    void SetPasswordVerifier(const char* text);
+    bool VerifyPassword(const char* text) const;
+    bool HasPasswordSet() const;
+    void NoteShowState(unsigned sizeType);
+
+    char* optionsPath = nullptr;  // 772 bytes once loaded
+    OptionsRecord record = {};
+
+private:
+    // Writes the record in its stored form; true when it was put in place.
+    bool WriteStoredForm();
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "storage/backup_names.h"
+
+namespace {
+
+TEST(BackupNames, NameFromAccountAndDay) {
+    struct Case {
+        const char* account;
+        const char* day;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CHECK1.CKB", "20261221", "CHECK1-2026-12-21.CKB"},
+        {"check7.ckb", "20270101", "check7-2027-01-01.CKB"},
+        {"SAMPLE.CKB", "2026122", ""},   // not eight digits
+        {"SAMPLE.CKB", "2026x221", ""},
+        {"SAMPLE.TXT", "20261221", ""},  // not an account file name
+        {".CKB", "20261221", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BackupFileName(c.account, c.day), c.expected) << c.account << " " << c.day;
+}
+
+TEST(BackupNames, DayKeyOnlyForBackupsOfThatAccount) {
+    struct Case {
+        const char* candidate;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CHECK1-2026-12-21.CKB", "20261221"},
+        {"check1-2026-12-21.ckb", "20261221"},
+        {"CHECK1-2026-12-21I.CKB", ""},   // the backup's side file
+        {"CHECK10-2026-12-21.CKB", ""},   // another account
+        {"CHECK1-2026-12-2.CKB", ""},
+        {"CHECK1-2026/12/21.CKB", ""},
+        {"CHECK1-20261-2-21.CKB", ""},
+        {"CHECK1.CKB", ""},
+        {"CHECK1-2026-12-21.TXT", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BackupDayKey("CHECK1.CKB", c.candidate), c.expected) << c.candidate;
+}
+
+TEST(BackupNames, NewestFirstAndTheTenFileLimit) {
+    std::vector<std::string> folder = {"CHECK1-2026-12-21I.CKB", "SAMPLE-2026-01-01.CKB", "notes.txt"};
+    for (int day = 1; day <= 12; ++day) {
+        char name[32];
+        std::snprintf(name, sizeof name, "CHECK1-2026-11-%02d.CKB", day);
+        folder.push_back(name);
+    }
+    std::vector<std::string> newest = BackupsNewestFirst("CHECK1.CKB", folder);
+    ASSERT_EQ(newest.size(), 12u);
+    EXPECT_EQ(newest.front(), "CHECK1-2026-11-12.CKB");
+    EXPECT_EQ(newest.back(), "CHECK1-2026-11-01.CKB");
+    EXPECT_EQ(BackupsBeyondLimit("CHECK1.CKB", folder),
+              (std::vector<std::string>{"CHECK1-2026-11-02.CKB", "CHECK1-2026-11-01.CKB"}));
+    EXPECT_TRUE(BackupsBeyondLimit("CHECK1.CKB", {"CHECK1-2026-11-01.CKB"}).empty());
+    EXPECT_TRUE(BackupsBeyondLimit("SAMPLE.CKB", folder).empty());
+    // The year counts before the month.
+    EXPECT_EQ(BackupsNewestFirst("CHECK1.CKB", {"CHECK1-2026-12-31.CKB", "CHECK1-2027-01-01.CKB"}).front(),
+              "CHECK1-2027-01-01.CKB");
+}
+
+std::string Image(const std::vector<std::pair<const char*, double>>& records) {
+    std::string image(128, '\0');
+    image[0] = static_cast<char>(0xFE);
+    for (const auto& r : records) {
+        std::string record(128, '\0');
+        std::memcpy(&record[2], r.first, std::strlen(r.first));
+        double payment = r.second < 0 ? -r.second : 0.0, deposit = r.second > 0 ? r.second : 0.0;
+        std::memcpy(&record[112], &payment, 8);
+        std::memcpy(&record[120], &deposit, 8);
+        image += record;
+    }
+    return image;
+}
+
+TEST(BackupNames, FiguresOfAnImage) {
+    std::string image = Image({{"20261201", 100.0}, {"20261202", -30.25}, {"", 0.0}});
+    BackupFigures figures = FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size());
+    EXPECT_TRUE(figures.isAccount);
+    EXPECT_EQ(figures.transactions, 2u);  // the blank row is not counted
+    EXPECT_DOUBLE_EQ(figures.endingBalance, 69.75);
+
+    std::string notAccount = image;
+    notAccount[0] = 0x08;
+    EXPECT_FALSE(FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(notAccount.data()), notAccount.size())
+                     .isAccount);
+    EXPECT_FALSE(FiguresOfAccountImage(nullptr, 0).isAccount);
+}
+
+}  // namespace

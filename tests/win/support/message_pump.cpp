@@ -1,0 +1,14 @@
+#include "win/support/message_pump.h"
+
+#include "win_base/find_window_handle.h"
+
+void PumpMessages(bool (*drop)(const MSG&)) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (drop && drop(msg)) continue;
+        HWND find = FindDialogWindow();
+        if (find && IsDialogMessageA(find, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}

@@ -1,0 +1,260 @@
+// Daily backups on save, the ten-copy limit, a failed backup, the account
+// lists beside the backup folder, and File > Restore from Backup.
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "portable/storage/log_capture.h"
+#include "storage/app_paths.h"
+#include "shell/main_window.h"
+#include "shell/main_window_commands.h"
+#include "storage/account_backup.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+#include "workflow_fixture.h"
+#include "workflows/account_list.h"
+#include "workflows/account_workflows.h"
+#include "workflows/restore_backup.h"
+
+namespace {
+constexpr int RestoreListId = 2400;
+
+CalendarDay g_day = {2026, 12, 21};
+CalendarDay TestDay() { return g_day; }
+
+std::string BackupPath(const std::string& name) { return DataFolderPath + "Backup\\" + name; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool IsFile(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void RemoveBackupFolder() {
+    std::string folder = DataFolderPath + "Backup";
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string path = folder + "\\" + found.cFileName;
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+    DeleteFileA(folder.c_str());  // a plain file some tests put in its way
+}
+
+void CopyInto(const std::string& from, const std::string& to) {
+    CreateDirectoryA((DataFolderPath + "Backup").c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from << " -> " << to;
+}
+
+// Changes the first transaction's description in memory, as an edit would.
+void EditFirstDescription(const char* text) {
+    ASSERT_NE(g_Register.head, nullptr);
+    std::strncpy(g_Register.head->record.description, text, 88);
+    g_Register.modified = true;
+}
+
+std::vector<std::string> Lines(HWND dialog, int id) {
+    std::vector<std::string> lines;
+    HWND box = GetDlgItem(dialog, id);
+    int count = (int)SendMessageA(box, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+        char text[256] = {};
+        SendMessageA(box, LB_GETTEXT, i, (LPARAM)text);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+class Backups : public WorkflowTest {
+protected:
+    void SetUp() override {
+        WorkflowTest::SetUp();
+        RemoveBackupFolder();
+        ResetBackupFailureNotice();
+        g_day = {2026, 12, 21};
+        SetTodaySource(TestDay);
+    }
+    void TearDown() override {
+        CloseAccount();
+        RemoveBackupFolder();
+        WorkflowTest::TearDown();
+    }
+    void OpenChecking(int transactions = 2) {
+        std::vector<TestTransaction> list = {{"20261201", 0.0, 100.0, false, "OPENING BALANCE"},
+                                             {"20261205", 25.5, 0.0, false, "Groceries"},
+                                             {"20261207", 10.0, 0.0, false, "Bus"}};
+        list.resize(transactions);
+        WriteAccount("CHECK1.CKB", "Checking", list);
+        OpenFile("CHECK1.CKB");
+        ASSERT_TRUE(g_Register.accountOpen);
+    }
+};
+
+TEST_F(Backups, TheFirstSaveOfADayCopiesTheFileAboutToBeReplacedAndLaterSavesThatDayDoNot) {
+    OpenChecking();
+    std::string original = ReadRaw("CHECK1.CKB");
+    std::string originalSide = ReadRaw("CHECK1I.CKB");
+    ASSERT_FALSE(originalSide.empty());
+
+    EditFirstDescription("First edit");
+    ASSERT_TRUE(SaveAccount());
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21I.CKB")), originalSide);
+    std::string afterFirst = ReadRaw("CHECK1.CKB");
+    EXPECT_NE(afterFirst, original);
+
+    EditFirstDescription("Second edit");
+    ASSERT_TRUE(SaveAccount());
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original) << "the second save of the day made a copy";
+    EXPECT_NE(ReadRaw("CHECK1.CKB"), afterFirst);
+
+    std::string beforeNextDay = ReadRaw("CHECK1.CKB");
+    g_day = {2026, 12, 22};
+    EditFirstDescription("Next day");
+    ASSERT_TRUE(SaveAccount());
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-22.CKB")), beforeNextDay);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original);
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+TEST_F(Backups, TheTenNewestCopiesOfAnAccountAreKept) {
+    OpenChecking();
+    // Eleven older copies with their side files, and another account's copy.
+    for (int day = 1; day <= 11; ++day) {
+        char name[40], side[40];
+        std::snprintf(name, sizeof name, "CHECK1-2026-11-%02d.CKB", day);
+        std::snprintf(side, sizeof side, "CHECK1-2026-11-%02dI.CKB", day);
+        CopyInto(DataPath("CHECK1.CKB"), BackupPath(name));
+        CopyInto(DataPath("CHECK1I.CKB"), BackupPath(side));
+    }
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("SAMPLE-2026-01-01.CKB"));
+
+    EditFirstDescription("Edit");
+    ASSERT_TRUE(SaveAccount());
+    std::vector<BackupEntry> kept = ListBackups(DataPath("CHECK1.CKB"));
+    ASSERT_EQ(kept.size(), 10u);
+    EXPECT_EQ(kept.front().dayKey, "20261221");
+    EXPECT_EQ(kept.back().dayKey, "20261103");
+    for (const char* gone : {"CHECK1-2026-11-01.CKB", "CHECK1-2026-11-01I.CKB", "CHECK1-2026-11-02.CKB",
+                             "CHECK1-2026-11-02I.CKB"})
+        EXPECT_FALSE(IsFile(BackupPath(gone))) << gone;
+    EXPECT_TRUE(IsFile(BackupPath("CHECK1-2026-11-03I.CKB")));
+    EXPECT_TRUE(IsFile(BackupPath("SAMPLE-2026-01-01.CKB"))) << "another account's copies are its own";
+}
+
+TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
+    OpenChecking();
+    WriteRaw("Backup", "a plain file where the folder belongs");
+    LogCapture log;
+    EditFirstDescription("Edit one");
+    EXPECT_TRUE(SaveAccount());
+    g_day = {2026, 12, 22};
+    EditFirstDescription("Edit two");
+    EXPECT_TRUE(SaveAccount());
+    EXPECT_FALSE(g_Register.modified);
+    EXPECT_NE(ReadRaw("CHECK1.CKB").find("Edit two"), std::string::npos);
+    std::vector<std::string> expected = {std::string("[") + BackupFailedCaption + "] " + BackupFailedText};
+    std::vector<std::string> shown;
+    for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+    EXPECT_EQ(shown, expected);
+    answers.Clear();
+    std::vector<std::string> lines = log.Messages();
+    ASSERT_EQ(lines.size(), 2u) << "one line per failed backup";
+    EXPECT_EQ(lines[0].rfind("Backup: the folder " + DataFolderPath + "Backup\\ cannot be made", 0), 0u) << lines[0];
+}
+
+TEST_F(Backups, AccountListsAndCountsNeverSeeTheBackupFolder) {
+    OpenChecking();
+    EditFirstDescription("Edit");
+    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(IsFile(BackupPath("CHECK1-2026-12-21.CKB")));
+    CloseAccount();
+    EXPECT_EQ(CountAccountFiles(), 1);
+    EXPECT_EQ(ExistingAccountFiles(), std::vector<std::string>{DataPath("CHECK1.CKB")});
+    AccountList list(ListTitleDelete);
+    BuildAccountList(list);
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].fileName, "CHECK1.CKB");
+}
+
+TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCurrentState) {
+    OpenChecking(1);
+    std::string yesterday = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string current = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-19.CKB"));
+
+    std::vector<std::string> lines;
+    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
+        lines = Lines(dialog, RestoreListId);
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);  // the newest: yesterday
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+
+    EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-20\t1 transaction\tending balance 100.00",
+                                                "2026-12-19\t3 transactions\tending balance 64.50"}));
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), yesterday);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), current) << "the state before the restore is kept";
+    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(g_Register.Count(), 1u);
+    EXPECT_EQ(WindowTitle(), "Tillory - [Checking]");
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+TEST_F(Backups, CancelInTheRestoreListChangesNothing) {
+    OpenChecking(1);
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string current = ReadRaw("CHECK1.CKB");
+    answers.HandleNextDialog(OnceActive(ClickButton(IDCANCEL)));
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), current);
+    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_FALSE(IsFile(BackupPath("CHECK1-2026-12-21.CKB")));
+    EXPECT_EQ(ListBackups(DataPath("CHECK1.CKB")).size(), 1u);
+}
+
+TEST_F(Backups, ADamagedBackupIsNotRestored) {
+    OpenChecking(3);
+    std::string current = ReadRaw("CHECK1.CKB");
+    CreateDirectoryA((DataFolderPath + "Backup").c_str(), nullptr);
+    std::ofstream(BackupPath("CHECK1-2026-12-20.CKB"), std::ios::binary) << "\x08not an account";
+    std::vector<std::string> lines;
+    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
+        lines = Lines(dialog, RestoreListId);
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"2026-12-20\t(damaged: cannot be restored)"});
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), current);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Restore from Backup");
+    answers.Clear();
+}
+
+TEST_F(Backups, WithoutABackupRestoreSaysSo) {
+    OpenChecking();
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "There is no backup of this account yet.\nTillory makes one in CKdata\\Backup on the first save of "
+              "each day.");
+    answers.Clear();
+}
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Process-wide state of the one main window (handles, fonts, brush, offsets):
+// the register, storage and the dialogs read it without the window procedure.
+#include <windows.h>
+
+constexpr int GridControlBaseId = 1130;
+constexpr int OpeningTotalId = 1263;
+constexpr int EndingTotalId = 1264;
+constexpr int ControlCount = 135;  // 19 x 7 grid cells and the two totals
+
+extern HINSTANCE g_hInst;
+extern HWND g_hWndMain;
+extern HMENU g_hMenu;
+extern HACCEL g_hAccel;
+extern HWND ControlHandles[ControlCount];  // by control id - 1130
+extern HWND g_hScrollBar;
+extern WNDPROC g_EditClassProc;            // the edit class's own procedure
+extern int ClientWidth;
+extern int GridOffsetX;
+extern RECT SavedWindowRect;
+extern HFONT RegisterFont;
+extern HFONT DialogBoldFont;
+extern HFONT FindFont;
+extern HBRUSH g_WhiteBrush;
+constexpr int ViewCurrentCommandId = 1012;  // View > Current
+extern int ViewMenuId;                     // the checked View item
+extern bool FirstPaintPending;

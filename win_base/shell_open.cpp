@@ -1,0 +1,5 @@
+#include "win_base/shell_open.h"
+
+#include <shellapi.h>
+
+ShellExecuteFunction g_ShellExecuteA = ShellExecuteA;

@@ -1,0 +1,110 @@
+#include "window_kit/controls/hot_link_text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "win_base/shell_open.h"
+
+namespace {
+
+struct HotLinkRecord {
+    HFONT font;
+    char* target;
+};
+
+// Chosen at registration; Tillory registers with 0 (white background).
+int g_backgroundFlag = 0;
+
+HotLinkRecord* RecordOf(HWND window) {
+    return reinterpret_cast<HotLinkRecord*>(GetWindowLongPtrA(window, 0));
+}
+
+void Paint(HWND window, HotLinkRecord* record) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    int length = GetWindowTextLengthA(window);
+    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    int shown = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+
+    HGDIOBJ baseFont = record && record->font ? static_cast<HGDIOBJ>(record->font) : GetStockObject(SYSTEM_FONT);
+    LOGFONTA logFont = {};
+    GetObjectA(baseFont, sizeof logFont, &logFont);
+    logFont.lfUnderline = TRUE;
+    HFONT underlined = CreateFontIndirectA(&logFont);
+    HGDIOBJ previous = SelectObject(dc, underlined);
+
+    SetBkColor(dc, g_backgroundFlag == 0 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, RGB(0, 0, 255));
+    TextOutA(dc, 0, 0, text.data(), shown > 0 ? shown : 0);
+
+    SelectObject(dc, previous);
+    DeleteObject(underlined);
+    EndPaint(window, &ps);
+}
+
+}  // namespace
+
+LRESULT CALLBACK HotLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    HotLinkRecord* record = RecordOf(window);
+    switch (message) {
+        case WM_CREATE: {
+            auto* fresh = static_cast<HotLinkRecord*>(std::calloc(1, sizeof(HotLinkRecord)));
+            if (!fresh) return -1;
+            SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(fresh));
+            return 0;
+        }
+        case WM_SETFONT:
+            if (record) record->font = reinterpret_cast<HFONT>(wParam);
+            if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT: return record ? reinterpret_cast<LRESULT>(record->font) : 0;
+        case HotLinkSetTarget:
+            if (record) {
+                std::free(record->target);
+                record->target = nullptr;
+                if (const char* target = reinterpret_cast<const char*>(wParam)) {
+                    size_t size = std::strlen(target) + 1;
+                    record->target = static_cast<char*>(std::malloc(size));
+                    if (record->target) std::memcpy(record->target, target, size);
+                }
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+            if (record && record->target)
+                g_ShellExecuteA(window, nullptr, record->target, nullptr, nullptr, SW_SHOWNORMAL);
+            return 0;
+        case WM_PAINT: Paint(window, record); return 0;
+        case WM_DESTROY:
+            if (record) {
+                std::free(record->target);
+                std::free(record);
+                SetWindowLongPtrA(window, 0, 0);
+            }
+            return 0;
+        default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+const char* HotLinkTarget(HWND link) {
+    HotLinkRecord* record = RecordOf(link);
+    return record ? record->target : nullptr;
+}
+
+void RegisterHotLinkClass(HINSTANCE instance, const char* cursorName, int backgroundFlag) {
+    g_backgroundFlag = backgroundFlag;
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = HotLinkWndProc;
+    wc.cbClsExtra = 0;
+    wc.cbWndExtra = sizeof(LONG_PTR);  // the record's address
+    wc.hInstance = instance;
+    wc.hIcon = nullptr;
+    wc.hCursor = static_cast<HCURSOR>(LoadImageA(instance, cursorName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+    // Without the module's hand cursor, the system's hand is the closest match.
+    if (!wc.hCursor) wc.hCursor = LoadCursorA(nullptr, IDC_HAND);
+    wc.hbrBackground = backgroundFlag == 0 ? reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1) : nullptr;
+    wc.lpszMenuName = nullptr;
+    wc.lpszClassName = "HotLinkText";
+    RegisterClassA(&wc);
+}

@@ -1,0 +1,37 @@
+// Centring a table dialog over the main window and giving its controls the
+// shared dialog font.
+#include "window_kit/dialogs/dialog_entries.h"
+#include "win_base/main_window_state.h"
+
+namespace {
+HFONT ChosenFont(int fontChoice) {
+    switch (fontChoice) {
+        case DialogFontRegister: return RegisterFont;
+        case DialogFontFind: return FindFont;
+        default: return DialogBoldFont;
+    }
+}
+}  // namespace
+
+void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset) {
+    RECT dialogRect = {};
+    GetWindowRect(dialog, &dialogRect);
+    RECT mainRect = {};
+    GetWindowRect(g_hWndMain, &mainRect);
+    // The size comes from the last known rectangle, the place from now.
+    const int mainWidth = SavedWindowRect.right - SavedWindowRect.left;
+    const int mainHeight = SavedWindowRect.bottom - SavedWindowRect.top;
+    const int width = dialogRect.right - dialogRect.left;
+    const int height = dialogRect.bottom - dialogRect.top;
+    const int x = mainRect.left + (mainWidth - width) / 2;
+    const int y = mainRect.top + (mainHeight - height) / 2 + verticalOffset;
+    MoveWindow(dialog, x, y, width, height, FALSE);
+
+    if (index < 0) return;
+    const DialogControlEntry* entry = DialogItemListAt(index);
+    if (!entry) return;
+    HFONT font = ChosenFont(fontChoice);
+    for (; entry->className; ++entry) {
+        SendDlgItemMessageA(dialog, entry->id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}

@@ -1,0 +1,140 @@
+#include "workflows/restore_backup.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/money.h"
+#include "core/register.h"
+#include "storage/acct_info.h"
+#include "storage/app_paths.h"
+#include "storage/backup_names.h"
+#include "storage/log.h"
+#include "storage/replace_file_win.h"
+#include "win_base/main_window_state.h"
+#include "win_base/message_box.h"
+#include "window_kit/dialogs/dialog_table.h"
+#include "workflows/account_workflows.h"
+
+namespace {
+const char* const Caption = "Restore from Backup";
+constexpr int ListId = 2400;
+
+struct RestoreChoice {
+    std::vector<BackupEntry> entries;
+    int picked = -1;
+};
+
+INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* choice = reinterpret_cast<RestoreChoice*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG: {
+        choice = reinterpret_cast<RestoreChoice*>(lParam);
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        PrepareDialog(dialog, DLG_RESTORE_BACKUP, DialogFontBold, 0);
+        HWND list = GetDlgItem(dialog, ListId);
+        INT stops[] = {56, 120};
+        SendMessageA(list, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
+        for (const auto& entry : choice->entries)
+            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(BackupListLine(entry).c_str()));
+        SendMessageA(list, LB_SETCURSEL, 0, 0);
+        SetFocus(list);
+        return FALSE;
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case ListId:
+            if (HIWORD(wParam) != LBN_DBLCLK) return TRUE;
+            [[fallthrough]];
+        case IDOK: {
+            LRESULT index = SendDlgItemMessageA(dialog, ListId, LB_GETCURSEL, 0, 0);
+            choice->picked = index == LB_ERR ? -1 : static_cast<int>(index);
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        }
+        break;
+    }
+    return TableDialogDefault(dialog, message, wParam);
+}
+
+// Writes bytes in target's place through the temporary beside it.
+bool ReplaceWith(const std::string& target, const std::string& bytes) {
+    ReplacingFile out;
+    if (!out.Create(target, GENERIC_READ | GENERIC_WRITE, 0)) return false;
+    DWORD written = 0;
+    if (!bytes.empty() &&
+        (!StorageWriteFile(out.Handle(), bytes.data(), static_cast<DWORD>(bytes.size()), &written) ||
+         written != bytes.size())) {
+        out.Abandon();
+        return false;
+    }
+    return out.Commit();
+}
+
+void ReopenAccount(const std::string& accountPath) {
+    CopyToBuffer(SelectedAccountPath, accountPath.c_str());
+    OpenAccount();
+    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+}
+}  // namespace
+
+std::string BackupListLine(const BackupEntry& entry) {
+    std::string line = DayKeyAsIsoDate(entry.dayKey) + "\t";
+    if (!entry.figures.isAccount) return line + "(damaged: cannot be restored)";
+    size_t n = entry.figures.transactions;
+    line += std::to_string(n) + (n == 1 ? " transaction" : " transactions");
+    return line + "\tending balance " + WithSeparators(FormatAmount(entry.figures.endingBalance));
+}
+
+bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry& backup) {
+    std::string bytes;
+    bool readable = ReadWholeFile(backup.path, bytes);
+    BackupFigures figures =
+        FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (!readable || !figures.isAccount || !figures.storable) {
+        ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.", Caption);
+        return false;
+    }
+    std::string sideBytes;
+    bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
+    if (!BackUpAccountNow(accountPath)) {
+        ShowInfo("Tillory could not back up the account as it is now, so it has not restored the older copy.\n"
+                 "The account has not been changed.",
+                 Caption);
+        return false;
+    }
+    if (!ReplaceWith(accountPath, bytes)) {
+        LogMessage("Restore: replacing %s failed: error %i", accountPath.c_str(), static_cast<int>(GetLastError()));
+        ShowInfo("The account could not be replaced with the backup copy.\nThe account has not been changed.",
+                 Caption);
+        return false;
+    }
+    // The texts go with the copy they were saved with; a failure keeps the current ones.
+    if (hasSide && !ReplaceWith(SideFilePath(accountPath), sideBytes))
+        LogMessage("Restore: the side file of %s was not replaced", accountPath.c_str());
+    return true;
+}
+
+void RestoreFromBackup() {
+    if (!g_Register.accountOpen) {
+        ShowInfo("There is no open account to restore.", Caption);
+        return;
+    }
+    std::string accountPath = CurrentAccountPath;
+    RestoreChoice choice;
+    choice.entries = ListBackups(accountPath);
+    if (choice.entries.empty()) {
+        ShowInfo("There is no backup of this account yet.\n"
+                 "Tillory makes one in CKdata\\Backup on the first save of each day.",
+                 Caption);
+        return;
+    }
+    if (DialogBoxFromTable(g_hWndMain, DLG_RESTORE_BACKUP, RestoreListProc, reinterpret_cast<LPARAM>(&choice)) !=
+            IDOK ||
+        choice.picked < 0 || choice.picked >= static_cast<int>(choice.entries.size()))
+        return;
+    if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
+    ReopenAccount(accountPath);
+}
