@@ -36,7 +36,7 @@ void FillTransaction(TransRecord& r, size_t i, size_t n) {
     unsigned day = static_cast<unsigned>(i * 365 * 20 / n);
     r.year = static_cast<uint16_t>(2000 + day / 365);
     r.dayOfYear = static_cast<uint16_t>(day % 365 + 1);
-    std::snprintf(r.dateKey, sizeof r.dateKey, "%04u0101", static_cast<unsigned>(r.year));
+    std::snprintf(r.dateKey, sizeof r.dateKey, "%04u0101", static_cast<unsigned>(r.year) % 10000u);
     if (i < n / 10) r.reconciled[0] = 'R';
     std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
     if (i % 3 == 0) r.deposit = 100.25; else r.payment = 33.4;

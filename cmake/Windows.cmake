@@ -2,11 +2,11 @@
 # cross-compiling emulator) and the end-to-end harness.
 enable_language(RC)
 
-set(WIN_LIBS user32 gdi32 comdlg32 shell32 bcrypt winmm)
+# Only KnownDLLs are imported; bcrypt and winmm are looked up in System32 at
+# run time (storage/system_library_win.h).
+set(WIN_LIBS user32 gdi32 comdlg32 shell32)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-# The log's clock (timeGetTime) is the portable code's one Win32 import.
-target_link_libraries(tillory_core PUBLIC winmm)
 target_link_libraries(tillory_win_base PUBLIC ${WIN_LIBS})
 target_compile_definitions(tillory_win_base PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 # The whole program without WinMain: the top layer and everything below.

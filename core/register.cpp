@@ -12,41 +12,59 @@
 Register g_Register;
 
 // Nodes come from chunks allocated back to back, so walking the list in order
-// walks memory in order; freed nodes are kept on a free list for reuse.
+// walks memory in order; freed nodes are kept on a free list for reuse.  The
+// chunks stay when the register is cleared: the next account opened takes
+// its nodes from memory already touched, instead of paying a page fault for
+// every few nodes.
 struct Register::Pool {
     static constexpr size_t FirstChunk = 256;
     static constexpr size_t LargestChunk = 65536;
 
-    struct FreeChunk {
-        void operator()(TransNode* chunk) const { std::free(chunk); }
+    struct Chunk {
+        TransNode* nodes;
+        size_t size;
+        bool used;  // holds bytes of earlier nodes: not all zero any more
     };
-    std::vector<std::unique_ptr<TransNode, FreeChunk>> chunks;
-    size_t chunkSize = 0;
-    size_t usedInLast = 0;
+    std::vector<Chunk> chunks;
+    size_t current = 0;      // the chunk nodes are taken from
+    size_t usedInCurrent = 0;
     TransNode* freeList = nullptr;
 
-    TransNode* Allocate() {
-        TransNode* node;
+    ~Pool() {
+        for (Chunk& chunk : chunks) std::free(chunk.nodes);
+    }
+
+    // A node whose bytes are to be set by the caller; zeroed says whether they already are 0.
+    TransNode* Take(bool& zeroed) {
         if (freeList) {
-            node = freeList;
+            TransNode* node = freeList;
             freeList = node->next;
-            std::memset(&node->record, 0, sizeof node->record);
-            node->balance = 0.0;
-            node->next = nullptr;
-            node->prev = nullptr;
+            zeroed = false;
             return node;
         }
-        if (chunks.empty() || usedInLast == chunkSize) {
-            size_t size = chunks.empty() ? FirstChunk : std::min(chunkSize * 2, LargestChunk);
+        while (current < chunks.size() && usedInCurrent == chunks[current].size) {
+            ++current;
+            usedInCurrent = 0;
+        }
+        if (current == chunks.size()) {
+            size_t size = chunks.empty() ? FirstChunk : std::min(chunks.back().size * 2, LargestChunk);
             // calloc: fresh nodes are already all zero bytes (a blank record,
             // balance 0.0, null links), and large blocks come zeroed from the system.
             void* block = std::calloc(size, sizeof(TransNode));
             if (!block) throw std::bad_alloc();
-            chunks.emplace_back(static_cast<TransNode*>(block));
-            chunkSize = size;
-            usedInLast = 0;
+            chunks.push_back({static_cast<TransNode*>(block), size, false});
+            usedInCurrent = 0;
         }
-        return chunks.back().get() + usedInLast++;
+        Chunk& chunk = chunks[current];
+        zeroed = !chunk.used;
+        return chunk.nodes + usedInCurrent++;
+    }
+
+    TransNode* Allocate() {
+        bool zeroed;
+        TransNode* node = Take(zeroed);
+        if (!zeroed) std::memset(static_cast<void*>(node), 0, sizeof *node);
+        return node;
     }
 
     void Free(TransNode* node) {
@@ -56,9 +74,9 @@ struct Register::Pool {
     }
 
     void ReleaseAll() {
-        chunks.clear();
-        chunkSize = 0;
-        usedInLast = 0;
+        for (size_t i = 0; i <= current && i < chunks.size(); ++i) chunks[i].used = true;
+        current = 0;
+        usedInCurrent = 0;
         freeList = nullptr;
     }
 };
@@ -84,9 +102,23 @@ void Register::SetRowView(IRowView* view) { view_ = view; }
 
 int Register::FocusedRow() const { return view_ ? view_->FocusedRow() : -1; }
 
+TransNode* Register::AppendNewRow() {
+    bool known = tail && !fullPassNeeded_;
+    TransNode* node = AppendBlank();
+    // A blank row at the end moves no balance before it.
+    if (known) {
+        fullPassNeeded_ = false;
+        if (!staleFrom_) staleFrom_ = node;
+        ++pendingVisible_;
+    }
+    return node;
+}
+
 TransNode* Register::AppendBlank() {
     TransNode* node = pool_->Allocate();
     node->prev = tail;
+    // Whoever appends may write the record in place at once.
+    fullPassNeeded_ = true;
     if (tail) {
         tail->next = node;
     } else {
@@ -99,8 +131,35 @@ TransNode* Register::AppendBlank() {
     return node;
 }
 
+void Register::AppendRecords(const TransRecord* records, size_t count) {
+    NoteStructureChanged();
+    for (size_t i = 0; i < count; ++i) {
+        bool zeroed;
+        TransNode* node = pool_->Take(zeroed);
+        node->record = records[i];
+        node->balance = 0.0;
+        node->next = nullptr;
+        node->prev = tail;
+        if (tail) {
+            tail->next = node;
+        } else {
+            head = node;
+            topNode = node;
+            saveCursor = nullptr;
+        }
+        tail = node;
+    }
+    count_ += count;
+}
+
+void Register::NoteStructureChanged() {
+    fullPassNeeded_ = true;
+    knownTopNode_ = nullptr;
+}
+
 TransNode* Register::InsertBlankBefore(TransNode* node) {
     if (!node) return AppendBlank();
+    NoteStructureChanged();
     TransNode* blank = pool_->Allocate();
     blank->next = node;
     blank->prev = node->prev;
@@ -116,6 +175,15 @@ TransNode* Register::InsertBlankBefore(TransNode* node) {
 
 void Register::Unlink(TransNode* node) {
     if (!node) return;
+    if (node == tail && node->prev && !IsReconciled(node->record) && !fullPassNeeded_ &&
+        (!staleFrom_ || staleFrom_ == node)) {
+        // The unfinished last row going again: only the totals change.
+        staleFrom_ = node->prev;
+        --pendingVisible_;
+        if (knownTopNode_ == node) knownTopNode_ = nullptr;
+    } else {
+        NoteStructureChanged();
+    }
     if (node->prev) node->prev->next = node->next; else head = node->next;
     if (node->next) node->next->prev = node->prev; else tail = node->prev;
     // Nothing may keep pointing at the freed node; callers set these again as they need.
@@ -138,6 +206,9 @@ void Register::ClearRegister() {
     openingBalance = endingBalance = 0.0;
     count_ = 0;
     pool_->ReleaseAll();
+    NoteStructureChanged();
+    staleFrom_ = nullptr;
+    pendingVisible_ = 0;
 }
 
 void Register::Reposition(int row) { RepositionMoved(row); }
@@ -147,24 +218,111 @@ bool Register::RepositionMoved(int row) {
     TransNode* node = rowNodes[row];
     if (!node || node->record.dateKey[0] == '\0') return false;
 
+    // Balances travel with their records: a reconciled record's balance stays
+    // right when an outstanding one moves past it.
     bool moved = false;
     while (node->prev && SortsBefore(node->record, node->prev->record)) {
         std::swap(node->record, node->prev->record);
+        std::swap(node->balance, node->prev->balance);
         node = node->prev;
         moved = true;
     }
-    if (moved) SetTop(topIndex);
+    if (moved) {
+        NoteMoved(node, node);
+        SetTop(topIndex);
+    }
 
     bool movedUp = moved;
-    node = rowNodes[row];
+    TransNode* first = rowNodes[row];
+    node = first;
     moved = false;
     while (node->next && SortsBefore(node->next->record, node->record)) {
         std::swap(node->record, node->next->record);
+        std::swap(node->balance, node->next->balance);
         node = node->next;
         moved = true;
     }
-    if (moved) SetTop(topIndex);
+    if (moved) {
+        NoteMoved(first, node);
+        SetTop(topIndex);
+    }
     return movedUp || moved;
+}
+
+void Register::NoteMoved(TransNode* firstChanged, TransNode* movedTo) {
+    // Which node is the index-th visible one may have changed.
+    knownTopNode_ = nullptr;
+    if (IsReconciled(movedTo->record))
+        fullPassNeeded_ = true;  // the reconciled ones changed order
+    else
+        NoteStaleFrom(firstChanged);
+}
+
+void Register::NoteStaleFrom(TransNode* node) {
+    if (fullPassNeeded_) return;
+    if (!staleFrom_ || staleFrom_ == node)
+        staleFrom_ = node;
+    else
+        fullPassNeeded_ = true;  // two places; which comes first is not known without a walk
+}
+
+void Register::NoteChangedRecords() { NoteStructureChanged(); }
+
+void Register::NoteEdit(TransNode* node, const TransRecord& before) {
+    const TransRecord& after = node->record;
+    bool markSame = IsReconciled(before) == IsReconciled(after);
+    bool amountsSame = std::memcmp(&before.payment, &after.payment, sizeof before.payment) == 0 &&
+                       std::memcmp(&before.deposit, &after.deposit, sizeof before.deposit) == 0;
+    if (markSame && amountsSame) return;
+    if (!markSame || IsReconciled(after))
+        NoteStructureChanged();  // the reconciled total moves, and with it every outstanding balance
+    else
+        NoteStaleFrom(node);
+}
+
+BalanceStatus Register::UpdateBalances() {
+    if (fullPassNeeded_ || balancesView_ != currentView) return Recalculate();
+    if (!staleFrom_) return lastStatus_;
+    return RecalculateFrom(staleFrom_);
+}
+
+// Only the records from `from` on changed, and the reconciled ones kept their
+// order and amounts: the reconciled total, the opening balance and every
+// balance before `from` stand, and the running balances go on from the last
+// one before it.  The same sums in the same order as Recalculate.
+BalanceStatus Register::RecalculateFrom(TransNode* from) {
+    // An out-of-range balance before `from` would have to be found again.
+    if (lastStatus_ != BalanceOk) return Recalculate();
+    bool ending = false;
+    double running;
+    if (currentView) {
+        // Outstanding rows run on from the total of all reconciled ones.
+        running = openingBalance;
+        for (TransNode* p = from->prev; p; p = p->prev)
+            if (!IsReconciled(p->record)) {
+                running = p->balance;
+                break;
+            }
+        for (TransNode* n = from; n; n = n->next) {
+            if (IsReconciled(n->record)) continue;
+            running = SnapToZero(n->record.deposit - n->record.payment + running);
+            n->balance = running;
+            if (OutOfDisplayRange(running)) ending = true;
+        }
+    } else {
+        running = from->prev ? from->prev->balance : 0.0;
+        for (TransNode* n = from; n; n = n->next) {
+            running = SnapToZero(n->record.deposit - n->record.payment + running);
+            n->balance = running;
+            if (OutOfDisplayRange(running)) ending = true;
+        }
+    }
+    endingBalance = running;
+    visibleCount += pendingVisible_;
+    pendingVisible_ = 0;
+    staleFrom_ = nullptr;
+    lastStatus_ = ending ? BalanceEndingTooLarge : BalanceOk;
+    return lastStatus_;
 }
 
 BalanceStatus Register::Recalculate() {
@@ -236,25 +394,70 @@ BalanceStatus Register::Recalculate() {
         if (ending) status = BalanceEndingTooLarge;
     }
     visibleCount = visible;
-    return static_cast<BalanceStatus>(status);
+    fullPassNeeded_ = false;
+    balancesView_ = currentView;
+    staleFrom_ = nullptr;
+    pendingVisible_ = 0;
+    lastStatus_ = static_cast<BalanceStatus>(status);
+    // Whoever changed records before this pass may have changed which are visible.
+    knownTopNode_ = nullptr;
+    return lastStatus_;
 }
 
 void Register::SetTop(int index) {
-    TransNode* node = head;
-    if (!node) {
-        topNode = nullptr;
-        return;
-    }
-    if (!currentView) {
-        for (int i = 0; i < index && node->next; ++i) node = node->next;
+    topNode = head ? VisibleNodeAt(index) : nullptr;
+}
+
+// The index-th visible node, or the tail when there are fewer (as a walk from
+// the head ends).  The walk starts from the head, the tail or the node found
+// last time, whichever is nearest.
+TransNode* Register::VisibleNodeAt(int index) {
+    bool all = !currentView;
+    auto shown = [all](const TransNode* n) { return all || !IsReconciled(n->record); };
+    if (index < 0) index = 0;
+    long visible = -1;  // unknown
+    if (all)
+        visible = static_cast<long>(count_);
+    else if (!fullPassNeeded_ && balancesView_ == currentView)
+        visible = visibleCount + pendingVisible_;
+    if (visible >= 0 && index >= visible) return tail;
+
+    TransNode* node;
+    int at;
+    long fromHead = index;
+    long fromTail = visible >= 0 ? visible - 1 - index : -1;
+    bool known = knownTopNode_ && knownTopView_ == currentView;
+    long fromKnown = known ? std::labs(static_cast<long>(index) - knownTopIndex_) : -1;
+    if (known && fromKnown <= fromHead && (fromTail < 0 || fromKnown <= fromTail)) {
+        node = knownTopNode_;
+        at = knownTopIndex_;
+    } else if (fromTail >= 0 && fromTail < fromHead) {
+        node = tail;
+        while (!shown(node)) node = node->prev;
+        at = static_cast<int>(visible - 1);
     } else {
-        while (IsReconciled(node->record) && node->next) node = node->next;
-        for (int i = 0; i < index && node->next; ++i) {
-            node = node->next;
-            while (IsReconciled(node->record) && node->next) node = node->next;
-        }
+        node = head;
+        while (!shown(node) && node->next) node = node->next;
+        if (!shown(node)) return node;  // nothing visible: the tail
+        at = 0;
     }
-    topNode = node;
+    // Backward only toward a node known to exist; forward as the walk from the head goes.
+    while (at > index) {
+        node = node->prev;
+        while (!shown(node)) node = node->prev;
+        --at;
+    }
+    while (at < index && node->next) {
+        node = node->next;
+        while (!shown(node) && node->next) node = node->next;
+        ++at;
+    }
+    if (at == index && shown(node)) {
+        knownTopNode_ = node;
+        knownTopIndex_ = index;
+        knownTopView_ = currentView;
+    }
+    return node;
 }
 
 void Register::FillRows(TransNode* start) { Fill(start, false); }
@@ -269,7 +472,7 @@ void Register::Fill(TransNode* start, bool balancesKnown) {
 
     lastFilledRow = -1;
     for (TransNode*& rowNode : rowNodes) rowNode = nullptr;
-    if (!balancesKnown || moved) Recalculate();
+    if (!balancesKnown || moved) UpdateBalances();
 
     TransNode* cur = start;
     for (int row = 0; row < RowCount; ++row) {
@@ -287,8 +490,8 @@ void Register::Fill(TransNode* start, bool balancesKnown) {
             if (view_) view_->ClearRow(row);
             rowNodes[row] = nullptr;
         } else {
-            TransNode* blank = AppendBlank();
-            Recalculate();
+            TransNode* blank = AppendNewRow();
+            UpdateBalances();
             rowNodes[0] = blank;
             if (view_) {
                 view_->LoadRow(0, blank->record);
@@ -309,6 +512,15 @@ void Register::RefreshTotals() {
 
 void Register::RefreshBalances(TransNode* start) {
     Recalculate();
+    ShowBalancesFrom(start);
+}
+
+void Register::ShowUpdatedBalances(TransNode* start) {
+    UpdateBalances();
+    ShowBalancesFrom(start);
+}
+
+void Register::ShowBalancesFrom(TransNode* start) {
     TransNode* cur = start;
     for (int row = 0; row < RowCount; ++row) {
         if (currentView)

@@ -59,6 +59,12 @@ public:
     int FocusedRow() const;           // the grid's focused row, -1 without a grid
 
     TransNode* AppendBlank();
+    // AppendBlank for the grid's new last row, which stays blank until a
+    // commit notes its edit: the balances before it stand.
+    TransNode* AppendNewRow();
+    // Appends count records at once (the loader's path): one pass, nodes taken
+    // in a row from the node memory.
+    void AppendRecords(const TransRecord* records, size_t count);
     TransNode* InsertBlankBefore(TransNode* node);
     // Also drops the node from rowNodes, and moves topNode (to a neighbour) and
     // saveCursor (to prev) off it, so nothing points at freed memory.
@@ -66,10 +72,24 @@ public:
     // Also resets the row table, top, counts and totals of the emptied list.
     void ClearRegister();
     void Reposition(int row);
+    // The full pass over every transaction.
     BalanceStatus Recalculate();
+    // The register's own edits (commits, moves, the new last row) leave a note
+    // of where balances may be stale; this brings them up to date from there
+    // only, or does the full pass when the notes do not say enough.  It gives
+    // what Recalculate would give.
+    BalanceStatus UpdateBalances();
+    // A record's fields were changed in place from before: notes what the
+    // balances need (nothing when no amount and no mark changed).
+    void NoteEdit(TransNode* node, const TransRecord& before);
+    // Records were changed behind the register's back: the next update is a
+    // full pass.  Code that writes a record's amounts or mark directly must
+    // call this (or Recalculate) before the next fill or SetTop.
+    void NoteChangedRecords();
     void SetTop(int index);
     // When start is topNode, the rows are filled from topNode as it stands
-    // after the focused record has been repositioned.
+    // after the focused record has been repositioned.  Balances are brought up
+    // to date as UpdateBalances does.
     void FillRows(TransNode* start);
     // FillRows for a caller that has just recalculated, with nothing changed
     // since: the pass over every transaction is skipped unless the focused
@@ -77,6 +97,8 @@ public:
     void FillRowsWithBalancesKnown(TransNode* start);
     void RefreshTotals();
     void RefreshBalances(TransNode* start);
+    // RefreshBalances after UpdateBalances rather than a full pass.
+    void ShowUpdatedBalances(TransNode* start);
     TransNode* NextForSave();
     void ScrollToEnd();
     size_t Count() const { return count_; }
@@ -84,6 +106,27 @@ public:
 private:
     bool RepositionMoved(int row);
     void Fill(TransNode* start, bool balancesKnown);
+    void ShowBalancesFrom(TransNode* start);
+    BalanceStatus RecalculateFrom(TransNode* from);
+    void NoteStaleFrom(TransNode* node);
+    void NoteMoved(TransNode* firstChanged, TransNode* movedTo);
+    void NoteStructureChanged();
+    TransNode* VisibleNodeAt(int index);
+
+    // What the balances, totals and counts stand for: right as of the last
+    // pass, except from staleFrom_ on (the records before it unchanged, the
+    // reconciled ones in the same order with the same amounts) and for
+    // pendingVisible_ rows appended since.  fullPassNeeded_ when unknown.
+    bool fullPassNeeded_ = true;
+    bool balancesView_ = true;
+    BalanceStatus lastStatus_ = BalanceOk;
+    TransNode* staleFrom_ = nullptr;
+    int pendingVisible_ = 0;
+    // The node at a visible index, kept from the last SetTop so that scrolling
+    // steps from there rather than from the head.
+    TransNode* knownTopNode_ = nullptr;
+    int knownTopIndex_ = 0;
+    bool knownTopView_ = true;
     IRowView* view_;
     size_t count_ = 0;
     struct Pool;

@@ -1,21 +1,44 @@
-// Any bytes as "Options.dta": refused, or a valid record whose recent path is
-// either empty or a plain file name inside the data folder.
+// Any bytes as "Options.dta", through what start-up does with them: a fresh
+// start only for no bytes at all; otherwise a valid record whose recent path
+// is empty or a plain file name inside the data folder, and no password set
+// only where the bytes themselves say there is none.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "storage/options_image.h"
 
+namespace {
+bool AllZero(const unsigned char* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+        if (bytes[i]) return false;
+    return true;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     static const char folder[] = "F:\\Tillory\\CKdata\\";
     OptionsRecord record;
-    SetDefaultOptions(record);
+    std::memset(&record, 0x5A, sizeof record);
     std::string password, stored;
-    OptionsImageKind kind = DecodeOptionsImage(data, size, folder, record, password, stored);
-    if (kind == OptionsImageKind::Unusable) return 0;
+    OptionsLoadKind kind = LoadOptionsImage(data, size, size > 0, folder, record, password, stored);
+    if ((kind == OptionsLoadKind::Defaults) != (size == 0)) std::abort();
     if (!IsValidOptionsRecord(record)) std::abort();
     if (password.size() > 8) std::abort();
-    if (kind == OptionsImageKind::Current && !password.empty()) std::abort();
+    if (kind != OptionsLoadKind::OldForm && !password.empty()) std::abort();
+    if (!IsVerifierWellFormed(record.passwordVerifier) && record.passwordVerifier.iterations != 0xFFFFFFFFu)
+        std::abort();
+    // No password set (and none to convert): only from no bytes, or from a
+    // whole file whose password fields are all zero.
+    bool noPassword = AllZero(reinterpret_cast<const unsigned char*>(&record.passwordVerifier),
+                              sizeof record.passwordVerifier) &&
+                      password.empty();
+    if (noPassword && size != 0) {
+        const size_t at = offsetof(OptionsRecord, password);
+        bool oldFormEmpty = size == OptionsOldFormSize && kind == OptionsLoadKind::OldForm;
+        bool currentEmpty = size == sizeof(OptionsRecord) && AllZero(data + at, size - at);
+        if (!oldFormEmpty && !currentEmpty) std::abort();
+    }
     size_t length = strnlen(record.mostRecent, sizeof record.mostRecent);
     if (length >= sizeof record.mostRecent) std::abort();
     for (size_t i = length; i < sizeof record.mostRecent; ++i)

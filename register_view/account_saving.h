@@ -4,3 +4,6 @@
 // the register's modified flag, or the unsaved change would be forgotten.
 bool SaveRegisterAccount();
 bool UnsavedAfterFailedSave();
+// The same, except that nothing is written when the account's files already
+// hold what the save would write and nothing is marked changed.
+bool SaveRegisterAccountIfChanged();

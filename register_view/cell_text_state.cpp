@@ -7,6 +7,7 @@
 namespace {
 // False until the grid has set a text itself and nothing has touched it since.
 bool g_known[ControlCount] = {};
+bool g_selectionEmpty[ControlCount] = {};
 }  // namespace
 
 bool CellTextTouched(int cellIndex) {
@@ -19,6 +20,48 @@ void MarkCellTextTouched(int cellIndex) {
 
 void MarkCellTextKnown(int cellIndex) {
     if (cellIndex >= 0 && cellIndex < ControlCount) g_known[cellIndex] = true;
+}
+
+bool CellMaySelect(int cellIndex) {
+    return cellIndex < 0 || cellIndex >= ControlCount || !g_selectionEmpty[cellIndex];
+}
+
+void MarkCellSelectionEmpty(int cellIndex) {
+    if (cellIndex >= 0 && cellIndex < ControlCount) g_selectionEmpty[cellIndex] = true;
+}
+
+void MarkCellMaySelect(int cellIndex) {
+    if (cellIndex >= 0 && cellIndex < ControlCount) g_selectionEmpty[cellIndex] = false;
+}
+
+bool MayChangeCellSelection(unsigned message) {
+    switch (message) {
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_ERASEBKGND:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case EM_GETSEL:
+    case WM_GETDLGCODE:
+    case WM_GETFONT:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_NCACTIVATE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_NCCALCSIZE:
+    case WM_SHOWWINDOW:
+    case WM_GETOBJECT:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool MayChangeCellText(unsigned message) {

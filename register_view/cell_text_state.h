@@ -7,3 +7,11 @@ void MarkCellTextTouched(int cellIndex);
 void MarkCellTextKnown(int cellIndex);
 // For the edit-control procedure: true for messages that may change the text.
 bool MayChangeCellText(unsigned message);
+
+// Whether a grid control may hold a selection: false only after the grid
+// found it empty and no message since could have made one.
+bool CellMaySelect(int cellIndex);
+void MarkCellSelectionEmpty(int cellIndex);
+void MarkCellMaySelect(int cellIndex);
+// For the edit-control procedure: false only for messages known to leave the selection alone.
+bool MayChangeCellSelection(unsigned message);

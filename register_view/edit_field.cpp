@@ -54,10 +54,13 @@ void EditField::SetText(const char* text) {
     // edit control costs; an unchanged text that nobody touched is not resent.
     if (!CellTextTouched(HandleIndex()) && std::strcmp(m_Shown, m_Text) == 0) {
         // Setting the text would also drop a selection; do that much, or old
-        // highlights stay in cells the cursor has left.
+        // highlights stay in cells the cursor has left.  A cell known to hold
+        // none since it was last asked is not asked again.
+        if (!CellMaySelect(HandleIndex())) return;
         DWORD start = 0, end = 0;
         SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         if (start != end) SendMessageA(control, EM_SETSEL, 0, 0);
+        MarkCellSelectionEmpty(HandleIndex());
         return;
     }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));

@@ -77,10 +77,14 @@ void EditWindw::ResetAllFocusFields(int row) {
         if (record) record->m_FocusField = DATE_FLD;
 }
 
-void EditWindw::ResetGrid() {
+void EditWindw::ResetGridFocus() {
     m_Focus = 1;
     m_Field = 2;
     ResetAllFocusFields(-1);
+}
+
+void EditWindw::ResetGrid() {
+    ResetGridFocus();
     for (EditRecord* record : editR)
         if (record) record->Clear();
     m_OpeningTotal.SetText("");

@@ -23,6 +23,8 @@ public:
     void SetCurrentCell(int row, int field);
     void ResetAllFocusFields(int row);
     void ResetGrid();
+    // ResetGrid without clearing the cells, for a fill that sets every one of them.
+    void ResetGridFocus();
     int ReadDateStateOfRow(int row);
     int ValidateDateOfRow(int row);
     bool ValidateAllRows();

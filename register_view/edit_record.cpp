@@ -99,11 +99,25 @@ bool EditRecord::ReadAmount(int field, double& value) {
     return true;
 }
 
+TransNode* EditRecord::NodeHolding(const TransRecord& record) const {
+    TransNode* node = g_Register.rowNodes[m_Row];
+    return node && &node->record == &record ? node : nullptr;
+}
+
+void EditRecord::NoteEdit(const TransRecord& record, const TransRecord& before) const {
+    if (TransNode* node = NodeHolding(record))
+        g_Register.NoteEdit(node, before);
+    else
+        g_Register.NoteChangedRecords();
+}
+
 int EditRecord::GetInput(TransRecord& record) {
     const TransRecord before = record;
     m_InputError = false;
     m_DateState = DateInvalid;
     char text[FieldTextSize];
+    // The balances are brought up to date from this row only, and only when
+    // its amounts or its mark changed (NoteEdit with before).
 
     Fields[RECONCILE_FLD]->GetInput(text);
     text[1] = '\0';
@@ -118,6 +132,7 @@ int EditRecord::GetInput(TransRecord& record) {
 
     Fields[DATE_FLD]->GetInput(text);
     if (!g_Date.ParseDate(text)) {
+        NoteEdit(record, before);
         ShowRegisterDateMessage();
         m_InputError = true;
         return 1;
@@ -135,11 +150,13 @@ int EditRecord::GetInput(TransRecord& record) {
     CopyInto(record.description, sizeof record.description, text, 88);
 
     if (!ReadAmount(PAYMENT_FLD, m_Payment)) {
+        NoteEdit(record, before);
         ShowAmountError();
         m_InputError = true;
         return 1;
     }
     if (!ReadAmount(DEPOSIT_FLD, m_Deposit)) {
+        NoteEdit(record, before);
         LogMessage("2 EditRecord::GetInput");
         ShowAmountError();
         m_InputError = true;
@@ -165,13 +182,16 @@ int EditRecord::GetInput(TransRecord& record) {
         record.payment = 0.0;
     }
 
-    BalanceStatus status = g_Register.Recalculate();
+    NoteEdit(record, before);
+    BalanceStatus status = g_Register.UpdateBalances();
     if (status != BalanceOk) {
         ShowBalanceStatusMessage(status);
+        const TransRecord rejected = record;
         if (keepPayment)
             record.deposit = m_Deposit;
         else
             record.payment = m_Payment;
+        NoteEdit(record, rejected);
         m_DateState = DateInvalid;
         m_InputError = true;
         return 1;

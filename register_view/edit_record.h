@@ -2,6 +2,7 @@
 // One grid row: seven edit fields through which one TransRecord is shown and
 // typed, the checks and messages of reading it back, and where the focus goes
 // after each key.
+#include "core/register.h"
 #include "core/trans_record.h"
 #include "register_view/edit_field.h"
 #include "register_view/grid_event.h"
@@ -73,6 +74,9 @@ private:
     void ApplyTable(const GridEvent& event);
     void ShowAmountError();
     bool ReadAmount(int field, double& value);
+    // The register's node of a record this row read into (null for any other record).
+    TransNode* NodeHolding(const TransRecord& record) const;
+    void NoteEdit(const TransRecord& record, const TransRecord& before) const;
 
     int m_BaseId;
     int m_Row;

@@ -86,8 +86,11 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
     (payment ? m_Payment : m_Deposit) = value;
     TransRecord* record = ShownRecord();
     const TransRecord before = record ? *record : TransRecord{};
-    if (record) (payment ? record->payment : record->deposit) = value;
-    BalanceStatus status = g_Register.Recalculate();
+    if (record) {
+        (payment ? record->payment : record->deposit) = value;
+        NoteEdit(*record, before);
+    }
+    BalanceStatus status = g_Register.UpdateBalances();
     if (status != BalanceOk) {
         ShowBalanceStatusMessage(status);
         m_Action = ActionRejected;

@@ -65,6 +65,7 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     // through here; Ctrl+C still copies.
     if (OnReadOnlyMedia() && message == WM_CONTEXTMENU) return 0;
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
+    if (MayChangeCellSelection(message)) MarkCellMaySelect(cell);
     switch (message) {
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);

@@ -87,7 +87,7 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
                 if (!CommitFocusedRow()) return 0;
                 LoadFocusedRow();
             }
-            g_Register.RefreshBalances(g_Register.topNode);
+            g_Register.ShowUpdatedBalances(g_Register.topNode);
             SaveRegisterAccount();
             if (Focused().m_FocusField == RECONCILE_FLD) {
                 if (g_Register.currentView)

@@ -18,7 +18,7 @@ bool EditWindw::RecalculateReportsStatus() {
     // A commit that just succeeded has recalculated with nothing to report, and
     // nothing has changed since; 100,000 transactions make a second pass costly.
     if (m_StatusKnownOk) return false;
-    return g_Register.Recalculate() != BalanceOk;
+    return g_Register.UpdateBalances() != BalanceOk;
 }
 
 bool EditWindw::CommitFocusedRow() {
@@ -44,7 +44,7 @@ void EditWindw::LoadFocusedRow() {
 void EditWindw::StoreFocusedRow() {
     if (!g_Register.modified) return;
     LoadFocusedRow();
-    g_Register.RefreshBalances(g_Register.topNode);
+    g_Register.ShowUpdatedBalances(g_Register.topNode);
     SaveRegisterAccount();
 }
 
@@ -99,10 +99,10 @@ bool EditWindw::DropEmptyLastRow() {
     if (wasTop) {
         // The blank was the first row shown: the grid must not keep a freed node.
         if (g_Register.topIndex > 0) g_Register.topIndex -= 1;
-        g_Register.Recalculate();
+        g_Register.UpdateBalances();
         g_Register.SetTop(g_Register.topIndex);
     }
-    bool saved = SaveRegisterAccount();
+    bool saved = SaveRegisterAccountIfChanged();
     // Refill unless transactions remain of which none is visible (View >
     // Current with all reconciled): that fill would append a new blank at
     // once, and the command that follows (a view change, say) must start from

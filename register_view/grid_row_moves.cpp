@@ -53,7 +53,7 @@ bool EditWindw::NextRow(const GridEvent& event) {
             else
                 R().FillRowsWithBalancesKnown(R().topNode);
             if (!R().rowNodes[LastRow]) {
-                R().AppendBlank();
+                R().AppendNewRow();
                 m_Field = DATE_FLD;
                 SetTopAndFill();
                 appended = true;
@@ -72,7 +72,7 @@ bool EditWindw::NextRow(const GridEvent& event) {
         if (wasModified && R().currentView && step == 0) R().FillRows(R().topNode);
         m_Focus = std::min(m_Focus + step, static_cast<int>(LastRow));
         if (!R().rowNodes[m_Focus]) {
-            R().AppendBlank();
+            R().AppendNewRow();
             R().FillRows(R().topNode);
             m_Field = DATE_FLD;
             FocusCell(m_Focus, DATE_FLD);
@@ -122,7 +122,7 @@ bool EditWindw::AmountChanged() {
     if (!CommitFocusedRow()) return false;
     if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && R().modified) {
         LoadFocusedRow();
-        R().RefreshBalances(R().topNode);
+        R().ShowUpdatedBalances(R().topNode);
     }
     return true;
 }

@@ -18,5 +18,5 @@ void ShowBalanceStatusMessage(BalanceStatus status) {
 
 void ShowRegisterDateMessage() {
     CloseFindDialog();
-    ShowDateError(g_hWndMain, DateErrorRegister);
+    ShowDateError(MessageOwner(), DateErrorRegister);
 }

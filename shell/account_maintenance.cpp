@@ -1,4 +1,4 @@
-// Print, Rename, Export, Account Info and the three password commands of the File and Options menus.
+// Print, Rename, Export, Import, Account Info and the three password commands of the File and Options menus.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 #include "register_view/edit_grid.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/export_account.h"
+#include "shell/import_transactions.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win_base/message_box.h"
@@ -31,6 +32,10 @@ const char* const PasswordLengthText = "Your password needs to be between 1 to 8
 const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
 const char* const NewLengthText = "Your new password needs to be between 1 to 8 characters long.";
 const char* const SetSuffix = " If you forget your password,\nyou can reset it by reinstalling Tillory.";
+const char* const CreateNotSavedText = "Your password could not be saved in Options.dta.\nNo password has been set.";
+const char* const ChangeNotSavedText =
+    "Your new password could not be saved in Options.dta.\nYour old password is still in force.";
+const char* const RemoveNotSavedText = "Options.dta could not be written.\nPassword protection has not been removed.";
 
 std::string ControlText(HWND dialog, int id) {
     HWND control = GetDlgItem(dialog, id);
@@ -86,22 +91,28 @@ bool AskPassword(PasswordEntry& entry) {
 bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= PasswordMaxLength; }
 
 // The step Create and Change end with: the password typed again in the
-// confirm dialog `index`; when both match it is set and setText shown.  Both
-// copies are wiped either way.  True when they did not match (ask again).
+// confirm dialog `index`; when both match it is set, written to Options.dta at
+// once (a password only "set" in memory would be gone after a crash) and
+// setText shown, or notSavedText when the write failed.  Both copies are
+// wiped either way.  True when they did not match (ask again).
 bool ConfirmAndSet(int index, std::string& typed, const char* mismatchText, const std::string& setText,
-                   const char* setCaption) {
+                   const char* setCaption, const char* notSavedText) {
     PasswordEntry confirm{index, {}, {}};
     if (!AskPassword(confirm)) {
         Wipe(typed);
         return false;
     }
     bool same = confirm.first == typed;
-    if (same) SetPasswordVerifier(typed.c_str());
+    bool stored = same && StorePasswordVerifier(typed.c_str());
     Wipe(typed);
     Wipe(confirm.first);
     if (!same) {
         ShowInfo(mismatchText, "Password Error");
         return true;
+    }
+    if (!stored) {
+        ShowInfo(notSavedText, "Password Error");
+        return false;
     }
     ShowInfo(setText.c_str(), setCaption);
     return false;
@@ -121,7 +132,7 @@ void CreatePassword() {
             continue;
         }
         if (ConfirmAndSet(DLG_CONFIRM_PASSWORD, entry.first, "The two passwords you entered do not match.\nTry again.",
-                          std::string("Your password has been set.") + SetSuffix, "Password Set"))
+                          std::string("Your password has been set.") + SetSuffix, "Password Set", CreateNotSavedText))
             continue;
         return;
     }
@@ -152,7 +163,8 @@ void ChangePassword() {
             continue;
         }
         if (ConfirmAndSet(DLG_CONFIRM_NEW_PASSWORD, entry.second, "The two passwords you entered do not match.",
-                          std::string("Your new password has been set.") + SetSuffix, "New Password Set"))
+                          std::string("Your new password has been set.") + SetSuffix, "New Password Set",
+                          ChangeNotSavedText))
             continue;
         return;
     }
@@ -172,10 +184,13 @@ void RemovePassword() {
             ShowInfo("The password you entered is not correct.", "Password Incorrect");
             continue;
         }
-        if (MessageBoxA(g_hWndMain, "Are you sure you want to remove password protection?",
+        if (MessageBoxA(MessageOwner(), "Are you sure you want to remove password protection?",
                         "Remove Password", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
-        SetPasswordVerifier("");
+        if (!StorePasswordVerifier("")) {
+            ShowInfo(RemoveNotSavedText, "Remove Password");
+            return;
+        }
         ShowInfo("Password protection has been removed.", "Remove Password");
         return;
     }
@@ -231,6 +246,9 @@ bool RunAccountMaintenanceCommand(HWND window, int id) {
             return true;
         case CmdRemovePassword:
             if (CheckForErrors(window)) RemovePassword();
+            return true;
+        case CmdImport:
+            if (CheckForErrors(window)) ImportTransactions();
             return true;
         default: return false;
     }

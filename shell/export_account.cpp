@@ -5,12 +5,18 @@
 
 #include <cstring>
 
+#include "core/dates.h"
 #include "core/register.h"
+#include "interchange/export_file_name.h"
+#include "interchange/export_writer.h"
+#include "interchange/import_values.h"
 #include "register_view/edit_grid.h"
-#include "storage/account_csv.h"
 #include "storage/app_paths.h"
+#include "shell/export_target.h"
 #include "shell/main_window.h"
 #include "win_base/message_box.h"
+#include "shell/print_register.h"
+#include "storage/account_file.h"
 
 namespace {
 const char* const ExportCaption = "Export Account Data";
@@ -26,36 +32,38 @@ BOOL AskSavePath(OPENFILENAMEA* dialog) {
     return show ? show(dialog) : FALSE;
 }
 
-// The account file's name with ".csv" instead of its extension.
-std::string SuggestedName() {
-    std::string path = CurrentAccountPath;
-    size_t slash = path.rfind('\\');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.resize(dot);
-    if (name.empty() || name == "new") name = "Account";
-    return name + ".csv";
-}
-
-bool WriteWhole(const char* path, const std::string& text) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-              written == text.size();
-    return CloseHandle(file) && ok;
+std::string Extension(const std::string& path) {
+    size_t dot = path.rfind('.');
+    size_t slash = path.find_last_of("\\/");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return Lowercase(path.substr(dot));
 }
 }  // namespace
 
+bool ExportAsQif(const std::string& path, int filterIndex) {
+    std::string extension = Extension(path);
+    if (extension == ".qif") return true;
+    if (extension == ".csv") return false;
+    return filterIndex == 2;
+}
+
 void ExportAccountData() {
     if (!g_Register.accountOpen) return;
+    PrintRange range;
+    if (!AskPrintRange(range)) {
+        g_Grid.RefreshGrid(true);
+        return;
+    }
+
     char path[MAX_PATH] = {};
-    std::string suggested = SuggestedName();
+    std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
+    std::string suggested = SafeExportName(name, ".csv");
     std::strncpy(path, suggested.c_str(), sizeof path - 1);
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
-    dialog.lpstrFilter = "CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0";
+    dialog.lpstrFilter = "CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
+    dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
     dialog.nMaxFile = sizeof path;
     dialog.lpstrInitialDir = BaseFolderPath.c_str();
@@ -63,12 +71,19 @@ void ExportAccountData() {
     dialog.lpstrDefExt = "csv";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (AskSavePath(&dialog)) {
-        if (WriteWhole(path, AccountCsv(g_Register.head)))
-            ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
-        else
-            ShowInfo((std::string("The account data could not be written to\n") + path +
-                      "\nCheck that the drive is ready and not write-protected.").c_str(),
-                     ExportCaption);
+        if (IsInsideProgramFolders(path)) {
+            ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
+        } else {
+            bool qif = ExportAsQif(path, static_cast<int>(dialog.nFilterIndex));
+            std::string text = qif ? AccountQifText(g_Register.head, range, g_Date.m_DateFormat)
+                                   : AccountCsvText(g_Register.head, range);
+            if (WriteExportFile(path, text))
+                ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
+            else
+                ShowInfo((std::string("The account data could not be written to\n") + path +
+                          "\nCheck that the drive is ready and not write-protected.").c_str(),
+                         ExportCaption);
+        }
     }
     g_Grid.RefreshGrid(true);
 }

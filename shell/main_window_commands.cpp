@@ -64,7 +64,7 @@ bool ChangesSavedData(int id) {
     switch (id) {
         case CmdCreateAccount: case CmdDeleteAccount: case CmdNewTransaction: case CmdDeleteTransaction:
         case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
-        case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup: case CmdUndoDelete:
+        case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup: case CmdUndoDelete: case CmdImport:
             return true;
         default: return false;
     }

@@ -13,9 +13,9 @@ enum MainCommand {
     CmdDateFormatFirst = 1026, CmdRename = 1030, CmdExport = 1031, CmdCreatePassword = 1035,
     CmdChangePassword = 1036, CmdRemovePassword = 1037, CmdAccountInfo = 1038, CmdFind = 1040,
     CmdUndoDelete = UndoDeleteCommandId, CmdFindNext = 1051, CmdFirstTransaction = 1052, CmdLastTransaction = 1053,
-    CmdRestoreBackup = 1060,
+    CmdRestoreBackup = 1060, CmdImport = 1061,
 };
 constexpr int AcceleratorTableId = 1020;
 
-// Print, Rename, Export, Account Info and the password commands; false for any other id.
+// Print, Rename, Export, Import, Account Info and the password commands; false for any other id.
 bool RunAccountMaintenanceCommand(HWND window, int id);

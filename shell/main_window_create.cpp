@@ -8,6 +8,7 @@
 #include "register_view/main_window_layout.h"
 #include "storage/options_file.h"
 #include "shell/single_instance.h"
+#include "shell/window_place.h"
 #include "storage/log.h"
 
 POINT g_MinTrackSize;
@@ -80,7 +81,13 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     ClientWidth = LayoutScreenWidth - 2 * GetSystemMetrics(SM_CXFRAME);
     GridOffsetX = CenteredGridOffset();
 
-    const OptionsRecord& options = OptionsData();
+    // A place no screen shows would leave the user with no window at all.
+    OptionsRecord& options = OptionsData();
+    RECT place = PlaceOnNearestMonitor(options.left, options.top, options.width, options.height);
+    options.left = place.left;
+    options.top = place.top;
+    options.width = place.right - place.left;
+    options.height = place.bottom - place.top;
     HWND window = CreateWindowExA(0, MainClassName, "Tillory", MainWindowStyle, options.left,
                                   options.top, options.width, options.height, nullptr, nullptr,
                                   instance, nullptr);
@@ -96,6 +103,8 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     g_Register.SetRowView(&g_Grid);
 
     ShowWindow(window, options.exitShowState);
+    // The start-up choice runs from the first paint; should none come, from this.
+    SetTimer(window, StartChoiceTimerId, StartChoiceDelayMs, nullptr);
     LogMessage("Main Window Handle %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
     return window;
 }

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "register_view/main_window_layout.h"
+#include "shell/window_place.h"
 #include "storage/options_file.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
@@ -57,6 +58,17 @@ void OnPaint(HWND window) {
     EndPaint(window, &ps);
 }
 
+// The start-up choice when the first paint did not come in time: the window
+// may lie where no screen shows it.
+void OnStartChoiceTimer(HWND window) {
+    KillTimer(window, StartChoiceTimerId);
+    if (!FirstPaintPending) return;
+    FirstPaintPending = false;
+    SetGridFont();
+    InvalidateRect(window, nullptr, TRUE);  // the headings, once the choice is done
+    ChooseAccountAtStart();
+}
+
 void OnClose(HWND window) {
     if (g_Register.accountOpen && !CheckForErrors(window)) return;
     DestroyWindow(window);
@@ -93,6 +105,12 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
             return 0;
         case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+        case WM_TIMER:
+            if (wParam == StartChoiceTimerId) {
+                OnStartChoiceTimer(window);
+                return 0;
+            }
+            [[fallthrough]];
         default:
             if (HandleFindMessage(window, message, wParam, lParam)) return 0;
             return DefWindowProcA(window, message, wParam, lParam);

@@ -52,7 +52,7 @@ bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
         return true;
     }
     SetFocus(GetDlgItem(dialog, id));
-    ShowDateError(g_hWndMain, kind);
+    ShowDateError(MessageOwner(), kind);
     return false;
 }
 

@@ -25,12 +25,58 @@ std::string InstanceMutexName() {
     return std::string(MainClassName) + InstanceMutexSuffix;
 }
 
-void ActivateRunningCopy() {
+namespace {
+// The running copy's main window: published in the shared section by a copy
+// of this same image, or found by its class when the running copy is another
+// image (a copy of Tillory in another folder).
+HWND RunningMainWindow() {
     LONG value = SharedMainWindow;
-    if (value == 0) return;  // the first copy has not published its window yet
-    HWND other = reinterpret_cast<HWND>(static_cast<LONG_PTR>(value));
+    HWND shared = reinterpret_cast<HWND>(static_cast<LONG_PTR>(value));
+    if (value != 0 && IsWindow(shared)) return shared;
+    return FindWindowA(MainClassName, nullptr);
+}
+
+
+bool IsOwnedBy(HWND window, HWND owner) {
+    for (HWND up = GetWindow(window, GW_OWNER); up; up = GetWindow(up, GW_OWNER))
+        if (up == owner) return true;
+    return false;
+}
+
+// The window the user must answer first: the last active popup of the main
+// window, or else a visible, enabled window of its thread that it owns (a
+// modal dialog is enabled while its owner is not).
+HWND FrontWindowOf(HWND main) {
+    HWND popup = GetLastActivePopup(main);
+    if (popup && popup != main && IsWindowVisible(popup) && IsWindowEnabled(popup)) return popup;
+    if (IsWindowEnabled(main)) return main;
+    struct Search {
+        HWND main, found;
+    } search{main, nullptr};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(main, nullptr),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !IsOwnedBy(window, s->main)) return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found ? search.found : main;
+}
+}  // namespace
+
+void ActivateRunningCopy() {
+    HWND other = RunningMainWindow();
+    if (!other) {
+        // Still starting, or its window is not there: at least say why nothing opens.
+        MessageBoxA(nullptr, "Tillory is already running.", "Tillory", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // Found before the restore, which activates the main window itself.
+    HWND front = FrontWindowOf(other);
     if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
-    SetForegroundWindow(other);
-    EnableWindow(other, TRUE);
-    LogMessage("hOther %i  hGlobal %i", static_cast<int>(value), static_cast<int>(value));
+    // A window the running dialog has disabled stays disabled.
+    SetForegroundWindow(front);
+    LogMessage("hOther %p  front %p", static_cast<void*>(other), static_cast<void*>(front));
 }

@@ -35,5 +35,6 @@ extern volatile LONG SharedMainWindow;
 
 std::string InstanceMutexName();  // "CheckClass" + the build's GUID suffix
 
-// The second copy's side: restores, raises and enables the first copy's window.
+// The second copy's side: restores the first copy's window and raises its
+// running dialog (or the window itself); tells the user when there is none.
 void ActivateRunningCopy();

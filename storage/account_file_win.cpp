@@ -9,6 +9,7 @@
 #include "win_base/message_box.h"
 #include "storage/account_image.h"
 #include "storage/acct_info.h"
+#include "storage/acct_info_unchanged_win.h"
 #include "storage/data_file_win.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
@@ -311,6 +312,6 @@ bool SaveAccount() {
     }
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
-    SaveAcctInfo(CurrentAccountPath);
+    SaveAcctInfoIfChanged(CurrentAccountPath);
     return saved;
 }

@@ -1,5 +1,6 @@
 #include "storage/options_file.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -29,6 +30,7 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[O
         if (output_.Create(path, access, share)) handle = output_.Handle();
     } else {
         handle = CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }
 
@@ -95,8 +97,15 @@ bool OPTIONS_INIT::WriteStoredForm() {
     OptionsRecord stored = record;
     std::memset(stored.password, 0, sizeof stored.password);
     ScrambleMostRecent(stored.mostRecent);
+    DWORD size = sizeof stored;
+    if (oldPasswordInForce_) {
+        std::memcpy(stored.password, oldPasswordField_, sizeof stored.password);
+        size = OptionsOldFormSize;
+    }
     DATAFILEOUTPUT out(optionsPath, 0);
-    return out.Write(&stored, sizeof stored) && out.Commit();
+    bool written = out.Write(&stored, size) && out.Commit();
+    SecureZeroMemory(stored.password, sizeof stored.password);
+    return written;
 }
 
 void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
@@ -106,29 +115,40 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     unsigned char image[sizeof(OptionsRecord)] = {};
     DATAFILEINPUT in(optionsPath);
     DWORD size = in.Read(image, sizeof image);
+    // Only a file that is not there (or empty) means a fresh start; one that
+    // could not be opened or read whole may hold a password.
+    bool missing = in.openError == ERROR_FILE_NOT_FOUND || in.openError == ERROR_PATH_NOT_FOUND ||
+                   (in.openError == 0 && in.fileSize == 0);
     OptionsRecord decoded;
     std::string oldPassword, storedRecent;
-    OptionsImageKind kind = DecodeOptionsImage(image, size, dataFolderPath, decoded, oldPassword, storedRecent);
+    OptionsLoadKind kind =
+        LoadOptionsImage(image, size, !missing, dataFolderPath, decoded, oldPassword, storedRecent);
+    ForgetOldPassword();
+    if (kind == OptionsLoadKind::OldForm)
+        std::memcpy(oldPasswordField_, image + offsetof(OptionsRecord, password), sizeof oldPasswordField_);
     SecureZeroMemory(image, sizeof image);
     in.Close();
 
-    if (kind == OptionsImageKind::Unusable) {
-        SetDefaultOptions(record);
+    record = decoded;
+    if (kind == OptionsLoadKind::Defaults || kind == OptionsLoadKind::Damaged) {
+        if (kind == OptionsLoadKind::Damaged) LogMessage("OPTIONS_INIT::LoadOptions: damaged options file");
         g_Date.SetFormat(0);
         record.dateFormat = g_Date.m_DateFormat;
         WriteStoredForm();
         return;
     }
-    record = decoded;
     bool converted = true;
-    if (kind == OptionsImageKind::OldForm && !oldPassword.empty())
+    if (kind == OptionsLoadKind::OldForm && !oldPassword.empty()) {
         converted = MakePasswordVerifier(oldPassword.c_str(), record.passwordVerifier);
+        oldPasswordInForce_ = !converted;
+    }
+    if (converted) ForgetOldPassword();
     if (!oldPassword.empty()) SecureZeroMemory(&oldPassword[0], oldPassword.size());
     LogMessage("OPTIONS_INIT::LoadOptions: Most Recent: %s", storedRecent.c_str());
     g_Date.SetFormat(record.dateFormat);
     // No copy of the scrambled password may stay on disk; but a password that
     // could not be turned into a verifier must not be dropped from the file.
-    if (kind == OptionsImageKind::OldForm && converted) WriteStoredForm();
+    if (kind == OptionsLoadKind::OldForm && converted) WriteStoredForm();
 }
 
 void OPTIONS_INIT::SaveOptions() {
@@ -143,13 +163,49 @@ void OPTIONS_INIT::SaveOptions() {
     WriteStoredForm();
 }
 
-void OPTIONS_INIT::SetPasswordVerifier(const char* text) { MakePasswordVerifier(text, record.passwordVerifier); }
+void OPTIONS_INIT::ForgetOldPassword() {
+    SecureZeroMemory(oldPasswordField_, sizeof oldPasswordField_);
+    oldPasswordInForce_ = false;
+}
+
+bool OPTIONS_INIT::SetPasswordVerifier(const char* text) {
+    if (!MakePasswordVerifier(text, record.passwordVerifier)) return false;
+    ForgetOldPassword();
+    return true;
+}
+
+bool OPTIONS_INIT::StorePasswordVerifier(const char* text) {
+    PasswordVerifier before = record.passwordVerifier;
+    bool oldInForce = oldPasswordInForce_;
+    char oldField[sizeof oldPasswordField_];
+    std::memcpy(oldField, oldPasswordField_, sizeof oldField);
+    bool stored = SetPasswordVerifier(text) && WriteStoredForm();
+    if (!stored) {
+        record.passwordVerifier = before;
+        oldPasswordInForce_ = oldInForce;
+        std::memcpy(oldPasswordField_, oldField, sizeof oldField);
+    }
+    SecureZeroMemory(oldField, sizeof oldField);
+    return stored;
+}
 
 bool OPTIONS_INIT::VerifyPassword(const char* text) const {
+    if (oldPasswordInForce_) {
+        std::string old = UnscrambleOldPassword(oldPasswordField_);
+        bool same = text && !old.empty() && old == text;
+        if (!old.empty()) SecureZeroMemory(&old[0], old.size());
+        return same;
+    }
     return CheckPasswordVerifier(record.passwordVerifier, text);
 }
 
-bool OPTIONS_INIT::HasPasswordSet() const { return IsPasswordVerifierSet(record.passwordVerifier); }
+bool OPTIONS_INIT::HasPasswordSet() const {
+    return oldPasswordInForce_ || IsPasswordVerifierSet(record.passwordVerifier);
+}
+
+bool OPTIONS_INIT::IsPasswordDamaged() const {
+    return !oldPasswordInForce_ && IsPasswordVerifierDamaged(record.passwordVerifier);
+}
 
 void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
     if (sizeType == 2) record.showState = 3;
@@ -160,7 +216,9 @@ void LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     g_Options.LoadOptions(optionsFilePath, dataFolderPath);
 }
 void SaveOptions() { g_Options.SaveOptions(); }
-void SetPasswordVerifier(const char* text) { g_Options.SetPasswordVerifier(text); }
+bool SetPasswordVerifier(const char* text) { return g_Options.SetPasswordVerifier(text); }
+bool StorePasswordVerifier(const char* text) { return g_Options.StorePasswordVerifier(text); }
+bool IsPasswordDamaged() { return g_Options.IsPasswordDamaged(); }
 bool VerifyPassword(const char* text) { return g_Options.VerifyPassword(text); }
 bool HasPasswordSet() { return g_Options.HasPasswordSet(); }
 void NoteShowState(unsigned sizeType) { g_Options.NoteShowState(sizeType); }

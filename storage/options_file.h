@@ -1,5 +1,6 @@
 #pragma once
-// "Options.dta": loaded once at start-up, written once when the main window is destroyed.
+// "Options.dta": loaded once at start-up, written when the main window is destroyed and
+// at once when the password changes.
 #include "storage/options_record.h"
 
 class OPTIONS_INIT;
@@ -8,7 +9,13 @@ OptionsRecord& OptionsData();     // its record, read and written in place
 
 void LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
 void SaveOptions();
-void SetPasswordVerifier(const char* text);
+// In memory only; false when no verifier could be made (nothing changed).
+bool SetPasswordVerifier(const char* text);
+// Sets the verifier and writes "Options.dta" at once; false, with the old
+// password still in force in memory and on disk, when either failed.
+bool StorePasswordVerifier(const char* text);
+// A password is set that no text can match: the options file was damaged.
+bool IsPasswordDamaged();
 bool VerifyPassword(const char* text);
 bool HasPasswordSet();
 void NoteShowState(unsigned sizeType);

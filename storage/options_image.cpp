@@ -1,6 +1,7 @@
 #include "storage/options_image.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -123,4 +124,42 @@ OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, cons
     RebaseMostRecent(read.mostRecent, dataFolderPath);
     record = read;
     return oldForm ? OptionsImageKind::OldForm : OptionsImageKind::Current;
+}
+
+namespace {
+bool AllZero(const void* bytes, size_t size) {
+    const unsigned char* b = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size; ++i)
+        if (b[i]) return false;
+    return true;
+}
+}  // namespace
+
+bool IsVerifierWellFormed(const PasswordVerifier& v) {
+    if (AllZero(&v, sizeof v)) return true;
+    return v.iterations != 0 && !AllZero(v.salt, sizeof v.salt) && !AllZero(v.digest, sizeof v.digest);
+}
+
+void SetDamagedVerifier(PasswordVerifier& verifier) {
+    std::memset(&verifier, 0, sizeof verifier);
+    verifier.iterations = 0xFFFFFFFFu;
+}
+
+OptionsLoadKind LoadOptionsImage(const unsigned char* data, size_t size, bool fileHasBytes,
+                                 const char* dataFolderPath, OptionsRecord& record, std::string& oldPassword,
+                                 std::string& storedRecent) {
+    OptionsImageKind kind = DecodeOptionsImage(data, size, dataFolderPath, record, oldPassword, storedRecent);
+    if (kind == OptionsImageKind::Unusable) {
+        SetDefaultOptions(record);
+        if (!fileHasBytes && size == 0) return OptionsLoadKind::Defaults;
+        SetDamagedVerifier(record.passwordVerifier);
+        return OptionsLoadKind::Damaged;
+    }
+    if (kind == OptionsImageKind::OldForm) return OptionsLoadKind::OldForm;
+    // The current form keeps `password` all zero; anything else there, or a
+    // verifier no writer leaves, is damage that may have hidden a password.
+    if (!AllZero(data + offsetof(OptionsRecord, password), sizeof record.password) ||
+        !IsVerifierWellFormed(record.passwordVerifier))
+        SetDamagedVerifier(record.passwordVerifier);
+    return OptionsLoadKind::Current;
 }

@@ -36,3 +36,21 @@ enum class OptionsImageKind { Unusable, OldForm, Current };
 OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
                                     OptionsRecord& record, std::string& oldPassword,
                                     std::string& storedRecent);
+
+// A verifier block as a writer leaves it: all zero (no password), or a round
+// count with a salt and a digest that are not all zero.
+bool IsVerifierWellFormed(const PasswordVerifier& verifier);
+// The block that stands for a password nobody can give.  A damaged options
+// file gets it, so that damage never means "no password".
+void SetDamagedVerifier(PasswordVerifier& verifier);
+
+enum class OptionsLoadKind { Defaults, Damaged, OldForm, Current };
+// What start-up makes of the options file: fileHasBytes is false when there
+// was no file or it was empty (Defaults); data and size are the bytes read,
+// size 0 when the file could not be read whole.  Defaults and Damaged give the
+// default record, Damaged with the damaged verifier; a current form whose
+// password fields are not as a writer leaves them keeps its other fields and
+// gets the damaged verifier.  oldPassword and storedRecent as for DecodeOptionsImage.
+OptionsLoadKind LoadOptionsImage(const unsigned char* data, size_t size, bool fileHasBytes,
+                                 const char* dataFolderPath, OptionsRecord& record, std::string& oldPassword,
+                                 std::string& storedRecent);

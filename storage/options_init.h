@@ -24,6 +24,7 @@ public:
     DWORD share = 0;
     DWORD disposition;
     HANDLE handle = INVALID_HANDLE_VALUE;
+    DWORD openError = 0;  // GetLastError() of a failed open
 
 protected:
     ReplacingFile output_;
@@ -56,9 +57,11 @@ public:
 
     void LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
     void SaveOptions();
-    void SetPasswordVerifier(const char* text);
+    bool SetPasswordVerifier(const char* text);
+    bool StorePasswordVerifier(const char* text);
     bool VerifyPassword(const char* text) const;
     bool HasPasswordSet() const;
+    bool IsPasswordDamaged() const;
     void NoteShowState(unsigned sizeType);
 
     char* optionsPath = nullptr;  // 772 bytes once loaded
@@ -67,4 +70,10 @@ public:
 private:
     // Writes the record in its stored form; true when it was put in place.
     bool WriteStoredForm();
+    void ForgetOldPassword();
+
+    // An older-form password that could not be turned into a verifier: it
+    // stays in force, and the file keeps the older form until a run converts it.
+    bool oldPasswordInForce_ = false;
+    char oldPasswordField_[9] = {};  // as stored (scrambled)
 };

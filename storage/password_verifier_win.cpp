@@ -5,27 +5,51 @@
 
 #include <cstring>
 
+#include "storage/options_image.h"
+
+#include "storage/system_library_win.h"
+
 namespace {
 uint32_t g_newIterations = DefaultPasswordIterations;
+
+// bcrypt is not a KnownDLL: its functions come from System32 at run time.
+struct Bcrypt {
+    decltype(&BCryptOpenAlgorithmProvider) open =
+        SystemLibraryFunction<decltype(&BCryptOpenAlgorithmProvider)>("bcrypt.dll", "BCryptOpenAlgorithmProvider");
+    decltype(&BCryptDeriveKeyPBKDF2) derive =
+        SystemLibraryFunction<decltype(&BCryptDeriveKeyPBKDF2)>("bcrypt.dll", "BCryptDeriveKeyPBKDF2");
+    decltype(&BCryptCloseAlgorithmProvider) close =
+        SystemLibraryFunction<decltype(&BCryptCloseAlgorithmProvider)>("bcrypt.dll", "BCryptCloseAlgorithmProvider");
+    decltype(&BCryptGenRandom) random =
+        SystemLibraryFunction<decltype(&BCryptGenRandom)>("bcrypt.dll", "BCryptGenRandom");
+};
+
+const Bcrypt& BcryptFunctions() {
+    static const Bcrypt functions;
+    return functions;
 }
+}  // namespace
 
 void SetPasswordIterationsForNewVerifiers(uint32_t iterations) { g_newIterations = iterations; }
 
 bool Pbkdf2Sha256(const void* password, size_t passwordLength, const uint8_t* salt, size_t saltLength,
                   uint32_t iterations, uint8_t* digest, size_t digestLength) {
+    const Bcrypt& bcrypt = BcryptFunctions();
+    if (!bcrypt.open || !bcrypt.derive || !bcrypt.close) return false;
     BCRYPT_ALG_HANDLE algorithm = nullptr;
-    if (BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG) != 0)
-        return false;
-    NTSTATUS status = BCryptDeriveKeyPBKDF2(
+    if (bcrypt.open(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG) != 0) return false;
+    NTSTATUS status = bcrypt.derive(
         algorithm, reinterpret_cast<PUCHAR>(const_cast<void*>(password)), static_cast<ULONG>(passwordLength),
         const_cast<PUCHAR>(salt), static_cast<ULONG>(saltLength), iterations, digest,
         static_cast<ULONG>(digestLength), 0);
-    BCryptCloseAlgorithmProvider(algorithm, 0);
+    bcrypt.close(algorithm, 0);
     return status == 0;
 }
 
 bool FillRandom(uint8_t* buffer, size_t length) {
-    return BCryptGenRandom(nullptr, buffer, static_cast<ULONG>(length), BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
+    const Bcrypt& bcrypt = BcryptFunctions();
+    return bcrypt.random &&
+           bcrypt.random(nullptr, buffer, static_cast<ULONG>(length), BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
 }
 
 bool IsPasswordVerifierSet(const PasswordVerifier& verifier) {
@@ -35,11 +59,23 @@ bool IsPasswordVerifierSet(const PasswordVerifier& verifier) {
     return false;
 }
 
+bool IsAcceptedPasswordIterations(uint32_t iterations) {
+    uint64_t written = g_newIterations;
+    return iterations > 0 && iterations >= written / 2 && iterations <= written * 2;
+}
+
+bool IsPasswordVerifierDamaged(const PasswordVerifier& verifier) {
+    return IsPasswordVerifierSet(verifier) &&
+           (!IsAcceptedPasswordIterations(verifier.iterations) || !IsVerifierWellFormed(verifier));
+}
+
 bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {
     if (!text || !*text) {
         std::memset(&verifier, 0, sizeof verifier);
         return true;
     }
+    // A verifier that could never be checked is not made.
+    if (!IsAcceptedPasswordIterations(g_newIterations)) return false;
     PasswordVerifier made = {};
     made.iterations = g_newIterations;
     if (!FillRandom(made.salt, sizeof made.salt) ||
@@ -54,7 +90,7 @@ bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {
 
 bool CheckPasswordVerifier(const PasswordVerifier& verifier, const char* text) {
     if (!IsPasswordVerifierSet(verifier) || !text) return false;
-    if (verifier.iterations == 0 || verifier.iterations > MaxPasswordIterations) return false;
+    if (IsPasswordVerifierDamaged(verifier)) return false;
     uint8_t digest[sizeof verifier.digest];
     if (!Pbkdf2Sha256(text, std::strlen(text), verifier.salt, sizeof verifier.salt, verifier.iterations, digest,
                       sizeof digest))

@@ -38,3 +38,14 @@ echo "== bench_win_grid_bench"
 cmake --build "$winbuild" --target bench_win_find_bench_win -j "$(nproc)" >/dev/null
 echo "== bench_win_find_bench_win"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_find_bench_win.exe"
+
+# File > Import's own work: 100,000 OFX transactions into an account of 100,000.
+cmake --build "$winbuild" --target bench_win_import_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_import_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_import_bench.exe"
+
+# Open, every grid key and save at 1k / 100k / 1M under Wine, beside their
+# yardsticks, with the 1M/1k ratio per key.
+cmake --build "$winbuild" --target bench_win_open_keys_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_open_keys_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_open_keys_bench.exe"

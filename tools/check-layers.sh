@@ -5,7 +5,7 @@
 # catch the uses; this catches the includes, cheaply and with a file name.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-layers=(core win_base storage register_view window_kit workflows shell)
+layers=(core interchange win_base storage register_view window_kit workflows shell)
 
 status=0
 for ((i = 0; i < ${#layers[@]}; i++)); do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the file loaders with clang in the build
-# folder given as $1 and runs each for TILLORY_FUZZ_SECONDS (default 10).
+# Builds the libFuzzer targets of the file loaders and the import readers
+# with clang in the build folder given as $1 and runs each for
+# TILLORY_FUZZ_SECONDS (default 10).
 # Exits non-zero when any target finds a crash or a sanitizer report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +24,17 @@ mkdir -p "$seeds/account_image_fuzz" "$seeds/side_file_fuzz" "$seeds/options_ima
 { printf '\xfd\xff\xff\xff\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00'; head -c 8 /dev/zero
   printf '\x20\x03\x00\x00\x58\x02\x00\x00'; head -c 833 /dev/zero; } >"$seeds/options_image_fuzz/current"
 head -c 813 "$seeds/options_image_fuzz/current" >"$seeds/options_image_fuzz/older"
+mkdir -p "$seeds/ofx_reader_fuzz" "$seeds/qif_reader_fuzz" "$seeds/csv_reader_fuzz"
+printf 'OFXHEADER:100\r\nCHARSET:1252\r\n\r\n<OFX><BANKTRANLIST>\r\n<STMTTRN>\r\n<DTPOSTED>20260105\r\n<TRNAMT>-42.50\r\n<CHECKNUM>1001\r\n<NAME>Shop &amp; Deli\r\n</STMTTRN>\r\n</BANKTRANLIST></OFX>\r\n' \
+  >"$seeds/ofx_reader_fuzz/sgml"
+printf '<?xml version="1.0" encoding="UTF-8"?><OFX><STMTTRN><DTPOSTED>20260107120000[-5:EST]</DTPOSTED><TRNAMT>1200.00</TRNAMT><MEMO>Caf\xc3\xa9</MEMO></STMTTRN></OFX>' \
+  >"$seeds/ofx_reader_fuzz/xml"
+printf '\x00!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPShop\r\n^\r\nD 1/ 7\x2726\r\nT1,200.00\r\nMSalary\r\nCX\r\n^\r\n' >"$seeds/qif_reader_fuzz/two"
+printf 'R,Date,Num,Description,Payment,Deposit,Balance\r\n,2026-01-05,1001,"Shop, Deli",42.50,,-42.50\r\n' >"$seeds/csv_reader_fuzz/own"
+printf 'Transaction Date;Check Number;Payee;Debit;Credit\n05/01/2026;;Shop;(42.50);\n' >"$seeds/csv_reader_fuzz/bank"
 
 status=0
-for target in account_image_fuzz side_file_fuzz options_image_fuzz; do
+for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the run need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64 googletest wine64 fonts-wine
-          fonts-liberation xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev)
+          fonts-liberation xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev
+          hledger)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

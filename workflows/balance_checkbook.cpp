@@ -40,7 +40,7 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
 }
 
 void BalanceCheckbook() {
-    int answer = MessageBoxA(g_hWndMain,
+    int answer = MessageBoxA(MessageOwner(),
                              "Have you typed the letter \"R\" beside each transaction that is listed on "
                              "your bank statement?",
                              Caption, MB_YESNO | MB_ICONINFORMATION);

@@ -44,7 +44,7 @@ bool AcceptAmount(HWND dialog, char* text) {
 bool AcceptDate(HWND dialog, char* text) {
     if (g_Date.ParseDate(text)) return true;
     SetFocus(GetDlgItem(dialog, WizardEditId));
-    ShowDateError(g_hWndMain, DateErrorPlain);
+    ShowDateError(MessageOwner(), DateErrorPlain);
     return false;
 }
 

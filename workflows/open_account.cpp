@@ -47,9 +47,15 @@ bool PickAccountToOpen() {
     return false;
 }
 
-void CloseAccount() {
+namespace {
+// keepCells: the open that follows fills every cell itself, and each cell
+// cleared first would cost a second round trip to its control.
+void CloseOpenAccount(bool keepCells) {
     CloseFindDialog();
-    g_Grid.ResetGrid();
+    if (keepCells)
+        g_Grid.ResetGridFocus();
+    else
+        g_Grid.ResetGrid();
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
     g_Register.ClearRegister();
@@ -58,6 +64,9 @@ void CloseAccount() {
     g_Register.visibleCount = 0;
     g_Grid.UpdateScrollBar();
 }
+}  // namespace
+
+void CloseAccount() { CloseOpenAccount(false); }
 
 void OpenAccount() {
     if (std::strcmp(SelectedAccountPath, NewAccountMarker) == 0) return;
@@ -74,9 +83,13 @@ void OpenAccount() {
             return;
         }
     }
-    CloseAccount();
-    if (!LoadAccountFile(CurrentAccountPath)) return;
+    CloseOpenAccount(true);
+    if (!LoadAccountFile(CurrentAccountPath)) {
+        g_Grid.ResetGrid();
+        return;
+    }
     SelectViewCurrent();
+    // The one pass over the transactions; the fill below finds the balances current.
     ShowBalanceStatusError(g_Register.Recalculate());
     g_Register.ScrollToEnd();
     SetMainTitle(g_hWndMain, true);

@@ -28,8 +28,8 @@ path = sys.argv[1]
 data = bytearray(open(path, 'rb').read())
 assert len(data) == 865, len(data)
 salt = os.urandom(16)
-digest = hashlib.pbkdf2_hmac('sha256', b"Secret1", salt, 20000, 32)
-data[813:865] = struct.pack('<I', 20000) + salt + digest
+digest = hashlib.pbkdf2_hmac("sha256", b"Secret1", salt, 600000, 32)  # the count this build writes
+data[813:865] = struct.pack("<I", 600000) + salt + digest
 open(path, 'wb').write(bytes(data))
 PY
 # Names, sizes, times and contents of everything in the program's folder.

@@ -29,7 +29,7 @@ path = sys.argv[1]
 data = bytearray(open(path, 'rb').read())
 assert len(data) == 865, len(data)
 salt = os.urandom(16)
-iterations = 20000
+iterations = 600000  # the count this build writes; others are refused
 digest = hashlib.pbkdf2_hmac('sha256', b"Secret1", salt, iterations, 32)
 data[813:865] = struct.pack('<I', iterations) + salt + digest
 open(path, 'wb').write(bytes(data))

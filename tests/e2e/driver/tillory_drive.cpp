@@ -6,6 +6,7 @@
 // error.  Exit code 1 is left to Wine, which gives it when it cannot start a
 // program.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,9 @@ std::string MessageName(UINT message, HWND window) {
     case LB_GETTEXTLEN: name = "LB_GETTEXTLEN"; break;
     case LB_GETTEXT: name = "LB_GETTEXT"; break;
     case LB_SETCURSEL: name = "LB_SETCURSEL"; break;
+    case LVM_GETITEMCOUNT: name = "LVM_GETITEMCOUNT"; break;
+    case LVM_GETITEMSTATE: name = "LVM_GETITEMSTATE"; break;
+    case LVM_GETITEMTEXTA: name = "LVM_GETITEMTEXT"; break;
     default: name = "message " + std::to_string(message);
     }
     return name + " to window " + std::to_string(Handle(window));
@@ -263,6 +267,44 @@ void ListControls(HWND parent) {
     }
 }
 
+// A list view of another process: its rows, each as "checked" or "unchecked"
+// and the texts of its columns, read through memory in that process
+// (list view messages carry pointers, which are not marshalled).
+std::vector<std::string> ListViewRows(HWND list, int columns) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) CallFailedWith("OpenProcess of the list view's program", GetLastError());
+    const SIZE_T textSize = 1024;
+    char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + textSize,
+                                                     MEM_COMMIT, PAGE_READWRITE));
+    if (!remote) CallFailedWith("VirtualAllocEx in the list view's program", GetLastError());
+    DWORD_PTR count = 0, state = 0, length = 0;
+    Send(list, LVM_GETITEMCOUNT, 0, 0, &count);
+    std::vector<std::string> rows;
+    for (DWORD_PTR i = 0; i < count; ++i) {
+        Send(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK, &state);
+        std::string row = ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? "checked" : "unchecked";
+        for (int c = 0; c < columns; ++c) {
+            LVITEMA item = {};
+            item.iSubItem = c;
+            item.pszText = remote + sizeof(LVITEMA);
+            item.cchTextMax = static_cast<int>(textSize);
+            char text[1024] = {};
+            SIZE_T moved = 0;
+            if (!WriteProcessMemory(process, remote, &item, sizeof item, &moved) || moved != sizeof item)
+                CallFailedWith("WriteProcessMemory", GetLastError());
+            Send(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(remote), &length);
+            if (!ReadProcessMemory(process, remote + sizeof(LVITEMA), text, textSize - 1, &moved))
+                CallFailedWith("ReadProcessMemory", GetLastError());
+            row += "\t" + OneLine(text);
+        }
+        rows.push_back(row);
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return rows;
+}
 }  // namespace
 
 // With TILLORY_DRIVE_STARTED set to a file name, the driver makes that file
@@ -499,6 +541,11 @@ int main(int argc, char** argv) {
     }
     if (command == "foreground") {
         std::printf("%lu\n", Handle(GetForegroundWindow()));
+        return 0;
+    }
+    if (command == "listview-rows" && need(3)) {
+        HWND list = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
+        for (const std::string& row : ListViewRows(list, std::atoi(argv[4]))) std::printf("%s\n", row.c_str());
         return 0;
     }
     return Usage();

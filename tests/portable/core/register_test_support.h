@@ -20,7 +20,7 @@ inline void FillRecord(TransRecord& r, const char* date, const char* number, con
         r.year = static_cast<uint16_t>(parser.year);
         r.dayOfYear = static_cast<uint16_t>(parser.dayOfYear);
     }
-    std::strncpy(r.number, number, sizeof r.number - 1);
+    std::memcpy(r.number, number, strnlen(number, sizeof r.number - 1));  // zero-filled above
     r.numberValue = static_cast<uint16_t>(IntFromText(number));
     std::strncpy(r.description, description, sizeof r.description - 1);
     r.payment = payment;

@@ -147,3 +147,22 @@ TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2"}));
     for (TransNode* node = g_Register.head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
 }
+
+TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
+    // Put back at the end of the list, the register's balances must count it
+    // as the reconciled transaction it is, not as the blank row it started as.
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0, 500.0, true},
+                 {"20240105", "101", "Rent", 200.0, 0, false},
+                 {"20240106", "", "Refund", 0, 30.0, true}},
+                true);
+    g_Grid.FocusCell(2, DATE_FLD);
+    ASSERT_EQ(CellText(2, DESCRIPTION_FLD), "Refund");
+    Command(CmdDelete);
+    ASSERT_EQ(OpeningText(), "500.00");
+    Command(CmdUndoDelete);
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"OPENING BALANCE", "Rent", "Refund"}));
+    EXPECT_EQ(OpeningText(), "530.00");
+    EXPECT_EQ(EndingText(), "330.00");
+    EXPECT_EQ(CellText(2, BALANCE_FLD), "330.00");
+    EXPECT_EQ(g_Register.visibleCount, 3);
+}

@@ -2,12 +2,17 @@
 // answered through their dialogs.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/register.h"
 #include "main_window_fixture.h"
+#include "storage/password_verifier.h"
 #include "storage/acct_info.h"
+#include "storage/replace_file_win.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {
@@ -18,11 +23,13 @@ class PasswordCommandTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        SetPasswordIterationsForNewVerifiers(1000);  // the same checks, only quicker
         SetPasswordVerifier("");
         ASSERT_NE(Create(), nullptr);
     }
     void TearDown() override {
         SetPasswordVerifier("");
+        SetPasswordIterationsForNewVerifiers(DefaultPasswordIterations);
         MainWindowTest::TearDown();
     }
     // The next dialog: its caption is noted, the texts typed, the button pressed.
@@ -134,6 +141,85 @@ TEST_F(PasswordCommandTest, RemoveNeedsThePasswordAndAYes) {
                                     "Are you sure you want to remove password protection?",
                                     "Password protection has been removed."}));
     EXPECT_FALSE(HasPasswordSet());
+}
+
+namespace {
+// The verifier block of Options.dta as it is on disk.
+std::string StoredVerifier() {
+    std::ifstream in(OptionsFilePath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string file = bytes.str();
+    return file.size() == sizeof(OptionsRecord) ? file.substr(offsetof(OptionsRecord, passwordVerifier)) : "";
+}
+std::string VerifierInMemory() {
+    const PasswordVerifier& v = OptionsData().passwordVerifier;
+    return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+const std::string NoVerifier(sizeof(PasswordVerifier), '\0');
+}  // namespace
+
+TEST_F(PasswordCommandTest, CreateChangeAndRemoveWriteOptionsAtOnce) {
+    Answer("first");
+    Answer("first");
+    Run(1035);
+    ASSERT_TRUE(HasPasswordSet());
+    EXPECT_EQ(StoredVerifier(), VerifierInMemory()) << "Create Password left the file as it was";
+
+    Answer("first", "second");
+    Answer("second");
+    Run(1036);
+    ASSERT_TRUE(VerifyPassword("second"));
+    EXPECT_EQ(StoredVerifier(), VerifierInMemory()) << "Change Password left the file as it was";
+
+    Answer("second");
+    Run(1037);
+    ASSERT_FALSE(HasPasswordSet());
+    EXPECT_EQ(StoredVerifier(), NoVerifier) << "Remove Password left the file as it was";
+}
+
+TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
+    FileFaultPlan replaceFails;
+    replaceFails.failReplace = true;
+    std::string before = StoredVerifier();
+
+    Answer("first");
+    Answer("first");
+    SetFileFaultPlan(replaceFails);
+    Run(1035);
+    ClearFileFaultPlan();
+    EXPECT_EQ(answerer.Texts().back(), "Your password could not be saved in Options.dta.\nNo password has been set.");
+    EXPECT_FALSE(HasPasswordSet());
+    EXPECT_EQ(StoredVerifier(), before);
+
+    Answer("old");
+    Answer("old");
+    Run(1035);
+    ASSERT_TRUE(VerifyPassword("old"));
+    std::string stored = StoredVerifier();
+
+    answerer.Clear();
+    Answer("old", "new");
+    Answer("new");
+    SetFileFaultPlan(replaceFails);
+    Run(1036);
+    ClearFileFaultPlan();
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"Your new password could not be saved in "
+                                                          "Options.dta.\nYour old password is still in force."}));
+    EXPECT_TRUE(VerifyPassword("old"));
+    EXPECT_FALSE(VerifyPassword("new"));
+    EXPECT_EQ(StoredVerifier(), stored);
+
+    answerer.Clear();
+    Answer("old");
+    SetFileFaultPlan(replaceFails);
+    Run(1037);
+    ClearFileFaultPlan();
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
+                                    "Are you sure you want to remove password protection?",
+                                    "Options.dta could not be written.\nPassword protection has not been removed."}));
+    EXPECT_TRUE(VerifyPassword("old"));
+    EXPECT_EQ(StoredVerifier(), stored);
 }
 
 TEST_F(MainWindowTest, AccountInfoWithoutAnOpenAccountShowsNothing) {

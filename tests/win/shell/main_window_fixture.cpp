@@ -90,10 +90,10 @@ HWND MainWindowTest::Create(int exitShowState, bool skipFirstPaint) {
     options.signature = -3;
     options.showState = 1;
     options.exitShowState = exitShowState;
-    options.left = 0;
-    options.top = 0;
-    options.width = 800;
-    options.height = 600;
+    options.left = storedPlace.left;
+    options.top = storedPlace.top;
+    options.width = storedPlace.right - storedPlace.left;
+    options.height = storedPlace.bottom - storedPlace.top;
     FirstPaintPending = !skipFirstPaint;
     ViewMenuId = 1012;
     created.clear();

@@ -56,4 +56,5 @@ protected:
 
     TempFolder temp;
     HWND window = nullptr;
+    RECT storedPlace = {0, 0, 800, 600};  // the options' rectangle Create starts from
 };

@@ -86,7 +86,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     const struct { UINT id; const char* text; } items[] = {
         {1002, "Create &New Account..."}, {1003, "&Open Existing Account..."},
         {1004, "&Delete Existing Account..."}, {1030, "&Rename Open Account..."},
-        {1031, "&Export Account Data..."}, {1038, "&Account Info..."}, {1060, "Restore from &Backup..."}, {1007, "&Print..."},
+        {1031, "&Export Account Data..."}, {1061, "&Import..."},
+        {1038, "&Account Info..."}, {1060, "Restore from &Backup..."}, {1007, "&Print..."},
         {1023, "E&xit Checkbook"}, {1008, "&New Transaction"}, {1009, "&Delete Transaction"},
         {1040, "&Find...\tCtrl+F"}, {1017, "&Insert Date\tAlt+D"}, {1022, "&Calculator\tF2"},
         {1010, "&Balance Checkbook..."}, {1012, "&Current"}, {1011, "&All"}, {1026, "MM/DD/YY"},
@@ -99,9 +100,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
 
     // Separators and order of the File popup.
     HMENU file = GetSubMenu(menu, 0);
-    const int fileIds[] = {1002, 1003, 0, 1004, 1030, 0, 1031, 0, 1038, 0, 1060, 0, 1007, 0, 1023};
-    ASSERT_EQ(GetMenuItemCount(file), 15);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
+    const int fileIds[] = {1002, 1003, 0, 1004, 1030, 0, 1031, 1061, 0, 1038, 0, 1060, 0, 1007, 0, 1023};
+    ASSERT_EQ(GetMenuItemCount(file), 16);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
     HMENU edit = GetSubMenu(menu, 1);
     const int editIds[] = {1008, 1009, 1050, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010};
     ASSERT_EQ(GetMenuItemCount(edit), 12);

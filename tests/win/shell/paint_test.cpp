@@ -109,7 +109,9 @@ TEST_P(PaintTest, FrameLinesAndSeparatorsAreAtTheirPixels) {
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
-    if (x0 > 0) EXPECT_EQ(canvas.At(x0 - 1, 300), Background) << "left of the panel";
+    if (x0 > 0) {
+        EXPECT_EQ(canvas.At(x0 - 1, 300), Background) << "left of the panel";
+    }
 }
 
 TEST_P(PaintTest, HeadingsAndLabelsSitInTheirBoxes) {

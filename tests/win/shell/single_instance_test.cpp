@@ -6,6 +6,7 @@
 
 #include "shell/instance_settings.h"
 #include "shell/single_instance.h"
+#include "win/support/dialog_answerer.h"
 
 namespace {
 std::string UniqueName(const char* what) {
@@ -106,10 +107,14 @@ TEST(SharedSection, TwoProcessesSeeTheSameValue) {
     SharedMainWindow = saved;
 }
 
-TEST(SingleInstance, SecondCopyRestoresRaisesAndEnablesTheFirstCopysWindow) {
+TEST(SingleInstance, SecondCopyRestoresTheFirstCopysWindowAndRaisesItsDialogWithoutEnablingTheWindow) {
     HWND window = CreateWindowExA(0, "static", "First copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
+    HWND dialog = CreateWindowExA(0, "static", "Its dialog", WS_POPUP | WS_CAPTION, 10, 10, 200, 100, window,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
     ShowWindow(window, SW_SHOWMINIMIZED);
     EnableWindow(window, FALSE);  // as behind a modal dialog
     ASSERT_TRUE(IsIconic(window));
@@ -117,12 +122,20 @@ TEST(SingleInstance, SecondCopyRestoresRaisesAndEnablesTheFirstCopysWindow) {
     SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
     ActivateRunningCopy();
     EXPECT_FALSE(IsIconic(window));
-    EXPECT_TRUE(IsWindowEnabled(window));
+    EXPECT_FALSE(IsWindowEnabled(window)) << "a window the dialog disabled was enabled";
     EXPECT_TRUE(IsWindowVisible(window));
-    // Not yet published: nothing happens.
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    DestroyWindow(dialog);
+
+    // Not published and no main window of Tillory's class: the user is told.
     ShowWindow(window, SW_SHOWMINIMIZED);
     SharedMainWindow = 0;
-    ActivateRunningCopy();
+    {
+        DialogAnswerer answerer;
+        ActivateRunningCopy();
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        EXPECT_EQ(answerer.Boxes()[0].text, "Tillory is already running.");
+    }
     EXPECT_TRUE(IsIconic(window));
     SharedMainWindow = saved;
     DestroyWindow(window);

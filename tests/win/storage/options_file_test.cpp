@@ -129,6 +129,76 @@ TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
     EXPECT_EQ(ReadBytes(optionsPath), good) << "a usable current file is not rewritten at start-up";
 }
 
+// A damaged or crafted file never lets anyone in without the password: it
+// counts as protected by a password nobody can give, also after the next save.
+TEST_F(OptionsFileTest, DamagedFilesNeverMeanNoPassword) {
+    PasswordVerifier made;
+    ASSERT_TRUE(MakePasswordVerifier("pw", made));
+    std::string verifier(reinterpret_cast<const char*>(&made), sizeof made);
+    std::string head = Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB");
+    std::string good = head + std::string(9, '\0') + verifier;
+    ASSERT_EQ(good.size(), CurrentSize);
+    std::string flagOnly = Le32(1000) + std::string(48, '\0');
+    std::string noCount = Le32(0) + verifier.substr(4);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"812 bytes", good.substr(0, 812)},
+        {"814 bytes", good.substr(0, 814)},
+        {"verifier cut short", good.substr(0, 840)},
+        {"one byte more", good + "x"},
+        {"bad signature", Fields(2, 1, 1, -4) + good.substr(32)},
+        {"dateFormat 4", Fields(4, 1, 1) + good.substr(32)},
+        {"showState 0", Fields(2, 0, 1) + good.substr(32)},
+        {"zeroed verifier with a round count", head + std::string(9, '\0') + flagOnly},
+        {"round count 0", head + std::string(9, '\0') + noCount},
+        {"old password bytes in the current form", head + ScrambledPassword("pw") + std::string(52, '\0')},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(optionsPath, c.bytes);
+        Load();
+        EXPECT_TRUE(HasPasswordSet()) << c.name;
+        for (const char* typed : {"", "pw", "x"}) EXPECT_FALSE(VerifyPassword(typed)) << c.name << " " << typed;
+        SaveOptions();
+        std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+        Load();
+        EXPECT_TRUE(HasPasswordSet()) << c.name << ", after a save";
+        EXPECT_FALSE(VerifyPassword("pw")) << c.name << ", after a save";
+    }
+    // The whole file is taken as it is, and an empty one has no password.
+    WriteBytes(optionsPath, good);
+    Load();
+    EXPECT_TRUE(VerifyPassword("pw"));
+    WriteBytes(optionsPath, "");
+    Load();
+    EXPECT_FALSE(HasPasswordSet());
+}
+
+// When no verifier can be made, the older form's password stays in force and
+// stays in the file, to be converted by a later run.
+TEST_F(OptionsFileTest, OlderFormPasswordStaysWhenNoVerifierCanBeMade) {
+    std::string old = Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") +
+                      ScrambledPassword("Pa55");
+    WriteBytes(optionsPath, old);
+    SetPasswordIterationsForNewVerifiers(0);  // no verifier can be made
+    Load();
+    EXPECT_TRUE(HasPasswordSet());
+    EXPECT_TRUE(VerifyPassword("Pa55"));
+    EXPECT_FALSE(VerifyPassword("pa55"));
+    EXPECT_FALSE(VerifyPassword(""));
+    EXPECT_EQ(ReadBytes(optionsPath), old);
+    SaveOptions();
+    EXPECT_EQ(ReadBytes(optionsPath).substr(804), ScrambledPassword("Pa55")) << "the exit save dropped it";
+
+    SetPasswordIterationsForNewVerifiers(1000);
+    std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+    Load();
+    EXPECT_TRUE(VerifyPassword("Pa55"));
+    EXPECT_EQ(ReadBytes(optionsPath).size(), CurrentSize);
+}
+
 TEST_F(OptionsFileTest, OlderFormIsConvertedAndItsPasswordStillAccepted) {
     std::string old = Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") +
                       ScrambledPassword("Pa55 wd");

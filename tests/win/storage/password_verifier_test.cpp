@@ -63,15 +63,40 @@ TEST_F(PasswordVerifierTest, EmptyTextMeansNoPassword) {
     EXPECT_FALSE(CheckPasswordVerifier(v, "anything"));
 }
 
-TEST_F(PasswordVerifierTest, DamagedRoundCountsAreRefused) {
+// Only counts near the one this build writes are computed: a crafted count
+// neither opens the door (1 round) nor freezes the window (millions).
+TEST_F(PasswordVerifierTest, OnlyRoundCountsNearTheWrittenOneAreAccepted) {
     PasswordVerifier v;
     ASSERT_TRUE(MakePasswordVerifier("pw", v));
-    const uint32_t counts[] = {0u, MaxPasswordIterations + 1, 0xFFFFFFFFu};
-    for (uint32_t n : counts) {
-        PasswordVerifier damaged = v;
-        damaged.iterations = n;
-        EXPECT_FALSE(CheckPasswordVerifier(damaged, "pw")) << n;
+    const struct {
+        uint32_t count;
+        bool accepted;
+    } cases[] = {{0u, false},    {1u, false},     {999u, false},       {1000u, true},       {2000u, true},
+                 {4000u, true},  {4001u, false},  {10000000u, false},  {0x80000000u, false}, {0xFFFFFFFFu, false}};
+    for (const auto& c : cases) {
+        PasswordVerifier crafted = v;
+        crafted.iterations = c.count;
+        // The digest is the right one for that count, so only the count decides.
+        if (c.count > 0 && c.count <= 4001) {
+            ASSERT_TRUE(Pbkdf2Sha256("pw", 2, crafted.salt, sizeof crafted.salt, c.count, crafted.digest,
+                                     sizeof crafted.digest));
+        }
+        EXPECT_EQ(CheckPasswordVerifier(crafted, "pw"), c.accepted) << c.count;
+        EXPECT_EQ(IsAcceptedPasswordIterations(c.count), c.accepted) << c.count;
     }
+}
+
+TEST_F(PasswordVerifierTest, NoVerifierIsMadeThatCouldNotBeChecked) {
+    SetPasswordIterationsForNewVerifiers(0);
+    PasswordVerifier v = {};
+    v.iterations = 7;
+    EXPECT_FALSE(MakePasswordVerifier("pw", v));
+    EXPECT_EQ(v.iterations, 7u) << "a failed make leaves the block as it was";
+}
+
+TEST(PasswordDefaults, CraftedCountsAroundTheDefaultAreRefused) {
+    for (uint32_t n : {0u, 1u, 2u, 10000000u, 0x80000000u}) EXPECT_FALSE(IsAcceptedPasswordIterations(n)) << n;
+    EXPECT_TRUE(IsAcceptedPasswordIterations(DefaultPasswordIterations));
 }
 
 TEST(PasswordDefaults, NewVerifiersUseTheDefaultRounds) {

@@ -60,6 +60,7 @@ void DialogAnswerer::OnActivate(HWND window) {
         char caption[512] = {};
         GetWindowTextA(window, caption, sizeof caption);
         box.caption = caption;
+        box.owner = GetWindow(window, GW_OWNER);
         boxes_.push_back(box);
         int answer = IDOK;
         if (!answers_.empty()) {

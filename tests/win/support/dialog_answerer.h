@@ -11,6 +11,7 @@
 struct RecordedMessageBox {
     std::string text;
     std::string caption;
+    HWND owner = nullptr;  // the window it disables while it runs
 };
 
 class DialogAnswerer {

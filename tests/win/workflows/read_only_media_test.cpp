@@ -94,7 +94,8 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
 
     const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdInsertDate,     CmdRename,
                             CmdAccountInfo,    CmdCreatePassword,    CmdChangePassword, CmdRemovePassword,
-                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndoDelete};
+                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndoDelete,
+                            CmdImport};
     for (int id : commands) {
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;

@@ -140,6 +140,21 @@ TEST_F(StartChoice, QuitAfterAWrongPasswordEndsTheProgram) {
     EXPECT_FALSE(Exists("CHECK2.CKB"));
 }
 
+// A password that no text can match (a damaged options file) is said plainly
+// instead of asking for it, and nothing is opened.
+TEST_F(StartChoice, ADamagedPasswordIsExplainedAndNothingOpens) {
+    WriteAccount("CHECK1.CKB", "Tom's Checking");
+    SetPassword("secret");
+    OptionsData().passwordVerifier.iterations = 10000000;
+    answers.HandleNextDialog(ClickButton(OpenButton));
+    ChooseAccountAtStart();
+    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{
+                                   "The password cannot be checked: Options.dta is damaged, so no account can "
+                                   "be opened.\nTo reset the password, reinstall Tillory."}));
+    EXPECT_TRUE(QuitWasRequested());
+    EXPECT_FALSE(g_Register.accountOpen);
+}
+
 TEST_F(StartChoice, CancelAtThePasswordShowsTheChoiceAgainWithoutActing) {
     WriteAccount("CHECK1.CKB", "Tom's Checking");
     SetPassword("secret");

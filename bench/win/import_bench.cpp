@@ -1,0 +1,185 @@
+// File > Import's own work for 100,000 incoming transactions against an
+// account of 100,000, half of them already in it: parse (OFX, and QIF and
+// CSV for comparison), match, insert where they sort, save.  Beside it, in
+// the same run, the raw cost of writing and flushing the saved file's bytes.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/money.h"
+#include "core/register.h"
+#include "interchange/csv_layout.h"
+#include "interchange/export_writer.h"
+#include "interchange/import_plan.h"
+#include "interchange/ofx_reader.h"
+#include "interchange/qif_reader.h"
+#include "storage/account_file.h"
+#include "storage/app_paths.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+constexpr size_t Count = 100000;
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Five transactions a day from 1970 on, in date order.
+std::vector<std::string> DateKeys(size_t count) {
+    std::vector<std::string> keys;
+    int y = 1970, m = 1, d = 1;
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (size_t i = 0; i < count; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "%04d%02d%02d", y, m, d);
+        keys.push_back(key);
+        if (i % 5 == 4) {
+            int length = lengths[m - 1] + (m == 2 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
+            if (++d > length) d = 1, ++m;
+            if (m > 12) m = 1, ++y;
+        }
+    }
+    return keys;
+}
+
+long long CentsOf(size_t i) { return -static_cast<long long>(1 + (i * 7919) % 200000); }
+
+void FillRegister(const std::vector<std::string>& keys) {
+    g_Register.ClearRegister();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ImportedTransaction t;
+        t.dateKey = keys[i];
+        t.cents = CentsOf(i);
+        t.description = "Existing transaction " + std::to_string(i);
+        bool cut1, cut2;
+        g_Register.AppendBlank()->record = RecordFor(t, cut1, cut2);
+    }
+    g_Register.accountOpen = true;
+    g_Register.currentView = false;
+    g_Register.Recalculate();
+}
+
+// Even ones are in the register already; odd ones are new (another amount).
+std::string Statement(const std::vector<std::string>& keys) {
+    std::string ofx =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nCHARSET:1252\r\n\r\n<OFX>\r\n<BANKTRANLIST>\r\n";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        long long cents = i % 2 ? CentsOf(i) - 3 : CentsOf(i);
+        ofx += "<STMTTRN>\r\n<TRNTYPE>DEBIT\r\n<DTPOSTED>" + keys[i] + "120000[-5:EST]\r\n<TRNAMT>" +
+               FormatAmount(static_cast<double>(cents) / 100.0) + "\r\n<FITID>" + std::to_string(i) +
+               "\r\n<NAME>Bank transaction " + std::to_string(i) + "\r\n</STMTTRN>\r\n";
+    }
+    return ofx + "</BANKTRANLIST>\r\n</OFX>\r\n";
+}
+
+double RawWrite(const std::string& path, size_t size) {
+    std::vector<char> chunk(1 << 20, 'x');
+    double start = Now();
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    for (size_t left = size; left;) {
+        DWORD n = static_cast<DWORD>(std::min(left, chunk.size())), written = 0;
+        WriteFile(h, chunk.data(), n, &written, nullptr);
+        left -= n;
+    }
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    return Now() - start;
+}
+
+double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+}  // namespace
+
+int main() {
+    HWINSTA station = CreateWindowStationA("TilloryImportBench", 0, WINSTA_ALL_ACCESS, nullptr);
+    if (station && SetProcessWindowStation(station)) {
+        HDESK desktop = CreateDesktopA("TilloryImportBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        if (desktop) SetThreadDesktop(desktop);
+    }
+    DialogAnswerer answers;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "tillory_import_bench\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string account = folder + "BENCH.CKB", raw = folder + "RAW.BIN";
+    CopyToBuffer(CurrentAccountPath, account.c_str());
+    std::memset(&g_AccountData, 0, sizeof g_AccountData);
+    g_AccountData.fileMarker = AccountFileMarker;
+    std::strcpy(g_AccountData.accountName, "Benchmark");
+
+    const std::vector<std::string> keys = DateKeys(Count);
+    const std::string ofx = Statement(keys);
+    std::vector<double> parse, match, insert, save, rawWrite, qifParse, csvParse;
+    size_t added = 0;
+    for (int round = 0; round < 5; ++round) {
+        FillRegister(keys);
+        double start = Now();
+        ImportReading reading = ReadOfx(ofx);
+        parse.push_back(Now() - start);
+        if (!reading.ok || reading.transactions.size() != Count) {
+            std::printf("parse failed: %s\n", reading.message.c_str());
+            return 1;
+        }
+        start = Now();
+        std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
+        match.push_back(Now() - start);
+        std::vector<TransRecord> records;
+        for (const ImportCandidate& c : candidates)
+            if (!c.alreadyInRegister) records.push_back(c.record);
+        added = records.size();
+        start = Now();
+        InsertWhereTheySort(g_Register, records);
+        g_Register.Recalculate();
+        insert.push_back(Now() - start);
+        start = Now();
+        bool saved = SaveAccount();
+        save.push_back(Now() - start);
+        if (!saved || g_Register.Count() != Count + added) {
+            std::printf("save failed\n");
+            return 1;
+        }
+        rawWrite.push_back(RawWrite(raw, 128 + g_Register.Count() * 128));
+
+        // The same register as QIF and CSV, read back.
+        std::string qif = AccountQifText(g_Register.head, PrintRange(), 0);
+        start = Now();
+        ImportReading q = ReadQif(qif, 0);
+        qifParse.push_back(Now() - start);
+        std::string csv = AccountCsvText(g_Register.head, PrintRange());
+        start = Now();
+        std::vector<CsvRow> rows;
+        std::string message;
+        SplitCsv(csv, rows, message);
+        ImportReading c = ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), 0);
+        csvParse.push_back(Now() - start);
+        if (!q.ok || !c.ok) {
+            std::printf("QIF or CSV read failed\n");
+            return 1;
+        }
+    }
+    double p = Best(parse), m = Best(match), i = Best(insert), s = Best(save), w = Best(rawWrite);
+    double total = p + m + i + s;
+    std::printf("import of %zu OFX transactions into %zu (%zu new), best of 5, ms:\n", Count, Count, added);
+    std::printf("%10s %10s %10s %10s %10s %12s %10s\n", "parse", "match", "insert", "save", "total", "raw write",
+                "ratio");
+    std::printf("%10.1f %10.1f %10.1f %10.1f %10.1f %12.1f %10.2f\n", p, m, i, s, total, w, total / w);
+    std::printf("reading %zu back: QIF %.1f ms, CSV %.1f ms\n", Count + added, Best(qifParse), Best(csvParse));
+    std::printf("well under a second: %s\n", total < 1000.0 ? "yes" : "NO");
+    std::printf("message boxes: %zu\n", answers.Boxes().size());
+    DeleteFileA(account.c_str());
+    DeleteFileA((folder + "BENCHI.CKB").c_str());
+    DeleteFileA(raw.c_str());
+    RemoveDirectoryA(folder.c_str());
+    g_Register.ClearRegister();
+    return 0;
+}

@@ -1,0 +1,416 @@
+// Open, every grid key and save at 1,000 / 100,000 / 1,000,000 transactions
+// under Wine, in the real main window.  Each figure stands beside a yardstick
+// measured in the same run: for the open, reading the file from the page
+// cache and touching as much fresh memory as the register's nodes; for the
+// save, writing the same bytes from an image of the file in memory, flushing
+// and renaming (and, for comparison, the write alone from one hot piece).  The last
+// table gives each key's cost at 1M against its cost at 1k.
+// Goals: open 100k under 40 ms; every key within 1.5x between 1M and 1k;
+// Down at row 18 at 100k under 16 ms; save within 1.2x of its yardstick.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/register.h"
+#include "register_view/account_entry_state.h"
+#include "register_view/edit_grid.h"
+#include "storage/app_paths.h"
+#include "shell/main_window.h"
+#include "storage/account_data.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+#include "win/support/dialog_answerer.h"
+#include "workflows/account_workflows.h"
+
+namespace {
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void Repaint() { RedrawWindow(g_hWndMain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// In date order, a new date every 50 transactions and checks numbered 1-50
+// within each: a page of the grid changes the same cells at every size.  The
+// first tenth is reconciled, so View > Current starts past them as a
+// long-kept account does.
+std::string WriteAccount(const std::string& path, size_t count) {
+    std::vector<char> bytes(sizeof(ACCOUNTDATA) + count * sizeof(TransRecord), 0);
+    ACCOUNTDATA header;
+    std::memset(&header, 0, sizeof header);
+    header.fileMarker = AccountFileMarker;
+    std::strcpy(header.accountName, "Bench");
+    std::memcpy(bytes.data(), &header, sizeof header);
+    for (size_t i = 0; i < count; ++i) {
+        TransRecord r;
+        std::memset(&r, 0, sizeof r);
+        size_t day = i / 50;  // 20,000 days at 1M
+        int year = 1950 + static_cast<int>(day / 336);
+        int dayOfYear = static_cast<int>(day % 336);  // 12 months of 28 days
+        std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, dayOfYear / 28 + 1, dayOfYear % 28 + 1);
+        r.year = static_cast<uint16_t>(year);
+        static const int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        int month = dayOfYear / 28;
+        bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        r.dayOfYear = static_cast<uint16_t>(before[month] + (leap && month > 1) + dayOfYear % 28 + 1);
+        std::snprintf(r.number, sizeof r.number, "%d", static_cast<int>(i % 50 + 1));
+        r.numberValue = static_cast<uint16_t>(i % 50 + 1);
+        std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
+        if (i < count / 10) r.reconciled[0] = 'R';
+        // Every three transactions net zero: the balances stay in the display range.
+        if (i % 3 == 0) r.deposit = 2.50; else r.payment = 1.25;
+        std::memcpy(bytes.data() + sizeof header + i * sizeof r, &r, sizeof r);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The open's yardstick: the file read from the page cache into fresh memory,
+// and as much fresh memory again touched as the nodes take beyond the bytes read.
+double ReadAndTouchYardstick(const std::string& path, size_t count) {
+    double start = Now();
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD size = GetFileSize(h, nullptr);
+    char* data = static_cast<char*>(VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    DWORD got = 0;
+    ReadFile(h, data, size, &got, nullptr);
+    CloseHandle(h);
+    size_t nodeBytes = count * sizeof(TransNode);
+    char* nodes = static_cast<char*>(VirtualAlloc(nullptr, nodeBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    for (size_t i = 0; i < nodeBytes; i += 4096) nodes[i] = data[i % (got ? got : 1)];
+    double elapsed = Now() - start;
+    VirtualFree(data, 0, MEM_RELEASE);
+    VirtualFree(nodes, 0, MEM_RELEASE);
+    return elapsed;
+}
+
+// The save's yardstick: the same bytes, from an image of the file in memory,
+// written in 1 MB pieces into a fresh file, flushed, closed and renamed over
+// the target.
+double WriteFlushRenameYardstick(const std::string& target, const std::vector<char>& image) {
+    constexpr size_t Piece = 1 << 20;
+    std::string temp = target + ".tmp";
+    double start = Now();
+    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    for (size_t at = 0; at < image.size(); at += Piece) {
+        DWORD n = static_cast<DWORD>(std::min(Piece, image.size() - at)), written = 0;
+        WriteFile(h, image.data() + at, n, &written, nullptr);
+    }
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Now() - start;
+}
+
+// The same, but one 1 MB piece (hot in the cache) written again and again:
+// the write alone, without reading the bytes from anywhere.
+double WriteFlushRenameOnePiece(const std::string& target, size_t size) {
+    static const std::vector<char> piece(1 << 20, 'x');
+    std::string temp = target + ".tmp";
+    double start = Now();
+    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    for (size_t left = size; left;) {
+        DWORD n = static_cast<DWORD>(std::min(left, piece.size())), written = 0;
+        WriteFile(h, piece.data(), n, &written, nullptr);
+        left -= n;
+    }
+    FlushFileBuffers(h);
+    CloseHandle(h);
+    MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return Now() - start;
+}
+
+std::vector<char> FileImage(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A key as the keyboard delivers it to the focused cell; the time up to the
+// handler's return (the repaint after it is not counted).
+double PressKey(WPARAM key) {
+    double start = Now();
+    SendMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+    if (key == VK_TAB) SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
+    if (key == VK_RETURN) SendMessageA(GetFocus(), WM_CHAR, '\r', 1);
+    SendMessageA(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    double elapsed = Now() - start;
+    Pump();
+    Repaint();
+    return elapsed;
+}
+
+void ShowPage(int top, int row, int field) {
+    g_Register.topIndex = top;
+    g_Register.SetTop(g_Register.topIndex);
+    g_Register.FillRows(g_Register.topNode);
+    g_Grid.FocusCell(row, field);
+    Pump();
+    Repaint();
+}
+
+struct KeyFigures {
+    const char* name;
+    double median, best;
+};
+
+KeyFigures Figures(const char* name, const std::vector<double>& t) { return {name, Median(t), Best(t)}; }
+
+constexpr int Rounds = 25;
+
+std::vector<KeyFigures> MeasureKeys() {
+    std::vector<KeyFigures> keys;
+    int visible = g_Register.visibleCount;
+    std::vector<double> t;
+
+    ShowPage(visible - 18 - Rounds - 2, LastRow, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_DOWN));
+    keys.push_back(Figures("Down at row 18 (scrolls)", t));
+    t.clear();
+
+    ShowPage(visible - 40, 9, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) {
+        g_Grid.FocusCell(9, DATE_FLD);
+        t.push_back(PressKey(i % 2 ? VK_UP : VK_DOWN));
+    }
+    keys.push_back(Figures("Up / Down within the page", t));
+    t.clear();
+
+    ShowPage(visible - 19 - 2, 0, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_UP));
+    keys.push_back(Figures("Up at row 0 (scrolls)", t));
+    t.clear();
+
+    ShowPage(visible - 18 * (Rounds + 3), 9, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_NEXT));
+    keys.push_back(Figures("Page Down", t));
+    t.clear();
+
+    ShowPage(visible - 19 - 2, 9, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_PRIOR));
+    keys.push_back(Figures("Page Up", t));
+    t.clear();
+
+    ShowPage(visible - 40, 9, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_TAB));
+    keys.push_back(Figures("Tab (nothing changed)", t));
+    t.clear();
+
+    ShowPage(visible - 40, 5, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_RETURN));
+    keys.push_back(Figures("Enter (nothing changed)", t));
+    t.clear();
+
+    // Last: it leaves the register modified.
+    ShowPage(visible - 40, 9, DATE_FLD);
+    for (int i = 0; i < Rounds; ++i) {
+        g_Grid.FocusCell(9, PAYMENT_FLD);
+        const char* typed = (i % 2) ? "12.34" : "56.78";
+        for (const char* c = typed; *c; ++c) SendMessageA(GetFocus(), WM_CHAR, *c, 1);
+        t.push_back(PressKey(VK_TAB));
+    }
+    keys.push_back(Figures("amount committed (Tab)", t));
+    return keys;
+}
+
+struct SizeFigures {
+    size_t count;
+    double yardstickOpen, openFirst, openAgain;
+    double load, recalc, setTop, fill, closeStep, entryState;
+    std::vector<KeyFigures> keys;
+    double save, yardstickSave, yardstickPiece;
+};
+
+SizeFigures MeasureSize(const std::string& path, size_t count) {
+    SizeFigures f{};
+    f.count = count;
+    WriteAccount(path, count);
+    std::vector<double> yard;
+    for (int i = 0; i < 5; ++i) yard.push_back(ReadAndTouchYardstick(path, count));
+    f.yardstickOpen = Best(yard);
+
+    // Open Account as the menu runs it, the first time at this size and again.
+    std::vector<double> opens;
+    for (int i = 0; i < 6; ++i) {
+        CopyToBuffer(SelectedAccountPath, path.c_str());
+        double start = Now();
+        OpenAccount();
+        opens.push_back(Now() - start);
+        Pump();
+        Repaint();
+        if (!g_Register.accountOpen || g_Register.Count() != count) {
+            std::printf("open_keys_bench: the account did not open (%zu of %zu)\n", g_Register.Count(), count);
+            std::exit(1);
+        }
+    }
+    f.openFirst = opens[0];
+    f.openAgain = Best(std::vector<double>(opens.begin() + 1, opens.end()));
+
+    // The steps of an open, each on its own.
+    std::vector<double> close, load, recalc, top, fill, entry;
+    for (int i = 0; i < 5; ++i) {
+        double t0 = Now();
+        CloseAccount();
+        double t1 = Now();
+        LoadAccountFile(path.c_str());
+        double t2 = Now();
+        g_Register.currentView = true;
+        g_Register.Recalculate();
+        double t3 = Now();
+        g_Register.ScrollToEnd();
+        g_Register.SetTop(g_Register.topIndex);
+        double t4 = Now();
+        g_Register.FillRows(g_Register.topNode);
+        g_Grid.FocusCell(g_Register.lastFilledRow, -1);
+        g_Register.accountOpen = true;
+        g_Grid.UpdateScrollBar();
+        double t5 = Now();
+        EntryStateAccountOpened();
+        entry.push_back(Now() - t5);
+        close.push_back(t1 - t0);
+        load.push_back(t2 - t1);
+        recalc.push_back(t3 - t2);
+        top.push_back(t4 - t3);
+        fill.push_back(t5 - t4);
+        Pump();
+        Repaint();
+    }
+    f.closeStep = Best(close);
+    f.load = Best(load);
+    f.recalc = Best(recalc);
+    f.setTop = Best(top);
+    f.fill = Best(fill);
+    f.entryState = Best(entry);
+
+    f.keys = MeasureKeys();
+
+    std::vector<double> save, yardSave, yardPiece;
+    g_Register.modified = true;
+    SaveAccount();
+    std::vector<char> image = FileImage(path);
+    std::string other = path + ".yard";
+    int saves = count >= 1000000 ? 7 : 21;
+    for (int i = 0; i < saves; ++i) {
+        // In turn first and second: whichever runs second may meet the
+        // write-back of the first.
+        if (i % 2) yardSave.push_back(WriteFlushRenameYardstick(other, image));
+        g_Register.modified = true;
+        double start = Now();
+        SaveAccount();
+        save.push_back(Now() - start);
+        if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, image));
+        yardPiece.push_back(WriteFlushRenameOnePiece(other, image.size()));
+    }
+    f.save = Best(save);
+    f.yardstickSave = Best(yardSave);
+    f.yardstickPiece = Best(yardPiece);
+    DeleteFileA(other.c_str());
+    g_Register.modified = false;
+    return f;
+}
+
+}  // namespace
+
+int main() {
+    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
+    if (station && SetProcessWindowStation(station)) {
+        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        if (desktop) SetThreadDesktop(desktop);
+    }
+    DialogAnswerer answers;
+    FirstPaintPending = false;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    RegisterMainClass(instance);
+    if (!CreateMainWindow(instance, SW_SHOWNORMAL)) {
+        std::printf("open_keys_bench: the main window could not be created\n");
+        return 1;
+    }
+    ShowWindow(g_hWndMain, SW_SHOWNORMAL);
+    Pump();
+
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "tillory_keys_bench\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string path = folder + "BENCH.CKB";
+
+    std::vector<SizeFigures> all;
+    for (size_t count : {size_t(1000), size_t(100000), size_t(1000000)}) all.push_back(MeasureSize(path, count));
+    CloseAccount();
+
+    std::printf("open (ms of program time)      %12s %12s %12s\n", "1k", "100k", "1M");
+    auto row = [&](const char* name, double SizeFigures::*member) {
+        std::printf("  %-28s", name);
+        for (const SizeFigures& f : all) std::printf(" %12.2f", f.*member);
+        std::printf("\n");
+    };
+    row("Open Account, first", &SizeFigures::openFirst);
+    row("Open Account, again (best)", &SizeFigures::openAgain);
+    row("yardstick read+touch", &SizeFigures::yardstickOpen);
+    std::printf("  %-28s", "open again / yardstick");
+    for (const SizeFigures& f : all) std::printf(" %12.2f", f.openAgain / f.yardstickOpen);
+    std::printf("\n");
+    row("step: close the open account", &SizeFigures::closeStep);
+    row("step: LoadAccountFile", &SizeFigures::load);
+    row("step: Recalculate", &SizeFigures::recalc);
+    row("step: SetTop to the last page", &SizeFigures::setTop);
+    row("step: grid fill + scroll bar", &SizeFigures::fill);
+    row("step: description index", &SizeFigures::entryState);
+
+    // The best of the presses says what a key costs when nothing else runs;
+    // the median, what it costs on this machine as it is.
+    for (double KeyFigures::*figure : {&KeyFigures::median, &KeyFigures::best}) {
+        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %10s\n", figure == &KeyFigures::median ? "median" : "best",
+                    figure == &KeyFigures::median ? 8 : 10, "", "1k", "100k", "1M", "1M/1k");
+        for (size_t k = 0; k < all[0].keys.size(); ++k) {
+            std::printf("  %-28s", all[0].keys[k].name);
+            for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].*figure);
+            std::printf(" %10.2f\n", all[2].keys[k].*figure / all[0].keys[k].*figure);
+        }
+    }
+
+    std::printf("save (best ms)                 %12s %12s %12s\n", "1k", "100k", "1M");
+    row("SaveAccount", &SizeFigures::save);
+    row("yardstick: the file image", &SizeFigures::yardstickSave);
+    row("  (one hot 1 MB piece)", &SizeFigures::yardstickPiece);
+    std::printf("  %-28s", "save / yardstick");
+    for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickSave);
+    std::printf("\n  %-28s", "  (save / one piece)");
+    for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickPiece);
+    std::printf("\n");
+    std::printf("message boxes: %zu\n", answers.Boxes().size());
+    std::vector<std::string> texts = answers.Texts();
+    for (size_t i = 0; i < texts.size() && i < 3; ++i) std::printf("  box: %s\n", texts[i].c_str());
+
+    DeleteFileA(path.c_str());
+    DeleteFileA((folder + "BENCHI.CKB").c_str());
+    RemoveDirectoryA(folder.c_str());
+    return 0;
+}

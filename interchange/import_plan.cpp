@@ -1,0 +1,97 @@
+#include "interchange/import_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "core/money.h"
+#include "interchange/import_values.h"
+
+namespace {
+long long Cents(const TransRecord& r) { return std::llround((r.deposit - r.payment) * 100.0); }
+
+std::string NumberOf(const TransRecord& r) {
+    return Trimmed(std::string(r.number, strnlen(r.number, sizeof r.number)));
+}
+
+bool SameNumber(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return true;
+    return a == b || (IntFromText(a.c_str()) != 0 && IntFromText(a.c_str()) == IntFromText(b.c_str()));
+}
+
+struct Existing {
+    long day;
+    std::string number;
+    bool used;
+};
+}  // namespace
+
+TransRecord RecordFor(const ImportedTransaction& in, bool& descriptionCut, bool& numberCut) {
+    TransRecord r = {};
+    std::memcpy(r.dateKey, in.dateKey.c_str(), std::min<size_t>(in.dateKey.size(), 8));
+    int year = IntFromText(in.dateKey.substr(0, 4).c_str());
+    r.year = static_cast<uint16_t>(year);
+    r.dayOfYear = static_cast<uint16_t>(DayNumber(in.dateKey) - DayNumber(in.dateKey.substr(0, 4) + "0101") + 1);
+    numberCut = in.number.size() > NumberFieldLength;
+    std::memcpy(r.number, in.number.c_str(), std::min<size_t>(in.number.size(), NumberFieldLength));
+    r.numberValue = static_cast<uint16_t>(IntFromText(r.number));
+    descriptionCut = in.description.size() > DescriptionFieldLength;
+    std::memcpy(r.description, in.description.c_str(),
+                std::min<size_t>(in.description.size(), DescriptionFieldLength));
+    if (in.cents < 0) r.payment = static_cast<double>(-in.cents) / 100.0;
+    else r.deposit = static_cast<double>(in.cents) / 100.0;
+    return r;
+}
+
+void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates) {
+    std::unordered_map<long long, std::vector<Existing>> byAmount;
+    for (const TransNode* n = head; n; n = n->next) {
+        if (!n->record.dateKey[0]) continue;
+        byAmount[Cents(n->record)].push_back({DayNumber(n->record.dateKey), NumberOf(n->record), false});
+    }
+    for (auto& entry : byAmount)
+        std::stable_sort(entry.second.begin(), entry.second.end(),
+                         [](const Existing& a, const Existing& b) { return a.day < b.day; });
+    for (ImportCandidate& c : candidates) {
+        auto found = byAmount.find(Cents(c.record));
+        if (found == byAmount.end()) continue;
+        std::vector<Existing>& list = found->second;
+        const long day = DayNumber(c.incoming.dateKey);
+        // The number as stored, or as the file has it when it was cut.
+        const std::string number = NumberOf(c.record), fullNumber = Trimmed(c.incoming.number);
+        auto it = std::lower_bound(list.begin(), list.end(), day - MatchingDays,
+                                   [](const Existing& e, long d) { return e.day < d; });
+        Existing* best = nullptr;
+        for (; it != list.end() && it->day <= day + MatchingDays; ++it) {
+            if (it->used || !(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
+            if (!best || std::labs(it->day - day) < std::labs(best->day - day)) best = &*it;
+        }
+        if (best) {
+            best->used = true;
+            c.alreadyInRegister = true;
+        }
+    }
+}
+
+std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming) {
+    std::vector<ImportCandidate> candidates(incoming.size());
+    for (size_t i = 0; i < incoming.size(); ++i) {
+        candidates[i].incoming = incoming[i];
+        candidates[i].record = RecordFor(incoming[i], candidates[i].descriptionCut, candidates[i].numberCut);
+    }
+    MarkAlreadyInRegister(head, candidates);
+    return candidates;
+}
+
+void InsertWhereTheySort(Register& reg, std::vector<TransRecord> records) {
+    std::stable_sort(records.begin(), records.end(), SortsBefore);
+    TransNode* node = reg.head;
+    for (const TransRecord& r : records) {
+        while (node && !SortsBefore(r, node->record)) node = node->next;
+        TransNode* added = reg.InsertBlankBefore(node);
+        added->record = r;
+        added->balance = 0.0;
+    }
+}

@@ -1,0 +1,159 @@
+#include "interchange/import_values.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLeap(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+
+int DaysIn(int month, int year) {
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
+}
+
+bool MakeKey(int year, int month, int day, std::string& key) {
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysIn(month, year))
+        return false;
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
+    key = text;
+    return true;
+}
+
+int Number(const std::string& digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+
+bool AllDigits(const std::string& text, size_t from, size_t count) {
+    if (text.size() < from + count) return false;
+    for (size_t i = from; i < from + count; ++i)
+        if (!IsDigit(text[i])) return false;
+    return true;
+}
+}  // namespace
+
+std::string Trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::string();
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
+    std::string text = Trimmed(raw);
+    // yyyymmdd, and OFX's date-times that start with it.
+    if (AllDigits(text, 0, 8) && (text.size() == 8 || IsDigit(text[8]) || text[8] == '.' || text[8] == '['))
+        return MakeKey(Number(text.substr(0, 4)), Number(text.substr(4, 2)), Number(text.substr(6, 2)), key);
+    // ISO 8601, perhaps with a time after it.
+    if (AllDigits(text, 0, 4) && text.size() >= 10 && text[4] == '-' && text[7] == '-' && AllDigits(text, 5, 2) &&
+        AllDigits(text, 8, 2) && (text.size() == 10 || text[10] == 'T' || text[10] == ' '))
+        return MakeKey(Number(text.substr(0, 4)), Number(text.substr(5, 2)), Number(text.substr(8, 2)), key);
+
+    std::string groups[3];
+    int group = 0;
+    bool apostropheYear = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            if (groups[group].size() >= 4) return false;
+            groups[group] += c;
+        } else if (c == ' ') {
+            continue;  // QIF pads single digits: " 1/ 5'08"
+        } else if (c == '/' || c == '-' || c == '.' || c == '\'') {
+            if (groups[group].empty() || group == 2) return false;
+            apostropheYear = c == '\'';
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    if (group != 2 || groups[2].empty()) return false;
+    int a = Number(groups[0]), b = Number(groups[1]), c = Number(groups[2]);
+    int year, first, second;
+    bool yearFirst = groups[0].size() == 4;
+    if (yearFirst) {
+        year = a, first = b, second = c;
+    } else {
+        if (groups[2].size() == 4) {
+            year = c;
+        } else if (groups[2].size() == 2) {
+            year = apostropheYear ? 2000 + c : (c >= 80 ? 1900 + c : 2000 + c);
+        } else {
+            return false;
+        }
+        first = a, second = b;
+    }
+    if (groups[yearFirst ? 1 : 0].size() > 2 || groups[yearFirst ? 2 : 1].size() > 2) return false;
+    // Which of the two is the month: the account's format, unless the day shows itself.
+    bool monthFirst = yearFirst ? dateFormat != 3 : (dateFormat == 0 || dateFormat == 2);
+    if (first > 12 && second <= 12) monthFirst = false;
+    if (second > 12 && first <= 12) monthFirst = true;
+    return monthFirst ? MakeKey(year, first, second, key) : MakeKey(year, second, first, key);
+}
+
+bool ReadImportAmount(const std::string& raw, long long& cents) {
+    std::string text = Trimmed(raw);
+    bool negative = false;
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        negative = true;
+        text = Trimmed(text.substr(1, text.size() - 2));
+    }
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = negative != (text[i] == '-');
+        ++i;
+    }
+    if (i < text.size() && text[i] == '$') ++i;
+    long long whole = 0;
+    int digits = 0, sinceComma = -1;
+    for (; i < text.size() && text[i] != '.'; ++i) {
+        char c = text[i];
+        if (c == ',') {
+            if (digits == 0 || sinceComma == 0 || (sinceComma > 0 && sinceComma != 3)) return false;
+            sinceComma = 0;
+            continue;
+        }
+        if (!IsDigit(c)) return false;
+        if (sinceComma >= 0) ++sinceComma;
+        ++digits;
+        // Far beyond any limit: keep a value that is still beyond it.
+        if (whole < 100000000000000LL) whole = whole * 10 + (c - '0');
+    }
+    if (sinceComma >= 0 && sinceComma != 3) return false;
+    long long fraction = 0;
+    int decimals = 0;
+    if (i < text.size()) {
+        for (++i; i < text.size(); ++i) {
+            char c = text[i];
+            if (!IsDigit(c)) return false;
+            if (decimals >= 2 && c != '0') return false;  // no fractions of a cent
+            if (decimals < 2) fraction = fraction * 10 + (c - '0');
+            ++decimals;
+        }
+        if (decimals == 1) fraction *= 10;
+    }
+    if (digits == 0 && decimals == 0) return false;
+    cents = whole * 100 + fraction;
+    if (negative) cents = -cents;
+    return true;
+}
+
+long DayNumber(const std::string& key) {
+    if (!AllDigits(key, 0, 8)) return 0;
+    long y = Number(key.substr(0, 4)), m = Number(key.substr(4, 2)), d = Number(key.substr(6, 2));
+    // Days from civil (proleptic Gregorian).
+    y -= m <= 2;
+    long era = y / 400;
+    long yoe = y - era * 400;
+    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe;
+}

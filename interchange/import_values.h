@@ -1,0 +1,20 @@
+#pragma once
+// The texts of dates and amounts as bank files write them.
+#include <string>
+
+// Reads a date into a yyyymmdd key.  Accepted: 2008-12-31, 20081231 (and
+// OFX's 20081231120000[-5:EST]), 12/31/2008, 12/31/08, 12/31'08, 31.12.2008.
+// When day and month could be either way round, dateFormat (the account's,
+// 0 MM/DD/YY .. 3 YY/DD/MM) decides which comes first.
+bool ReadImportDate(const std::string& text, int dateFormat, std::string& dateKey);
+
+// Reads an amount into cents: an optional sign or parentheses, an optional
+// currency sign, thousands commas, a point and up to two decimals.
+// False when it is not an amount.
+bool ReadImportAmount(const std::string& text, long long& cents);
+
+// Days since a fixed day for a yyyymmdd key; for comparing dates.
+long DayNumber(const std::string& dateKey);
+
+std::string Trimmed(const std::string& text);
+std::string Lowercase(std::string text);

@@ -1,0 +1,30 @@
+#pragma once
+// A transaction read from a bank's file, before it becomes a register record.
+#include <string>
+#include <vector>
+
+struct ImportedTransaction {
+    std::string dateKey;      // yyyymmdd
+    std::string number;       // check number as the file gives it, may be empty
+    std::string description;  // in the register's code page, not yet cut
+    long long cents = 0;      // deposit positive, payment negative
+    int line = 0;             // where the transaction starts in the file (1-based)
+};
+
+// What a reader gives back: the transactions, or a message naming the line
+// that stopped it (and then no transactions at all).
+struct ImportReading {
+    bool ok = false;
+    std::string message;
+    std::vector<ImportedTransaction> transactions;
+};
+
+ImportReading ImportFailure(const std::string& message);
+ImportReading ImportFailureAt(int line, const std::string& message);
+
+// Reads a transaction's date and amount texts; false with reading's failure
+// naming the line when either cannot be taken.
+bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
+                       ImportedTransaction& into, ImportReading& reading);
+// The message when an amount is not within the entry limit; empty when it is.
+std::string AmountLimitProblem(const std::string& amountText, long long cents);

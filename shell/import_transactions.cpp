@@ -1,0 +1,136 @@
+#include "shell/import_transactions.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include "core/dates.h"
+#include "core/register.h"
+#include "interchange/csv_layout.h"
+#include "interchange/import_file.h"
+#include "interchange/import_plan.h"
+#include "interchange/ofx_reader.h"
+#include "interchange/qif_reader.h"
+#include "register_view/account_saving.h"
+#include "register_view/edit_grid.h"
+#include "storage/app_paths.h"
+#include "shell/import_dialogs.h"
+#include "shell/main_window.h"
+#include "win_base/message_box.h"
+
+namespace {
+constexpr DWORD LargestImportFile = 64u << 20;  // far beyond any statement
+
+// See the export command: comdlg32 is loaded only when wanted.
+BOOL AskOpenPath(OPENFILENAMEA* dialog) {
+    using OpenDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+    HMODULE library = LoadLibraryA("comdlg32.dll");
+    if (!library) return FALSE;
+    auto show = reinterpret_cast<OpenDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameA")));
+    return show ? show(dialog) : FALSE;
+}
+
+// The whole file; an empty message when it was read.
+std::string ReadWholeFile(const char* path, std::string& text) {
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string("The file cannot be opened:\n") + path;
+    LARGE_INTEGER size = {};
+    std::string problem;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart > LargestImportFile) {
+        problem = std::string("The file is too large to be a bank statement:\n") + path;
+    } else {
+        text.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        if (!text.empty() &&
+            (!ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &read, nullptr) || read != text.size()))
+            problem = std::string("The file cannot be read:\n") + path;
+    }
+    CloseHandle(file);
+    return problem;
+}
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQuestion askLayout) {
+    switch (DetectImportFormat(text)) {
+    case ImportFormatOfx: return ReadOfx(text);
+    case ImportFormatQif: return ReadQif(text, dateFormat);
+    case ImportFormatCsv: break;
+    }
+    std::vector<CsvRow> rows;
+    std::string message;
+    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (rows.empty()) return ImportFailure("The file is empty.");
+    CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
+    if (!IsUsableLayout(layout)) {
+        if (rows.size() < 2 || rows[0].fields.size() < 2)
+            return ImportFailure("The file is not an OFX, QIF or CSV bank statement.");
+        if (!askLayout || !askLayout(rows[0].fields, rows[1].fields, layout)) return ImportFailure("");
+    }
+    return ReadCsvRows(rows, layout, dateFormat);
+}
+
+void ImportTransactions() {
+    if (!g_Register.accountOpen) return;
+    char path[MAX_PATH] = {};
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = g_hWndMain;
+    dialog.lpstrFilter =
+        "Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrInitialDir = BaseFolderPath.c_str();
+    dialog.lpstrTitle = ImportCaption;
+    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!AskOpenPath(&dialog)) {
+        g_Grid.RefreshGrid(true);
+        return;
+    }
+    ImportFile(path);
+}
+
+void ImportFile(const std::string& path) {
+    std::string text;
+    std::string problem = ReadWholeFile(path.c_str(), text);
+    ImportReading reading;
+    if (problem.empty()) {
+        reading = ReadImportText(text, g_Date.m_DateFormat, AskCsvLayout);
+        problem = reading.message;
+    }
+    if (!reading.ok) {
+        if (!problem.empty()) ShowInfo((problem + "\nNothing was imported.").c_str(), ImportCaption);
+        g_Grid.RefreshGrid(true);
+        return;
+    }
+    if (reading.transactions.empty()) {
+        ShowInfo("The file holds no transactions. Nothing was imported.", ImportCaption);
+        g_Grid.RefreshGrid(true);
+        return;
+    }
+    std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
+    std::vector<bool> chosen;
+    if (AskImportChoice(candidates, FileNameOf(path), chosen)) {
+        std::vector<TransRecord> records;
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if (chosen[i]) records.push_back(candidates[i].record);
+        if (!records.empty()) {
+            InsertWhereTheySort(g_Register, records);
+            g_Register.modified = true;
+            g_Register.Recalculate();
+            // One save for the whole import; when it fails its message has
+            // been shown and the register stays modified, as with any save.
+            if (SaveRegisterAccount())
+                ShowInfo((std::to_string(records.size()) +
+                          (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")
+                             .c_str(),
+                         ImportCaption);
+        }
+    }
+    g_Grid.RefreshGrid(true);
+    g_Grid.UpdateScrollBar();
+}

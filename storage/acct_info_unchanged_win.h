@@ -1,0 +1,5 @@
+#pragma once
+// SaveAcctInfo for every account save: the side file is written again only
+// when its texts changed since this program last wrote it, or the file on
+// disk is no longer the one written (gone, replaced, touched).
+bool SaveAcctInfoIfChanged(const char* accountPath);

@@ -1,0 +1,163 @@
+// The OFX, QIF and CSV readers on small statements, good and damaged.
+#include <gtest/gtest.h>
+
+#include "interchange/csv_layout.h"
+#include "interchange/import_file.h"
+#include "interchange/ofx_reader.h"
+#include "interchange/qif_reader.h"
+
+namespace {
+const char* const Ofx1 =
+    "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
+    "COMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
+    "<OFX>\r\n<BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD\r\n<BANKTRANLIST>\r\n"
+    "<DTSTART>20260101\r\n<DTEND>20260131\r\n"
+    "<STMTTRN>\r\n<TRNTYPE>CHECK\r\n<DTPOSTED>20260105120000[-5:EST]\r\n<TRNAMT>-42.50\r\n"
+    "<FITID>A1\r\n<CHECKNUM>1001\r\n<NAME>Corner Shop &amp; Deli\r\n</STMTTRN>\r\n"
+    "<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20260107\r\n<TRNAMT>1200.00\r\n"
+    "<FITID>A1\r\n<NAME>\r\n<MEMO>Salary \xE9t\xE9\r\n</STMTTRN>\r\n"
+    "</BANKTRANLIST>\r\n</STMTRS></STMTTRNRS></BANKMSGSRSV1>\r\n</OFX>\r\n";
+
+const char* const Ofx2 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?OFX OFXHEADER=\"200\" VERSION=\"211\"?>\n"
+    "<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST>\n"
+    "<STMTTRN><TRNTYPE>DEBIT</TRNTYPE><DTPOSTED>20260105</DTPOSTED><TRNAMT>-42.50</TRNAMT>"
+    "<FITID>A1</FITID><CHECKNUM>1001</CHECKNUM><NAME>Corner Shop &amp; Deli</NAME></STMTTRN>\n"
+    "<STMTTRN><TRNTYPE>CREDIT</TRNTYPE><DTPOSTED>20260107</DTPOSTED><TRNAMT>1200.00</TRNAMT>"
+    "<FITID>A1</FITID><MEMO>Salary \xC3\xA9t\xC3\xA9</MEMO></STMTTRN>\n"
+    "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at == std::string::npos) throw std::string("fixture lacks ") + from;
+    return text.replace(at, from.size(), to);
+}
+
+ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
+    switch (DetectImportFormat(text)) {
+    case ImportFormatOfx: return ReadOfx(text);
+    case ImportFormatQif: return ReadQif(text, dateFormat);
+    case ImportFormatCsv: break;
+    }
+    std::vector<CsvRow> rows;
+    std::string message;
+    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (rows.empty()) return ImportFailure("empty");
+    return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
+}
+
+// date|number|description|cents for each transaction, or the message.
+std::string Summary(const ImportReading& reading) {
+    if (!reading.ok) return "error: " + reading.message;
+    std::string out;
+    for (const ImportedTransaction& t : reading.transactions)
+        out += t.dateKey + "|" + t.number + "|" + t.description + "|" + std::to_string(t.cents) + ";";
+    return out;
+}
+
+const char* const Expected = "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|120000;";
+}  // namespace
+
+TEST(ImportReaders, GoodStatementsInEveryFormat) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int format;
+        std::string expected;
+    } cases[] = {
+        {"OFX 1 with CR LF", Ofx1, 0, Expected},
+        {"OFX 1 with LF", Replaced(Replaced(Ofx1, "\r\n<OFX>", "\n<OFX>"), "-42.50\r\n", "-42.50\n"), 0, Expected},
+        {"OFX 2", Ofx2, 0, Expected},
+        {"QIF",
+         "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n",
+         0, Expected},
+        {"QIF day first",
+         "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
+         "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n",
+         1, Expected},
+        {"Tillory CSV",
+         "R,Date,Num,Description,Payment,Deposit,Balance\r\n"
+         ",2026-01-05,1001,Corner Shop & Deli,42.50,,-42.50\r\n"
+         "R,2026-01-07,,\"Salary \xC3\xA9t\xC3\xA9\",,1200.00,1157.50\r\n",
+         0, Expected},
+        {"bank CSV, signed amount",
+         "Transaction Date,Check Number,Payee,Memo,Amount\n"
+         "01/05/2026,1001,Corner Shop & Deli,,-42.50\n"
+         "01/07/2026,,,Salary \xE9t\xE9,\"1,200.00\"\n",
+         0, Expected},
+        {"bank CSV, debit and credit",
+         "Date;Description;Debit;Credit\n"
+         "2026-01-05;Corner Shop & Deli;-42,50;\n",
+         0, "error: Line 2: the amount \"-42,50\" cannot be read."},
+        {"bank CSV, debit and credit columns",
+         "Posted Date,Description,Debit,Credit,Balance\n"
+         "2026-01-05,Corner Shop & Deli,42.50,,10\n"
+         "2026-01-07,Salary,,1200.00,20\n",
+         0, "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
+        {"two identical transactions, one bank id", Replaced(Ofx1, "<TRNAMT>1200.00", "<TRNAMT>-42.50"), 0,
+         "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|-4250;"},
+        {"only a heading", "Date,Description,Amount\r\n", 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text, c.format)), c.expected) << c.name;
+}
+
+TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
+    const std::string ofx = Ofx1;
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"OFX truncated inside a transaction", ofx.substr(0, ofx.find("</STMTTRN>")),
+         "Line 16: the file ends inside a transaction."},
+        {"OFX truncated after its transactions", ofx.substr(0, ofx.find("</BANKTRANLIST>")),
+         "The OFX statement is not complete: it ends before </OFX>."},
+        {"OFX bad date", Replaced(Ofx1, "20260107", "2026-13-07"),
+         "Line 26: the date \"2026-13-07\" cannot be read."},
+        {"OFX huge amount", Replaced(Ofx1, "1200.00", "1000000.00"),
+         "Line 27: the amount \"1000000.00\" is beyond the entry limit of 999,999.99."},
+        {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""),
+         "Line 16: the transaction has no amount (TRNAMT)."},
+        {"QIF wrong header", "!Type:Invst\nD01/05/2026\nT1\n^\n",
+         "The file is not the QIF file of a bank account: it does not begin with !Type:Bank."},
+        {"QIF truncated", "!Type:Bank\nD01/05/2026\nT-42.50\n^\nD01/07/2026\nT12",
+         "Line 5: the file ends inside a transaction (no ^ after it)."},
+        {"QIF bad date", "!Type:Bank\nD01/05/2026\nT1\n^\nD31/31/2026\nT2\n^\n",
+         "Line 5: the date \"31/31/2026\" cannot be read."},
+        {"QIF huge amount", "!Type:Bank\nD01/05/2026\nT9,999,999.00\n^\n",
+         "Line 3: the amount \"9,999,999.00\" is beyond the entry limit of 999,999.99."},
+        {"QIF no date", "!Type:Bank\nT1\nPx\n^\n", "Line 2: the transaction has no date (D)."},
+        {"CSV bad date", "Date,Description,Amount\n2026-01-05,a,1\nsoon,b,2\n",
+         "Line 3: the date \"soon\" cannot be read."},
+        {"CSV huge amount", "Date,Description,Amount\n2026-01-05,a,-1000000\n",
+         "Line 2: the amount \"-1000000\" is beyond the entry limit of 999,999.99."},
+        {"CSV huge debit", "Date,Description,Debit,Credit\n2026-01-05,a,99999999999999999999,\n",
+         "Line 2: the amount \"99999999999999999999\" is beyond the entry limit of 999,999.99."},
+        {"CSV truncated row", "Date,Description,Amount\n2026-01-05,a,1\n2026-01-0",
+         "Line 3: the date \"2026-01-0\" cannot be read."},
+        {"CSV short row", "Description,Amount,Date\nx,1\n", "Line 2: the row has too few columns."},
+        {"CSV quote never ends", "Date,Description,Amount\n2026-01-05,\"a,1\n",
+         "Line 2: a quoted field does not end."},
+        {"CSV unknown heading", "When,What,How much\n2026-01-05,a,1\n", "The columns of the file are not known."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), std::string("error: ") + c.message) << c.name;
+}
+
+TEST(ImportReaders, FormatsAreToldApartAndLayoutsRecognised) {
+    EXPECT_EQ(DetectImportFormat(Ofx1), ImportFormatOfx);
+    EXPECT_EQ(DetectImportFormat(Ofx2), ImportFormatOfx);
+    EXPECT_EQ(DetectImportFormat("\r\n!Type:Bank\r\n"), ImportFormatQif);
+    EXPECT_EQ(DetectImportFormat("Date,Amount\n"), ImportFormatCsv);
+    CsvLayout own = RecognizeCsvLayout({"R", "Date", "Num", "Description", "Payment", "Deposit", "Balance"});
+    EXPECT_EQ(own.date, 1);
+    EXPECT_EQ(own.number, 2);
+    EXPECT_EQ(own.description, 3);
+    EXPECT_EQ(own.payment, 4);
+    EXPECT_EQ(own.deposit, 5);
+    EXPECT_EQ(own.amount, -1);
+    EXPECT_FALSE(IsUsableLayout(RecognizeCsvLayout({"Date", "Amount"})));
+    CsvLayout memoOnly = RecognizeCsvLayout({" date ", "MEMO", "Amount"});
+    EXPECT_TRUE(IsUsableLayout(memoOnly));
+    EXPECT_EQ(memoOnly.description, 1);
+}

@@ -1,0 +1,140 @@
+// File > Import after the open dialog, in the real main window: the column
+// step, the preview's check boxes, a damaged file, and a save that fails.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <fstream>
+
+#include "core/register.h"
+#include "grid_fixture.h"
+#include "register_view/account_saving.h"
+#include "shell/import_dialogs.h"
+#include "shell/import_transactions.h"
+#include "storage/account_file.h"
+#include "storage/replace_file_win.h"
+
+namespace {
+class ImportFileTest : public GridTest {
+protected:
+    void TearDown() override {
+        ClearFileFaultPlan();
+        DeleteFileA(statement_.c_str());
+        GridTest::TearDown();
+    }
+    void Write(const std::string& text) {
+        statement_ = accountPath_ + ".statement";
+        std::ofstream(statement_, std::ios::binary) << text;
+    }
+    // The preview's rows as "checked|status|description", then it is answered
+    // after the given rows are unchecked.
+    void AnswerPreview(std::vector<int> uncheck = {}, int button = IDOK) {
+        answerer_.HandleNextDialog([this, uncheck, button](HWND dialog) {
+            char caption[64] = {};
+            GetWindowTextA(dialog, caption, sizeof caption);
+            captions_.push_back(caption);
+            HWND list = GetDlgItem(dialog, PreviewListId);
+            int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                char status[64] = {}, description[128] = {};
+                LVITEMA item = {};
+                item.iSubItem = 4, item.pszText = status, item.cchTextMax = sizeof status;
+                SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+                item.iSubItem = 2, item.pszText = description, item.cchTextMax = sizeof description;
+                SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+                LRESULT state = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
+                rows_.push_back(std::string((state >> 12) == 2 ? "checked" : "unchecked") + "|" + status + "|" +
+                                description);
+            }
+            for (int i : uncheck) {
+                LVITEMA off = {};
+                off.stateMask = LVIS_STATEIMAGEMASK;
+                off.state = INDEXTOSTATEIMAGEMASK(1);
+                SendMessageA(list, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&off));
+            }
+            DialogAnswerer::Click(dialog, button);
+        });
+    }
+    std::string statement_;
+    std::vector<std::string> captions_, rows_;
+};
+
+const char* const Qif =
+    "!Type:Bank\r\nD01/03/2024\r\nT-1.00\r\nPT2\r\n^\r\nD01/10/2024\r\nT-5.00\r\nPCorner shop\r\n^\r\n"
+    "D01/02/2024\r\nT25.00\r\nPRefund\r\n^\r\n";
+}  // namespace
+
+TEST_F(ImportFileTest, UncheckedRowsStayOutAndTheRestGoWhereTheySort) {
+    OpenAccount(Numbered(5));  // T0 .. T4 on 2024-01-01 .. 05, 1.00 each
+    Write(Qif);
+    AnswerPreview({2});
+    ImportFile(statement_);
+    EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
+    EXPECT_EQ(captions_, std::vector<std::string>{"Import - Preview"});
+    EXPECT_EQ(rows_, (std::vector<std::string>{"unchecked|already in the register|T2", "checked|new|Corner shop",
+                                               "checked|new|Refund"}));
+    EXPECT_EQ(answerer_.Texts(), std::vector<std::string>{"1 transaction has been imported."});
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4", "Corner shop"}));
+    std::vector<TransRecord> saved = SavedRecords();
+    ASSERT_EQ(saved.size(), 6u);
+    EXPECT_STREQ(saved[5].description, "Corner shop");
+    EXPECT_FALSE(IsReconciled(saved[5]));
+    EXPECT_FALSE(g_Register.modified);
+}
+
+TEST_F(ImportFileTest, AFailedSaveLeavesTheImportInTheRegisterMarkedModified) {
+    OpenAccount(Numbered(3));
+    std::vector<TransRecord> before = SavedRecords();
+    Write(Qif);
+    AnswerPreview();
+    FileFaultPlan plan;
+    plan.failWriteNumber = 1;
+    SetFileFaultPlan(plan);
+    ImportFile(statement_);
+    ClearFileFaultPlan();
+    ASSERT_EQ(answerer_.Texts().size(), 1u);
+    EXPECT_EQ(answerer_.Texts()[0], SaveErrorText);
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "Refund", "T2", "Corner shop"}));
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(UnsavedAfterFailedSave());
+    EXPECT_EQ(SavedRecords().size(), before.size());
+}
+
+TEST_F(ImportFileTest, ADamagedFileSaysWhichLineAndImportsNothing) {
+    OpenAccount(Numbered(2));
+    Write("!Type:Bank\r\nD01/03/2024\r\nT-1.00\r\n^\r\nD13/13/2024\r\nT-5.00\r\n^\r\n");
+    ImportFile(statement_);
+    EXPECT_EQ(answerer_.Texts(),
+              std::vector<std::string>{"Line 5: the date \"13/13/2024\" cannot be read.\nNothing was imported."});
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
+    EXPECT_FALSE(g_Register.modified);
+    EXPECT_EQ(SavedRecords().size(), 2u);
+}
+
+TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
+    OpenAccount(Numbered(1));
+    Write("When,Sum,What\r\n2024-02-01,-12.50,Lunch\r\n");
+    answerer_.HandleNextDialog([this](HWND dialog) {
+        char caption[64] = {};
+        GetWindowTextA(dialog, caption, sizeof caption);
+        captions_.push_back(caption);
+        char sample[256] = {};
+        GetDlgItemTextA(dialog, MappingSampleId, sample, sizeof sample);
+        captions_.push_back(sample);
+        // Item 0 is "(none)", then the columns in order.
+        SendDlgItemMessageA(dialog, MappingDateId, CB_SETCURSEL, 1, 0);
+        SendDlgItemMessageA(dialog, MappingAmountId, CB_SETCURSEL, 2, 0);
+        SendDlgItemMessageA(dialog, MappingDescriptionId, CB_SETCURSEL, 3, 0);
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    AnswerPreview();
+    ImportFile(statement_);
+    EXPECT_EQ(captions_,
+              (std::vector<std::string>{"Import - Columns", "First row: 1: 2024-02-01; 2: -12.50; 3: Lunch;",
+                                        "Import - Preview"}));
+    EXPECT_EQ(rows_, std::vector<std::string>{"checked|new|Lunch"});
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "Lunch"}));
+    ASSERT_EQ(SavedRecords().size(), 2u);
+    EXPECT_EQ(SavedRecords()[1].payment, 12.5);
+}
