@@ -109,7 +109,7 @@ private:
         if (g_recent.size() > 40) g_recent.pop_front();
     }
     // Empty when every invariant holds, else what is wrong.
-    std::string Violation() const;
+    std::string Violation();
     std::string ListViolation() const;
     std::string RowViolation() const;
     std::string TotalsViolation() const;
@@ -134,7 +134,7 @@ private:
 
 void RegisterMonkeyTest::Act(Rng& rng) {
     static const char* const pieces[] = {"1", "2", "05", "12", "31", "/", "/24", "R", "r", ".", ",",
-                                         "99", "0", "a", "Rent", "x", "7.5", "1,000", "03/", "24"};
+                                         "99", "0", "a", "Rent", "x", "7.5", "1,000", "03/", "24", " ", "\xE9"};
     static const char* const dates[] = {"01/05/24", "03/15/24", "12/31/23", "02/29/24", "1/2/24", "13/01/24"};
     std::ostringstream action;
     HWND focus = GetFocus();
@@ -216,15 +216,14 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Log(action.str());
         Command(CmdDateFormatFirst + format);
     } else {
-        bool cut = rng.OneIn(2);
-        action << (cut ? "SelectAll+Cut" : "Paste");
+        // The edit control's own text commands (its menu, Ctrl+X/V/Z, Delete).
+        static const UINT messages[] = {WM_CUT, WM_PASTE, WM_CLEAR, WM_UNDO};
+        static const char* const names[] = {"SelectAll+Cut", "Paste", "Clear", "Undo"};
+        int m = rng.Below(4);
+        action << names[m];
         Log(action.str());
-        if (cut) {
-            SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
-            SendMessageA(GetFocus(), WM_CUT, 0, 0);
-        } else {
-            SendMessageA(GetFocus(), WM_PASTE, 0, 0);
-        }
+        if (messages[m] == WM_CUT) SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+        SendMessageA(GetFocus(), messages[m], 0, 0);
         PumpMessages();
     }
 }
@@ -375,13 +374,18 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
     return "";
 }
 
-std::string RegisterMonkeyTest::Violation() const {
+std::string RegisterMonkeyTest::Violation() {
     if (!g_Register.accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
                        &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::TotalsViolation}) {
         std::string problem = (this->*check)();
         if (!problem.empty()) return problem;
     }
+    // The balances brought up to date from the notes of the steps so far (as
+    // the next fill does), against one full pass over the same records.
+    g_Register.UpdateBalances();
+    std::string stale = DifferencesFromFullPass(false);
+    if (!stale.empty()) return "against a full pass: " + stale;
     if (answerer_.UnexpectedDialogs() != 0) return "a dialog other than a message box was shown";
     return "";
 }
