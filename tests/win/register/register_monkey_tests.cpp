@@ -93,6 +93,8 @@ protected:
     }
 
     void Run(uint32_t seed, int steps);
+    // Empty when the file holds what the register holds (when nothing is unsaved).
+    std::string FileViolation() const;
 
 private:
     void Act(Rng& rng);
@@ -110,7 +112,6 @@ private:
     std::string Violation();
     std::string ListViolation() const;
     std::string RowViolation() const;
-    std::string FileViolation() const;
     std::string TotalsViolation() const;
 
     // MONKEY_DUMP_FROM=n prints the grid state before every step from step n.
@@ -303,11 +304,19 @@ bool CarriesNoData(const TransRecord& r) {
 
 // The two-digit display cannot show a year typed with four digits (2424 is
 // kept as 4424): committing the row again reads it back as 2024.  Such a
-// record counts as the same with either year, wherever it sorts.
-TransRecord DisplayedForm(TransRecord r) {
-    r.year = static_cast<uint16_t>(r.year % 100);
-    r.dateKey[0] = r.dateKey[1] = '0';
-    r.dayOfYear = 0;
+// record counts as the same with either year, wherever it sorts; it is
+// compared in the form its displayed date reads back as, and every other
+// record as it is.
+constexpr uint16_t FirstFourDigitYear = 2080;  // two digits give 1980 to 2079
+TransRecord RereadForm(TransRecord r) {
+    if (r.year < FirstFourDigitYear) return r;
+    DateValue reader;
+    reader.SetFormat(g_Date.m_DateFormat);
+    const std::string shown = reader.KeyToDisplay(r.dateKey);
+    if (!reader.ParseDate(shown.c_str())) return r;
+    std::memcpy(r.dateKey, reader.dateKey, 8);
+    r.year = static_cast<uint16_t>(reader.year);
+    r.dayOfYear = static_cast<uint16_t>(reader.dayOfYear);
     return r;
 }
 
@@ -331,11 +340,12 @@ std::string RegisterMonkeyTest::FileViolation() const {
                   std::to_string(held.size()) + " (records without data left out)";
     if (problem.empty()) return "";
     bool fourDigitYear = false;
-    for (const TransRecord& r : saved) fourDigitYear |= r.year >= 2080;  // two digits give 1980 to 2079
+    for (const auto* records : {&saved, &held})
+        for (const TransRecord& r : *records) fourDigitYear |= r.year >= FirstFourDigitYear;
     if (!fourDigitYear || saved.size() != held.size()) return problem;
     std::vector<TransRecord> a, b;
-    for (const TransRecord& r : saved) a.push_back(DisplayedForm(r));
-    for (const TransRecord& r : held) b.push_back(DisplayedForm(r));
+    for (const TransRecord& r : saved) a.push_back(RereadForm(r));
+    for (const TransRecord& r : held) b.push_back(RereadForm(r));
     std::sort(a.begin(), a.end(), ByBytes);
     std::sort(b.begin(), b.end(), ByBytes);
     for (size_t i = 0; i < a.size(); ++i)
@@ -421,6 +431,35 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
     }
     std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, g_Register.Count(),
                 answerer_.Boxes().size());
+}
+
+// The file check lets a record with a four-digit year come back with the
+// year its two-digit display reads as, and nothing more: every other record
+// is compared whole, however many four-digit years are about.
+TEST_F(RegisterMonkeyTest, FileCheckForgivesOnlyTheRereadYearOfFourDigitYears) {
+    std::vector<Txn> txns = Numbered(5);
+    txns[2].dateKey = "44240115";
+    OpenAccount(txns);
+    ASSERT_EQ(FileViolation(), "");
+    TransNode* typed = nullptr;
+    TransNode* plain = nullptr;
+    for (TransNode* node = g_Register.head; node; node = node->next)
+        (node->record.year == 4424 ? typed : plain) = node;
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NE(plain, nullptr);
+
+    TransRecord reread = typed->record;
+    std::memcpy(reread.dateKey, "20240115", 8);
+    reread.year = 2024;
+    reread.dayOfYear = 15;
+    typed->record = reread;
+    EXPECT_EQ(FileViolation(), "") << "4424 read back as 2024";
+
+    plain->record.dayOfYear = static_cast<uint16_t>(plain->record.dayOfYear + 1);
+    EXPECT_NE(FileViolation(), "") << "a wrong day of the year beside a four-digit year";
+    plain->record.dayOfYear = static_cast<uint16_t>(plain->record.dayOfYear - 1);
+    plain->record.dateKey[1] = '1';  // 2024 turned into 2124
+    EXPECT_NE(FileViolation(), "") << "a plain record's year changed";
 }
 
 TEST_F(RegisterMonkeyTest, Seed1) { Run(1, 400); }
