@@ -72,6 +72,14 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
          "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n",
          0, Expected},
+        {"QIF in UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
+         "D01/07/2026\r\nT1200\r\nPSalary \xC3\xA9t\xC3\xA9\r\n^\r\n",
+         0, Expected},
+        {"QIF in UTF-8",
+         "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D01/07/2026\nT1200\nPSalary \xC3\xA9t\xC3\xA9\n^\n",
+         0, Expected},
         {"QIF day first",
          "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
          "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n",
