@@ -63,7 +63,7 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("The file is empty.");
     CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
     if (!IsUsableLayout(layout)) {

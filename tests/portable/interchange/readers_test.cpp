@@ -41,7 +41,7 @@ ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("empty");
     return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
 }
