@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "core/dates.h"
+#include "core/description_index.h"
 #include "core/register.h"
 #include "interchange/csv_layout.h"
 #include "interchange/import_file.h"
@@ -120,6 +121,7 @@ void ImportFile(const std::string& path) {
             if (chosen[i]) records.push_back(candidates[i].record);
         if (!records.empty()) {
             InsertWhereTheySort(g_Register, records);
+            g_Descriptions.Rebuild(g_Register.head);
             g_Register.modified = true;
             g_Register.Recalculate();
             // One save for the whole import; when it fails its message has
