@@ -1,11 +1,15 @@
 #include "core/balance_result.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/money.h"
 
 std::string BalanceResultText(double statementBalance, double reconciledBalance) {
-    double difference = statementBalance - reconciledBalance;
+    // Compared in cents, as both are shown.
+    double difference =
+        static_cast<double>(std::llround(statementBalance * 100.0) - std::llround(reconciledBalance * 100.0)) / 100.0;
+    if (!std::isfinite(statementBalance - reconciledBalance)) difference = statementBalance - reconciledBalance;
     if (difference > -SnapLimit && difference < SnapLimit) return "Your account balanced.";
     if (difference < -DisplayLimit || difference > DisplayLimit)
         return "Your account did not balance. The difference is too large to display correctly.";

@@ -74,6 +74,21 @@ bool ReadGroups(const char* text, int groups[3]) {
 
 void SetTodaySource(TodaySource source) { g_TodaySource = source ? source : &LocalTimeToday; }
 
+int DayOfYearOfKey(const char* key) {
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        if (key[i] < '0' || key[i] > '9') return 0;
+        digits[i] = key[i] - '0';
+    }
+    int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    int m = digits[4] * 10 + digits[5];
+    int d = digits[6] * 10 + digits[7];
+    if (y < 1980 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(m, y)) return 0;
+    int yearDay = d;
+    for (int before = 1; before < m; ++before) yearDay += DaysInMonth(before, y);
+    return yearDay;
+}
+
 const char* DateFormatName(int format) { return FormatNames[ValidFormat(format)]; }
 
 void DateValue::SetFormat(int n) { m_DateFormat = (n >= 0 && n <= 3) ? n : 0; }

@@ -37,4 +37,7 @@ public:
 };
 
 const char* DateFormatName(int format);
+// The day of the year of a stored yyyymmdd key, 0 when the key is no date
+// that ParseDate could have made (eight digits, years 1980 to 9999).
+int DayOfYearOfKey(const char* key);
 extern DateValue g_Date;

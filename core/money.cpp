@@ -62,6 +62,33 @@ double SnapToZero(double value) {
     return value;
 }
 
+double AmountInCentsFromText(const char* text) {
+    const char* p = text;
+    while (IsCSpace(*p)) ++p;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    long long cents = 0;
+    int integerDigits = 0;
+    for (; IsDigit(*p); ++p) {
+        // Beyond any amount the program takes: the plain reading will do.
+        if (++integerDigits > 15) return AmountFromText(text);
+        cents = cents * 10 + (*p - '0');
+    }
+    cents *= 100;
+    if (*p == '.') {
+        ++p;
+        int place = 0;
+        for (; IsDigit(*p); ++p, ++place) {
+            if (place == 0) cents += (*p - '0') * 10;
+            if (place == 1) cents += *p - '0';
+            if (place == 2 && *p >= '5') cents += 1;
+        }
+    }
+    if (cents == 0) return 0.0;
+    double value = static_cast<double>(cents) / 100.0;
+    return negative ? -value : value;
+}
+
 double AmountFromText(const char* text) {
     const char* p = text;
     while (IsCSpace(*p)) ++p;
@@ -185,6 +212,11 @@ size_t FormatAmountInto(double value, char* buffer, size_t size) {
             *result.ptr = '\0';
             length = static_cast<size_t>(result.ptr - text);
         }
+    }
+    // A value just below zero rounds to nothing: it is shown as no amount at all.
+    if (length == 5 && std::memcmp(text, "-0.00", 5) == 0) {
+        std::memcpy(text, "0.00", 5);
+        length = 4;
     }
     if (size == 0) return 0;
     if (length >= size) length = size - 1;

@@ -20,6 +20,9 @@ double SnapToZero(double value);
 // atof / atoi with one result on every runtime (msvcrt, Wine, glibc).
 double AmountFromText(const char* text);
 int IntFromText(const char* text);
+// AmountFromText rounded to cents from the typed digits, half away from zero
+// ("1.005" is 1.01): what is stored is what is shown.
+double AmountInCentsFromText(const char* text);
 
 // printf "%1.2f", rounded from the exact binary value.
 std::string FormatAmount(double value);

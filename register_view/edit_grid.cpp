@@ -92,7 +92,7 @@ void EditWindw::ResetGrid() {
 }
 
 int EditWindw::ReadDateStateOfRow(int row) {
-    editR[row]->ReadDateState();
+    editR[row]->ReadDateState(row == m_Focus);
     return editR[row]->m_DateState;
 }
 

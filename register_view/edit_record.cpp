@@ -8,7 +8,8 @@
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
+#include "register_view/edit_grid.h"
 #include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
@@ -95,7 +96,7 @@ bool EditRecord::ReadAmount(int field, double& value) {
         }
         return false;
     }
-    value = AmountFromText(text);
+    value = AmountInCentsFromText(text);
     return true;
 }
 
@@ -182,9 +183,13 @@ int EditRecord::GetInput(TransRecord& record) {
         record.payment = 0.0;
     }
 
+    // A total already beyond the display range (shown in the star form) never
+    // stops a row that does not change it: saving and closing stay possible.
+    bool changesTotals =
+        record.payment != before.payment || record.deposit != before.deposit || record.reconciled[0] != before.reconciled[0];
     NoteEdit(record, before);
     BalanceStatus status = g_Register.UpdateBalances();
-    if (status != BalanceOk) {
+    if (status != BalanceOk && changesTotals) {
         ShowBalanceStatusMessage(status);
         const TransRecord rejected = record;
         if (keepPayment)
@@ -196,20 +201,24 @@ int EditRecord::GetInput(TransRecord& record) {
         m_InputError = true;
         return 1;
     }
-    if (emptyOther) Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
+    if (emptyOther) {
+        Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
+        // One of the two amounts the record held is gone: the totals change.
+        g_Grid.ShowTotals(g_Register.openingBalance, g_Register.endingBalance);
+    }
     m_Payment = m_Deposit = 0.0;
     NoteCommittedRecord(before, record);
     return 0;
 }
 
-void EditRecord::ReadDateState() {
+void EditRecord::ReadDateState(bool mayClearModified) {
     m_DateState = DateInvalid;
     char text[FieldTextSize];
     Fields[DATE_FLD]->GetInput(text);
     if (text[0] == '\0') {
         m_DateState = DateEmpty;
         // An untouched new row is no change; a change whose save failed still is.
-        if (!UnsavedAfterFailedSave()) g_Register.modified = false;
+        if (mayClearModified && !UnsavedAfterFailedSave()) g_Register.modified = false;
     } else if (g_Date.ParseDate(text)) {
         m_DateState = DateValid;
     }

@@ -40,7 +40,9 @@ public:
     void Clear();
     // 1 when the row was rejected (after its message), 0 when the record was updated.
     int GetInput(TransRecord& record);
-    void ReadDateState();
+    // An empty date of the row holding the edit means an untouched new row;
+    // another row's date never decides that (mayClearModified false).
+    void ReadDateState(bool mayClearModified = true);
     void ValidateDate();
     bool IsRecordEmpty();
     bool TakeInputError();

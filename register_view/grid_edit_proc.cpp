@@ -1,6 +1,8 @@
 // The subclass procedure of the 135 grid edit controls: keys, clicks, the
-// wheel and cut/paste become grid events; typing marks the register modified.
+// wheel and cut/paste become grid events; any change of a text marks the
+// register modified.
 #include <memory>
+#include <string>
 
 #include "core/register.h"
 #include "register_view/cell_text_state.h"
@@ -16,6 +18,27 @@ std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
 LRESULT PassOn(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (g_EditClassProc) return CallWindowProcA(g_EditClassProc, hWnd, message, wParam, lParam);
     return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+std::string TextOf(HWND hWnd) {
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+// The grid sets texts itself with WM_SETTEXT; everything else that changes a
+// cell's text (typing over the selection, Delete, undo, paste, the edit
+// control's menu) is a change of the register, however it came.
+bool ComesFromTheUser(UINT message) {
+    return MayChangeCellText(message) && message != WM_SETTEXT && message != EM_SETHANDLE;
+}
+
+LRESULT PassOnNotingChange(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!ComesFromTheUser(message)) return PassOn(hWnd, message, wParam, lParam);
+    std::string before = TextOf(hWnd);
+    LRESULT result = PassOn(hWnd, message, wParam, lParam);
+    if (IsWindow(hWnd) && TextOf(hWnd) != before) g_Register.modified = true;
+    return result;
 }
 
 int SendKey(int key, int cellIndex) {
@@ -78,15 +101,13 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
             SendKey(key, cell);
             return 0;
         }
-        if (wParam == VK_DELETE) g_Register.modified = true;
-        return PassOn(hWnd, message, wParam, lParam);
+        return PassOnNotingChange(hWnd, message, wParam, lParam);
     }
     case WM_CHAR:
         if (wParam == '\t' || wParam == '\r') return 0;
         if (HandleNumShortcut(hWnd, cell, wParam)) return 0;
-        if (wParam == '\b' || (wParam >= 0x21 && wParam <= 0x7E)) g_Register.modified = true;
         {
-            LRESULT result = PassOn(hWnd, message, wParam, lParam);
+            LRESULT result = PassOnNotingChange(hWnd, message, wParam, lParam);
             SuggestDescription(hWnd, cell, wParam);
             return result;
         }
@@ -119,6 +140,6 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         SendKey(GridKeyCutPaste, cell);
         return PassOn(hWnd, message, wParam, lParam);
     default:
-        return PassOn(hWnd, message, wParam, lParam);
+        return PassOnNotingChange(hWnd, message, wParam, lParam);
     }
 }

@@ -1,7 +1,7 @@
 // HandleGridEvent: commits what was typed, moves the focus between fields and
 // rows, and handles clicks and the scroll thumb.
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 
 namespace {
@@ -88,7 +88,7 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
                 LoadFocusedRow();
             }
             g_Register.ShowUpdatedBalances(g_Register.topNode);
-            SaveRegisterAccount();
+            SaveAccount();
             if (Focused().m_FocusField == RECONCILE_FLD) {
                 if (g_Register.currentView)
                     g_Register.FillRows(g_Register.topNode);

@@ -1,7 +1,7 @@
 // The row checks shared by the event handler and the command guards: reading
 // rows back, the unfinished new last row, and where a click lands.
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "storage/log.h"
 
@@ -45,7 +45,7 @@ void EditWindw::StoreFocusedRow() {
     if (!g_Register.modified) return;
     LoadFocusedRow();
     g_Register.ShowUpdatedBalances(g_Register.topNode);
-    SaveRegisterAccount();
+    SaveAccount();
 }
 
 void EditWindw::DropNewLastRow() {
@@ -62,7 +62,11 @@ void EditWindw::DropNewLastRow() {
 bool EditWindw::ValidateAllRows() {
     m_StatusKnownOk = false;
     if (!g_Register.accountOpen) return true;
-    if (ValidateDateOfRow(m_Focus) == DateInvalid) {
+    // An empty row with no record behind it (the blank new row, dropped by a
+    // guard whose save then failed) has no date to check; checking it would
+    // stop every later save with the date message.
+    bool nothingToCheck = !g_Register.rowNodes[m_Focus] && Focused().IsRecordEmpty();
+    if (!nothingToCheck && ValidateDateOfRow(m_Focus) == DateInvalid) {
         FocusCell(-1, -1);
         return false;
     }
@@ -102,7 +106,7 @@ bool EditWindw::DropEmptyLastRow() {
         g_Register.UpdateBalances();
         g_Register.SetTop(g_Register.topIndex);
     }
-    bool saved = SaveRegisterAccountIfChanged();
+    bool saved = SaveAccountIfChanged();
     // Refill unless transactions remain of which none is visible (View >
     // Current with all reconciled): that fill would append a new blank at
     // once, and the command that follows (a view change, say) must start from

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
 
@@ -44,7 +44,7 @@ bool EditWindw::NextRow(const GridEvent& event) {
                     Focused().Load(node->record);
                     Focused().ShowBalance(node->balance);
                 }
-                SaveRegisterAccount();
+                SaveAccount();
             }
             if (R().rowNodes[LastRow]) R().topIndex += 1;
             R().SetTop(R().topIndex);

@@ -4,7 +4,7 @@
 
 #include "core/register.h"
 #include "register_view/undo_delete.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
@@ -30,7 +30,7 @@ bool CheckFocusedRow() {
         if (!row.TakeInputError()) {
             // A save that failed (its message shown) must not let the command,
             // closing the window included, run as if the account were safe.
-            bool saved = SaveRegisterAccount();
+            bool saved = SaveAccount();
             g_Register.FillRows(g_Register.topNode);
             if (!saved) g_Grid.FocusCell(-1, -1);
             return saved;
@@ -49,7 +49,7 @@ bool CheckForErrors(HWND) {
     }
     if (g_Register.modified) {
         if (!g_Grid.ValidateAllRows()) return false;
-        if (!SaveRegisterAccount()) return false;
+        if (!SaveAccount()) return false;
     }
     return true;
 }
@@ -62,7 +62,7 @@ bool CheckForErrorBeforeFind(HWND) {
     }
     if (!g_Register.modified) return true;
     if (!g_Grid.ValidateAllRows()) return false;
-    bool saved = SaveRegisterAccount();
+    bool saved = SaveAccount();
     g_Register.FillRows(g_Register.topNode);
     return saved;
 }
@@ -77,7 +77,7 @@ void NewTransaction() {
         return;
     }
     if (!g_Grid.ValidateAllRows()) return;
-    if (g_Register.modified) SaveRegisterAccount();
+    if (g_Register.modified) SaveAccount();
     if (g_Grid.ValidateDateOfRow(row) != 0) {
         TransNode* node = g_Register.rowNodes[row];
         if (node) {
@@ -124,6 +124,6 @@ void DeleteTransaction() {
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
     TransactionDeleted(deleted);
-    SaveRegisterAccount();
+    SaveAccount();
     g_Grid.UpdateScrollBar();
 }

@@ -4,7 +4,7 @@
 
 #include "core/description_index.h"
 #include "core/register.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "win_base/main_window_state.h"
 
@@ -60,6 +60,6 @@ void UndoDeleteTransaction() {
     g_Register.SetTop(g_Register.topIndex);
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(row, DATE_FLD);
-    SaveRegisterAccount();
+    SaveAccount();
     g_Grid.UpdateScrollBar();
 }

@@ -18,6 +18,7 @@
 #include "shell/print_register.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
+#include "storage/app_paths.h"
 #include "storage/acct_info.h"
 
 namespace {
@@ -207,6 +208,7 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             if (LOWORD(wParam) == IDOK) {
                 for (int i = 0; i < AcctInfoStringCount; ++i)
                     g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
+                MarkAcctInfoEntered();
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }
@@ -218,6 +220,8 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 void EditAccountInfo() {
     // The texts belong to an account: with none open there is nothing to edit.
     if (!g_Register.accountOpen) return;
+    // Texts that could not be read when the account opened get a second chance.
+    if (AcctInfoUnknown()) LoadAcctInfo(CurrentAccountPath);
     DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, 0);
     g_Grid.RefreshGrid(true);
     SaveAccount();

@@ -67,7 +67,7 @@ int RunTillory(HINSTANCE instance, int showCommand) {
         return 0;
     }
     if (!PrepareFolders(GetCommandLineA())) return 0;
-    LoadOptions(OptionsFilePath, DataFolderPath.c_str());
+    if (!LoadOptions(OptionsFilePath, DataFolderPath.c_str())) return 0;
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance, showCommand);
     if (!window) return 0;

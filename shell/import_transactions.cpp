@@ -11,7 +11,7 @@
 #include "interchange/import_plan.h"
 #include "interchange/ofx_reader.h"
 #include "interchange/qif_reader.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
 #include "shell/import_dialogs.h"
@@ -126,7 +126,7 @@ void ImportFile(const std::string& path) {
             g_Register.Recalculate();
             // One save for the whole import; when it fails its message has
             // been shown and the register stays modified, as with any save.
-            if (SaveRegisterAccount())
+            if (SaveAccount())
                 ShowInfo((std::to_string(records.size()) +
                           (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")
                              .c_str(),

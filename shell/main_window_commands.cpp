@@ -122,9 +122,8 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
             Refresh();
             break;
         case CmdExit:
-            if (!CheckForErrors(window)) break;
+            // The close checks and saves (and asks when saving keeps failing).
             PostMessageA(window, WM_CLOSE, 0, 0);
-            g_Grid.FocusCell(-1, -1);
             break;
         case CmdDateFormatFirst:
         case CmdDateFormatFirst + 1:

@@ -6,6 +6,7 @@
 #include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
+#include "shell/close_check.h"
 #include "shell/app_commands.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
@@ -70,7 +71,7 @@ void OnStartChoiceTimer(HWND window) {
 }
 
 void OnClose(HWND window) {
-    if (g_Register.accountOpen && !CheckForErrors(window)) return;
+    if (!ReadyToClose(window)) return;
     DestroyWindow(window);
 }
 

@@ -18,12 +18,27 @@ void SendKey(int key) {
     g_Grid.HandleGridEvent(event);
 }
 
+// The message carries 16 bits of the position; a drag leaves the whole of it
+// as the bar's track position.
+int ReleasedThumbPosition(WORD low) {
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_TRACKPOS;
+    if (g_hScrollBar && GetScrollInfo(g_hScrollBar, SB_CTL, &info) && (info.nTrackPos & 0xFFFF) == low)
+        return info.nTrackPos;
+    return low;
+}
+
 void ThumbReleased(int position) {
     GridEvent thumb;
     thumb.kind = GridEventPointer;
     thumb.action = GridActionThumb;
     thumb.cellIndex = position;
     if (!g_Grid.HandleGridEvent(thumb)) return;
+    // The grid may just have dropped the blank new row the bar counted.
+    g_Register.Recalculate();
+    if (position > g_Register.visibleCount - 1) position = g_Register.visibleCount - 1;
+    if (position < 0) position = 0;
     if (position >= LastRow || g_Register.visibleCount >= LastRow) {
         g_Register.topIndex = position;
         g_Register.SetTop(position);
@@ -81,7 +96,7 @@ void OnMainVScroll(HWND /*window*/, WPARAM wParam) {
         case SB_LINEDOWN: SendKey(GridKeyDown); break;
         case SB_PAGEUP: SendKey(GridKeyPageUp); break;
         case SB_PAGEDOWN: SendKey(GridKeyPageDown); break;
-        case SB_THUMBPOSITION: ThumbReleased(static_cast<short>(HIWORD(wParam))); break;
+        case SB_THUMBPOSITION: ThumbReleased(ReleasedThumbPosition(HIWORD(wParam))); break;
         default: break;
     }
 }

@@ -20,6 +20,12 @@ void BackUpBeforeReplace(const char* accountPath);
 // earlier today; false (logged) when the copy could not be made.
 bool BackUpAccountNow(const std::string& accountPath);
 
+// Before a new account file is written at accountPath: copies left there by
+// an account deleted earlier under the same file name are renamed
+// ("CHECK1-2026-12-21-deleted1.CKB"), so they are kept but are not taken for
+// the new account's own.
+void SetAsideBackupsOfEarlierAccount(const std::string& accountPath);
+
 struct BackupEntry {
     std::string path;    // the backup copy of the account file
     std::string dayKey;  // "20261221"

@@ -106,6 +106,25 @@ bool BackUpAccountNow(const std::string& accountPath) {
     return true;
 }
 
+void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
+    if (IsFile(accountPath)) return;  // not a new account
+    std::string folder = BackupFolderFor(accountPath);
+    for (const std::string& name : BackupsNewestFirst(FileNameOf(accountPath), FileNamesIn(folder))) {
+        std::string from = folder + name;
+        std::string stem = from.substr(0, from.size() - 4);  // without ".CKB"
+        std::string to;
+        for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
+            to = stem + "-deleted" + std::to_string(n) + ".CKB";
+        if (!MoveFileA(from.c_str(), to.c_str())) {
+            LogMessage("Backup: setting aside %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+            continue;
+        }
+        if (IsFile(SideFilePath(from)) && !MoveFileA(SideFilePath(from).c_str(), SideFilePath(to).c_str()))
+            LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
+                       static_cast<int>(GetLastError()));
+    }
+}
+
 void BackUpBeforeReplace(const char* accountPath) {
     // A new account has no earlier file to keep.
     if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return;

@@ -14,6 +14,12 @@ bool LoadAccountFile(const char* path);
 // Writes the open account back; false (after the message) when it was not saved,
 // and the register then stays marked modified.
 bool SaveAccount();
+// Whether the last save failed: until a later one succeeds, nothing may clear
+// the register's modified flag, or the unsaved change would be forgotten.
+bool UnsavedAfterFailedSave();
+// SaveAccount, except that nothing is written when the account's files
+// already hold what the save would write and nothing is marked changed.
+bool SaveAccountIfChanged();
 
 // The header alone, as a new account's first file (after the message when it
 // could not be written; false then).

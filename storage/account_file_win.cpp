@@ -1,7 +1,9 @@
 #include "storage/account_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/register.h"
 #include "storage/account_backup.h"
@@ -12,7 +14,9 @@
 #include "storage/acct_info_unchanged_win.h"
 #include "storage/data_file_win.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
+#include "storage/replace_file.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -25,7 +29,11 @@ namespace {
 constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
 
 void ShowSaveError() { ShowInfo(SaveErrorText, SaveErrorCaption); }
+
+bool g_saveFailed = false;
 }  // namespace
+
+bool UnsavedAfterFailedSave() { return g_saveFailed; }
 
 DataFile& TheDataFile() {
     static DataFile file;
@@ -78,8 +86,7 @@ int DataFile::OpenFileForReading(const char* path) {
     } else if (fits) {
         if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
-        handle = CreateFileA(m_Path, m_DesiredAccess, m_ShareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+        handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
     }
     if (handle == INVALID_HANDLE_VALUE) {
         LogMessage("DataFile::OpenFileForReading: CreateFile: m_hFile %i, error %i\n%s", -1,
@@ -191,6 +198,40 @@ bool DataFile::ReadRecord(TransRecord& record) {
     return ok;
 }
 
+bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image) {
+    image.clear();
+    if (!OpenFileForReading(path)) return false;
+    LARGE_INTEGER size;
+    bool sized = GetFileSizeEx(m_hFile, &size) != 0;
+    if (sized && AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart))) {
+        CloseFile();
+        char text[1024];
+        std::snprintf(text, sizeof text, "The account %s is too large to open.", path);
+        ShowInfo(text, "File Read Error");
+        return false;
+    }
+    bool ok = sized;
+    if (ok) {
+        image.resize(static_cast<size_t>(size.QuadPart));
+        size_t done = 0;
+        while (ok && done < image.size()) {
+            DWORD want = static_cast<DWORD>(std::min<size_t>(image.size() - done, ChunkSize * 64));
+            DWORD got = 0;
+            ok = ReadFile(m_hFile, image.data() + done, want, &got, nullptr) && got == want;
+            done += got;
+        }
+    }
+    if (!ok) LogMessage("DataFile::ReadWholeFile: error %i", static_cast<int>(GetLastError()));
+    CloseFile();
+    if (!ok) {
+        image.clear();
+        char text[1024];
+        std::snprintf(text, sizeof text, "Unable to open account %s.", path);
+        ShowInfo(text, "File Read Error");
+    }
+    return ok;
+}
+
 unsigned long DataFile::FileCountAcctRecords(const char* path) {
     if (!OpenFileForReading(path)) return 0;
     DWORD size = GetFileSize(m_hFile, nullptr);
@@ -239,40 +280,60 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
     return ok;
 }
 
-bool LoadAccountFile(const char* path) {
-    DataFile& file = TheDataFile();
-    if (!file.OpenFileForReading(path)) return false;
+namespace {
+bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size;
+    bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));
+    if (ok) {
+        image.resize(static_cast<size_t>(size.QuadPart));
+        DWORD got = 0;
+        ok = image.empty() || (ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) &&
+                               got == image.size());
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+// On FAT a replace is a delete and a rename: a save cut between the two leaves
+// only its complete temporary, which is put back when it loads as an account.
+void RestoreFromTemporary(const char* path) {
+    if (OnReadOnlyMedia() || FileExists(path)) return;
+    std::string temp = TemporaryPathFor(path);
+    std::vector<unsigned char> image;
+    if (!ReadQuietly(temp, image)) return;
     ACCOUNTDATA header;
-    bool got = file.ReadAccountData(header);
-    file.CloseFile();
-    if (!IsAccountHeader(header, got ? sizeof header : 0)) {
+    Register scratch;
+    if (DecodeAccountImage(image.data(), image.size(), header, scratch) != AccountImageVerdict::Loaded) return;
+    if (!MoveFileExA(temp.c_str(), path, MOVEFILE_WRITE_THROUGH))
+        LogMessage("RestoreFromTemporary: MoveFileEx: error %lu", GetLastError());
+}
+
+// A temporary beside a good account file is left from a save that never ended.
+void RemoveStaleTemporary(const char* path) {
+    if (OnReadOnlyMedia()) return;
+    std::string temp = TemporaryPathFor(path);
+    if (!FileExists(temp.c_str())) return;
+    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(temp.c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
+}
+}  // namespace
+
+bool LoadAccountFile(const char* path) {
+    RestoreFromTemporary(path);
+    std::vector<unsigned char> image;
+    if (!TheDataFile().ReadWholeFile(path, image)) return false;
+    ACCOUNTDATA header;
+    // Refused files leave the register empty and the file untouched: an
+    // amount or a date no build writes could never be shown or corrected.
+    if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
         ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
         return false;
     }
-    TerminateTextFields(header);
-    unsigned long count = file.FileCountAcctRecords(path);
-    if (count > 0) {
-        if (!file.OpenFileForReading(path)) return false;
-        file.MoveFilePointerPastACCOUNTDATA();
-        bool amountsSound = true;
-        for (unsigned long i = 0; i < count; ++i) {
-            TransNode* node = g_Register.AppendBlank();
-            file.ReadRecord(node->record);
-            amountsSound = amountsSound && HasStorableAmounts(node->record);
-        }
-        file.CloseFile();
-        if (!amountsSound) {
-            // An amount no build of the program writes (not a number, negative,
-            // beyond the display range) could not be shown or corrected; the
-            // file stays untouched.
-            g_Register.ClearRegister();
-            ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
-            return false;
-        }
-    } else {
-        g_Register.AppendBlank();
-    }
     g_AccountData = header;
+    g_saveFailed = false;  // the register now holds what the file holds
+    RemoveStaleTemporary(path);
     return true;
 }
 
@@ -282,6 +343,7 @@ bool SaveAccount() {
     if (OnReadOnlyMedia()) {
         if (!g_Register.modified) return true;
         RefusedOnReadOnlyMedia();
+        g_saveFailed = true;  // closing asks whether to leave without the change
         return false;
     }
     g_Register.Reposition(g_Register.FocusedRow());
@@ -312,6 +374,7 @@ bool SaveAccount() {
     }
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
+    g_saveFailed = !saved;
     SaveAcctInfoIfChanged(CurrentAccountPath);
     return saved;
 }

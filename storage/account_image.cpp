@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/dates.h"
 #include "core/money.h"
+#include "core/register_order.h"
 
 bool IsAccountHeader(const ACCOUNTDATA& header, size_t bytesRead) {
     return bytesRead == sizeof(ACCOUNTDATA) && header.fileMarker == AccountFileMarker;
@@ -13,6 +15,8 @@ uint64_t AccountRecordCount(uint64_t fileSize) {
     if (fileSize < AccountRecordSize) return 0;
     return (fileSize - AccountRecordSize) / AccountRecordSize;
 }
+
+bool AccountFileTooLarge(uint64_t fileSize) { return AccountRecordCount(fileSize) > MaxAccountRecords; }
 
 void TerminateTextFields(ACCOUNTDATA& header) {
     header.accountName[sizeof header.accountName - 1] = '\0';
@@ -26,24 +30,60 @@ void TerminateTextFields(TransRecord& record) {
     record.description[sizeof record.description - 1] = '\0';
 }
 
-bool DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                        void (*onRecord)(const TransRecord& record, void* context), void* context) {
+bool HasStorableAmounts(const TransRecord& record) {
+    auto storable = [](double amount) { return std::isfinite(amount) && amount >= 0.0 && amount <= DisplayLimit; };
+    return storable(record.payment) && storable(record.deposit);
+}
+
+bool HasStorableDate(const TransRecord& record) {
+    if (record.dateKey[0] == '\0') {
+        // Only the blank new row is ever stored without a date.
+        return record.year == 0 && record.dayOfYear == 0 && !record.reconciled[0] && !record.number[0] &&
+               !record.description[0] && record.payment == 0.0 && record.deposit == 0.0;
+    }
+    return DayOfYearOfKey(record.dateKey) != 0 && record.dateKey[8] == '\0';
+}
+
+namespace {
+bool ReadHeader(const unsigned char* data, size_t size, ACCOUNTDATA& header) {
     std::memset(&header, 0, sizeof header);
     size_t headerBytes = size < sizeof header ? size : sizeof header;
     if (headerBytes) std::memcpy(&header, data, headerBytes);
     if (!IsAccountHeader(header, headerBytes)) return false;
     TerminateTextFields(header);
+    return true;
+}
+}  // namespace
+
+bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                         void (*onRecord)(const TransRecord& record, void* context), void* context) {
+    if (!ReadHeader(data, size, header)) return false;
     uint64_t count = AccountRecordCount(size);
     for (uint64_t i = 0; i < count; ++i) {
         TransRecord record;
         std::memcpy(&record, data + AccountRecordSize * (i + 1), sizeof record);
         TerminateTextFields(record);
-        if (onRecord) onRecord(record, context);
+        onRecord(record, context);
     }
     return true;
 }
 
-bool HasStorableAmounts(const TransRecord& record) {
-    auto storable = [](double amount) { return std::isfinite(amount) && amount >= 0.0 && amount <= DisplayLimit; };
-    return storable(record.payment) && storable(record.deposit);
+AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                                       Register& reg) {
+    if (!ReadHeader(data, size, header)) return AccountImageVerdict::NotAccount;
+    uint64_t count = AccountRecordCount(size);
+    const unsigned char* next = data + AccountRecordSize;
+    for (uint64_t i = 0; i < count; ++i, next += AccountRecordSize) {
+        TransRecord& record = reg.AppendBlank()->record;
+        std::memcpy(&record, next, sizeof record);
+        TerminateTextFields(record);
+        // Such a record could not be shown or corrected: the file stays untouched.
+        if (!HasStorableAmounts(record) || !HasStorableDate(record)) {
+            reg.ClearRegister();
+            return AccountImageVerdict::Damaged;
+        }
+    }
+    if (count == 0) reg.AppendBlank();  // an open account always has a row
+    if (!DatedRecordsInOrder(reg)) PutDatedRecordsInOrder(reg);
+    return AccountImageVerdict::Loaded;
 }

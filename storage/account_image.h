@@ -3,10 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/register.h"
 #include "core/trans_record.h"
 #include "storage/account_data.h"
 
 constexpr size_t AccountRecordSize = 128;
+
+// More transactions than this are refused before the file is read: the
+// register holds every one in memory.
+constexpr uint64_t MaxAccountRecords = 4000000;
+bool AccountFileTooLarge(uint64_t fileSize);
 
 // A header is accepted when all 128 bytes were read and the marker is 0xFE.
 bool IsAccountHeader(const ACCOUNTDATA& header, size_t bytesRead);
@@ -18,9 +24,25 @@ void TerminateTextFields(ACCOUNTDATA& header);
 void TerminateTextFields(TransRecord& record);
 // Amounts this program can write: finite, not negative, within the display range.
 bool HasStorableAmounts(const TransRecord& record);
+// A date this program can write: a real yyyymmdd day, or no date at all in an
+// otherwise blank record.  (The year and day-of-year fields only order the
+// records; files written by other tools do not always fill them exactly.)
+bool HasStorableDate(const TransRecord& record);
 
-// Decodes a whole account image as LoadAccountFile does: false when it is not
-// an account; otherwise the header and the count of whole records.  Each
-// record is handed to onRecord in file order.
-bool DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                        void (*onRecord)(const TransRecord& record, void* context), void* context);
+// Hands every whole record of an image to onRecord in file order (text fields
+// ended), for readers that only look at a file (the restore list's figures);
+// false, with nothing handed on, when the image is no account.
+bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                         void (*onRecord)(const TransRecord& record, void* context), void* context);
+
+enum class AccountImageVerdict {
+    Loaded,      // header and records are in; dated records in date order
+    NotAccount,  // too short for a header, or the wrong marker
+    Damaged,     // an amount or a date no build of the program writes
+};
+
+// Decodes a whole account file image straight into reg, which must be empty.
+// Loaded: reg holds the file's records (at least one: a blank one when the
+// file has none) and header the file's header.  Otherwise reg stays empty.
+AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
+                                       Register& reg);

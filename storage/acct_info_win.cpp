@@ -14,6 +14,8 @@ void AcctInfoCreditCard::Serialize(ISerializer& out) { SerializeAcctInfo(out, g_
 void AcctInfoCreditCard::DeSerialize(IDeSerializer& in) { DeSerializeAcctInfo(in, g_AcctInfoStrings); }
 
 namespace {
+bool g_textsUnknown = false;
+
 // Whether the file at path already holds exactly these bytes.
 bool FileHolds(const std::string& path, const std::string& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -34,6 +36,8 @@ bool FileHolds(const std::string& path, const std::string& bytes) {
 bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     path = SideFilePath(accountPath);
     if (OnReadOnlyMedia()) return false;
+    // Empty texts that were never read must not replace the ones on disk.
+    if (g_textsUnknown) return false;
     // Every save of the account saves the side file too; when it already holds
     // these very bytes, rewriting (and flushing) it would change nothing.
     try {
@@ -58,6 +62,7 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
 void AcctInfoCreditCard::LoadSaved(const std::string& accountPath) {
     path = SideFilePath(accountPath);
     for (std::string& s : g_AcctInfoStrings) s.clear();
+    g_textsUnknown = false;
     try {
         DeSerializer in(path);
         DeSerialize(in);
@@ -65,6 +70,11 @@ void AcctInfoCreditCard::LoadSaved(const std::string& accountPath) {
         LogMessage("Initialization::LoadSaved ExceptionBase Exception caught");
         ErrorReporter reporter;
         e.ReportError(reporter);
+        // A file held by another program is not a damaged one.
+        if (dynamic_cast<ExceptionsDeSerializer*>(&e) && e.code == DeSerializerFileInUse) {
+            g_textsUnknown = true;
+            return;
+        }
         Save(accountPath);
     } catch (...) {
         Save(accountPath);
@@ -75,6 +85,9 @@ void LoadAcctInfo(const char* accountPath) {
     AcctInfoCreditCard info;
     info.LoadSaved(accountPath);
 }
+
+bool AcctInfoUnknown() { return g_textsUnknown; }
+void MarkAcctInfoEntered() { g_textsUnknown = false; }
 
 bool SaveAcctInfo(const char* accountPath) {
     AcctInfoCreditCard info;

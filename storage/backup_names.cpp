@@ -91,7 +91,7 @@ BackupFigures FiguresOfAccountImage(const unsigned char* data, size_t size) {
     BackupFigures figures;
     ACCOUNTDATA header;
     Totals totals;
-    figures.isAccount = DecodeAccountImage(data, size, header, &AddRecord, &totals);
+    figures.isAccount = ForEachStoredRecord(data, size, header, &AddRecord, &totals);
     if (!figures.isAccount) return figures;
     figures.transactions = totals.dated;
     figures.endingBalance = totals.balance;

@@ -37,6 +37,9 @@ public:
     bool WriteAccountData(const ACCOUNTDATA& record);
     bool ReadRecord(TransRecord& record);
     bool WriteRecord(const TransRecord& record);
+    // The whole file in one read (opened once); false after the message when
+    // it cannot be read or is too large to load.
+    bool ReadWholeFile(const char* path, std::vector<unsigned char>& image);
     unsigned long FileCountAcctRecords(const char* path);
     long MoveFilePointerPastACCOUNTDATA();
     bool IsOpen() const { return m_hFile != nullptr; }

@@ -34,6 +34,7 @@ const char* ExceptionsDeSerializer::MessageFor(int code) {
     case 2: return "DeSerializer: ReadFile not successful.";
     case 3: return "DeSerializer: Number of bytes read is not correct.";
     case 4: return "DeSerializer: Boolean value read is corrupted.";
+    case DeSerializerFileInUse: return "DeSerializer: File is in use by another program.";
     default: return "Serializer unknown problem,";
     }
 }

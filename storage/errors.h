@@ -35,6 +35,8 @@ public:
     static const char* MessageFor(int code);
 };
 
+constexpr int DeSerializerFileInUse = 5;  // held by another program after a moment's wait
+
 class ExceptionsDeSerializer : public ExceptionBase {
 public:
     using ExceptionBase::ExceptionBase;

@@ -8,7 +8,9 @@
 #include "storage/app_paths.h"
 #include "storage/options_init.h"
 #include "storage/password_verifier.h"
+#include "win_base/message_box.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 #include "storage/options_image.h"
 #include "storage/read_only_media.h"
 
@@ -29,7 +31,8 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[O
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
     } else {
-        handle = CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = mode == 1 ? OpenExistingRetrying(path, access, share)
+                           : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }
@@ -83,11 +86,18 @@ DWORD DATAFILEINPUT::Read(void* buffer, DWORD capacity) {
         return 0;
     }
     if (!ok || got != fileSize) {
+        readFailed = true;
         Close();
         LogMessage("DATAFILEINPUT::Read: Error loading the Log file. Did not load all of the data.");
         return 0;
     }
     return got;
+}
+
+bool DATAFILEINPUT::Unreadable() const {
+    // Only a held file is waited for and refused; a missing one (or anything
+    // else in its place) is replaced by defaults as before.
+    return readFailed || IsSharingError(openError);
 }
 
 OPTIONS_INIT::~OPTIONS_INIT() { delete[] optionsPath; }
@@ -108,7 +118,7 @@ bool OPTIONS_INIT::WriteStoredForm() {
     return written;
 }
 
-void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     if (!optionsPath) optionsPath = new char[OptionsPathSize];
     CopyToBuffer(optionsPath, OptionsPathSize, optionsFilePath);
 
@@ -127,7 +137,18 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     if (kind == OptionsLoadKind::OldForm)
         std::memcpy(oldPasswordField_, image + offsetof(OptionsRecord, password), sizeof oldPasswordField_);
     SecureZeroMemory(image, sizeof image);
+    bool unreadable = in.Unreadable();
     in.Close();
+    if (unreadable) {
+        // Defaults now would start without the password check and, at exit,
+        // write over the password, the date format and the recent account.
+        LogMessage("OPTIONS_INIT::LoadOptions: cannot read the file, error %lu", in.openError);
+        std::string text = std::string("Checkbook cannot read its options file ") + optionsPath +
+                           " because another program is using it.\n"
+                           "Close that program or wait a moment, then start Checkbook again.";
+        ShowInfo(text.c_str(), "Options File Error");
+        return false;
+    }
 
     record = decoded;
     if (kind == OptionsLoadKind::Defaults || kind == OptionsLoadKind::Damaged) {
@@ -135,7 +156,7 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         g_Date.SetFormat(0);
         record.dateFormat = g_Date.m_DateFormat;
         WriteStoredForm();
-        return;
+        return true;
     }
     bool converted = true;
     if (kind == OptionsLoadKind::OldForm && !oldPassword.empty()) {
@@ -149,6 +170,7 @@ void OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     // No copy of the scrambled password may stay on disk; but a password that
     // could not be turned into a verifier must not be dropped from the file.
     if (kind == OptionsLoadKind::OldForm && converted) WriteStoredForm();
+    return true;
 }
 
 void OPTIONS_INIT::SaveOptions() {
@@ -212,8 +234,8 @@ void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
     if (sizeType == 0) record.showState = 1;
 }
 
-void LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
-    g_Options.LoadOptions(optionsFilePath, dataFolderPath);
+bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
+    return g_Options.LoadOptions(optionsFilePath, dataFolderPath);
 }
 void SaveOptions() { g_Options.SaveOptions(); }
 bool SetPasswordVerifier(const char* text) { return g_Options.SetPasswordVerifier(text); }

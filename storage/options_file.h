@@ -7,7 +7,9 @@ class OPTIONS_INIT;
 OPTIONS_INIT& Options();          // the process-wide object
 OptionsRecord& OptionsData();     // its record, read and written in place
 
-void LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
+// False (after the message) when the file exists but cannot be read now: the
+// program must not start then, nor write the file.
+bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
 void SaveOptions();
 // In memory only; false when no verifier could be made (nothing changed).
 bool SetPasswordVerifier(const char* text);

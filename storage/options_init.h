@@ -44,8 +44,12 @@ class DATAFILEINPUT : public virtual DATAFILEBASE {
 public:
     explicit DATAFILEINPUT(const char* path) : DATAFILEBASE(path, 1) {}
     DWORD Read(void* buffer, DWORD capacity);
+    // The file is there but could not be read now (held by another program, a
+    // read error): nothing is known about its content.
+    bool Unreadable() const;
 
     DWORD fileSize = 0;
+    bool readFailed = false;
 };
 
 class OPTIONS_INIT {
@@ -55,7 +59,8 @@ public:
     OPTIONS_INIT(const OPTIONS_INIT&) = delete;
     OPTIONS_INIT& operator=(const OPTIONS_INIT&) = delete;
 
-    void LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
+    // False (after telling the user) when the file exists but cannot be read.
+    bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
     void SaveOptions();
     bool SetPasswordVerifier(const char* text);
     bool StorePasswordVerifier(const char* text);

@@ -2,6 +2,7 @@
 
 #include "storage/errors.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 
 Serializer::Serializer(const std::string& path) {
     if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL))
@@ -21,9 +22,9 @@ bool Serializer::WriteRaw(const void* data, uint32_t size, uint32_t* written) {
 }
 
 DeSerializer::DeSerializer(const std::string& path) {
-    handle_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ == INVALID_HANDLE_VALUE) throw ExceptionsDeSerializer(0);
+    handle_ = OpenExistingRetrying(path.c_str(), GENERIC_READ, FILE_SHARE_READ);
+    if (handle_ == INVALID_HANDLE_VALUE)
+        throw ExceptionsDeSerializer(IsSharingError(GetLastError()) ? DeSerializerFileInUse : 0);
     fileSize_ = GetFileSize(handle_, nullptr);
     if (fileSize_ == INVALID_FILE_SIZE) {
         CloseHandle(handle_);

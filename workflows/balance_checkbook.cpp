@@ -51,6 +51,6 @@ void BalanceCheckbook() {
     char text[BalanceTextSize] = "0.00";
     if (DialogBoxFromTable(g_hWndMain, DLG_BALANCE, BalanceAmountDialogProc, (LPARAM)text) != IDOK) return;
     text[BalanceTextSize - 1] = 0;
-    double statementBalance = AmountFromText(text);
+    double statementBalance = AmountInCentsFromText(text);
     ShowInfo(BalanceResultText(statementBalance, g_Register.openingBalance).c_str(), Caption);
 }

@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
+#include "storage/account_backup.h"
 #include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "register_view/view_choice.h"
@@ -70,6 +71,7 @@ void CreateAccount(ACCOUNTDATA* header) {
     header->statementYear = year;
     header->statementDayOfYear = dayOfYear;
     SetMainTitle(g_hWndMain, true);
+    SetAsideBackupsOfEarlierAccount(CurrentAccountPath);
     WriteAccountHeaderFile(CurrentAccountPath, *header);
     g_Register.accountOpen = true;
     ShowInfo("You will now need to enter any outstanding transactions\nthat are not shown on your last "

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
 #include "storage/acct_info.h"
@@ -16,6 +17,11 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
+
+const char* const RestoreReplacesTodaysCopyText =
+    "Today's backup copy holds this account as it was before its first save today.\n"
+    "Restoring the older copy puts the account as it is now in its place.\n\n"
+    "Restore the older copy anyway?";
 
 namespace {
 const char* const Caption = "Restore from Backup";
@@ -73,6 +79,22 @@ bool ReplaceWith(const std::string& target, const std::string& bytes) {
     return out.Commit();
 }
 
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Today's copy exists, holds something other than the account as it is now,
+// and is not the copy going back: backing up now would leave the account
+// from before today's first save in no file.
+bool WouldLoseTodaysCopy(const std::string& accountPath, const BackupEntry& backup) {
+    std::string today = BackupFolderFor(accountPath) + BackupFileName(FileNameOf(accountPath), g_Date.TodayKey());
+    if (_stricmp(backup.path.c_str(), today.c_str()) == 0) return false;
+    std::string todaysBytes, currentBytes;
+    if (!ReadWholeFile(today, todaysBytes)) return false;
+    return !ReadWholeFile(accountPath, currentBytes) || todaysBytes != currentBytes;
+}
+
 void ReopenAccount(const std::string& accountPath) {
     CopyToBuffer(SelectedAccountPath, accountPath.c_str());
     OpenAccount();
@@ -99,6 +121,10 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     }
     std::string sideBytes;
     bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
+    if (WouldLoseTodaysCopy(accountPath, backup) &&
+        MessageBoxA(MessageOwner(), RestoreReplacesTodaysCopyText, Caption,
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return false;
     if (!BackUpAccountNow(accountPath)) {
         ShowInfo("Tillory could not back up the account as it is now, so it has not restored the older copy.\n"
                  "The account has not been changed.",

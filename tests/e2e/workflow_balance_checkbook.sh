@@ -13,7 +13,7 @@ def record(r, key, num, desc, pay, dep):
     b = bytearray(128)
     if r: b[0] = ord('R')
     b[2:10] = key.encode()
-    b[11:13] = struct.pack('<H', int(key[:4])); b[13:15] = struct.pack('<H', 1)
+    b[11:13] = struct.pack('<H', int(key[:4])); b[13:15] = struct.pack('<H', __import__('datetime').date(int(key[:4]), int(key[4:6]), int(key[6:])).timetuple().tm_yday)
     b[15:15 + len(num)] = num.encode()
     b[22:22 + len(desc)] = desc.encode()
     b[112:120] = struct.pack('<d', pay); b[120:128] = struct.pack('<d', dep)

@@ -22,3 +22,11 @@ TEST(BalanceResult, TextsForEachKindOfDifference) {
     for (const auto& c : cases)
         EXPECT_EQ(BalanceResultText(c.statement, c.reconciled), c.text) << c.statement << " " << c.reconciled;
 }
+
+// What Balance Checkbook compares is what the user sees: cents.
+TEST(BalanceResult, ComparesInCents) {
+    EXPECT_EQ(BalanceResultText(1234.564, 1234.56), "Your account balanced.");
+    EXPECT_EQ(BalanceResultText(1234.56, 1234.564), "Your account balanced.");
+    EXPECT_EQ(BalanceResultText(1234.566, 1234.56), "Your account did not balance.\nThe difference is $  0.01.");
+    EXPECT_EQ(BalanceResultText(1234.56, 1234.566), "Your account did not balance.\nThe difference is $  -0.01.");
+}

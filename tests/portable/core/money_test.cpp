@@ -126,7 +126,7 @@ TEST(FormatAmount, MatchesPrintfTwoDecimals) {
         const char* text;
     } cases[] = {
         {0.0, "0.00"},         {0.005, "0.01"},      {1.005, "1.00"},   {2.675, "2.67"},
-        {-0.004, "-0.00"},     {1234.5, "1234.50"},  {-12.345, "-12.35"},
+        {-0.004, "0.00"},      {1234.5, "1234.50"},  {-12.345, "-12.35"},
         {999999.99, "999999.99"}, {9999999.99, "9999999.99"}, {0.125, "0.12"}, {0.375, "0.38"},
         {1e20, "100000000000000000000.00"},
     };
@@ -206,10 +206,37 @@ TEST(FormatAmount, SameAsExactLibraryFormatting) {
             default: values.push_back(static_cast<double>(random() % 1000000) / 8.0 * (random() % 2 ? 1 : -1)); break;
         }
     }
-    for (double v : values) ASSERT_EQ(FormatAmount(v), ToCharsReference(v)) << std::hexfloat << v;
+    for (double v : values) {
+        std::string expected = ToCharsReference(v);
+        if (expected == "-0.00") expected = "0.00";  // never shown with a sign
+        ASSERT_EQ(FormatAmount(v), expected) << std::hexfloat << v;
+    }
     char small[6];
     EXPECT_EQ(FormatAmountInto(1234.5, small, sizeof small), 5u);
     EXPECT_STREQ(small, "1234.");
 }
 
 }  // namespace
+
+// A typed amount is kept as a person reads it: rounded to cents, half away from zero.
+TEST(Money, TypedAmountsAreRoundedToCentsFromTheirDigits) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"0.004", 0.0},          {"0.005", 0.01},       {"1.005", 1.01},
+                          {"2.675", 2.68},         {"1234.564", 1234.56}, {"999999.994", 999999.99},
+                          {"12", 12.0},            {"12.3", 12.3},        {".5", 0.5},
+                          {"", 0.0},               {"-0.005", -0.01},     {"-1.004", -1.0},
+                          {"0.0049999", 0.0},      {"45.10", 45.10},      {"7.", 7.0}};
+    for (const Case& c : cases) EXPECT_EQ(AmountInCentsFromText(c.text), c.value) << c.text;
+}
+
+TEST(Money, NoAmountIsShownAsMinusZero) {
+    for (double tiny : {-0.004, -0.0049, -0.0, -1e-9}) {
+        EXPECT_EQ(FormatAmount(tiny), "0.00") << tiny;
+        EXPECT_EQ(FormatBalance(tiny), "0.00") << tiny;
+    }
+    EXPECT_EQ(FormatAmount(-0.005), "-0.01");
+    EXPECT_EQ(FormatAmount(-0.01), "-0.01");
+}

@@ -18,54 +18,104 @@ std::string HeaderBytes(unsigned char marker, const char* name) {
 std::string RecordBytes(char tag) {
     std::string r(128, '\0');
     std::memcpy(&r[2], "20240105", 8);
+    uint16_t year = 2024, day = 5;
+    std::memcpy(&r[11], &year, 2);
+    std::memcpy(&r[13], &day, 2);
     r[22] = tag;
     return r;
 }
-void Collect(const TransRecord& record, void* context) {
-    static_cast<std::vector<TransRecord>*>(context)->push_back(record);
+AccountImageVerdict Decode(const std::string& image, ACCOUNTDATA& header, Register& reg) {
+    return DecodeAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size(), header, reg);
 }
 
-TEST(AccountImage, AcceptanceAndRecordCount) {
+std::string RegisterRecords(const Register& reg) {
+    std::string bytes;
+    for (const TransNode* n = reg.head; n; n = n->next)
+        bytes.append(reinterpret_cast<const char*>(&n->record), sizeof n->record);
+    return bytes;
+}
+
+TEST(AccountImage, VerdictAndRecordCount) {
     struct Case {
         const char* name;
         std::string image;
-        bool accepted;
+        AccountImageVerdict verdict;
         size_t records;
     };
     std::string header = HeaderBytes(0xFE, "Checking");
+    std::string negative = RecordBytes('n');
+    double minusFive = -5.0;
+    std::memcpy(&negative[112], &minusFive, 8);
     const Case cases[] = {
-        {"header only", header, true, 0},
+        {"header only: one blank row", header, AccountImageVerdict::Loaded, 1},
         {"three records and 50 trailing bytes", header + RecordBytes('a') + RecordBytes('b') + RecordBytes('c') +
                                                      std::string(50, 'z'),
-         true, 3},
-        {"one record", header + RecordBytes('a'), true, 1},
-        {"side-file marker", HeaderBytes(0x08, "x") + RecordBytes('a'), false, 0},
-        {"empty", "", false, 0},
-        {"127 bytes", header.substr(0, 127), false, 0},
-        {"zero marker", HeaderBytes(0x00, "x"), false, 0},
+         AccountImageVerdict::Loaded, 3},
+        {"one record", header + RecordBytes('a'), AccountImageVerdict::Loaded, 1},
+        {"side-file marker", HeaderBytes(0x08, "x") + RecordBytes('a'), AccountImageVerdict::NotAccount, 0},
+        {"empty", "", AccountImageVerdict::NotAccount, 0},
+        {"127 bytes", header.substr(0, 127), AccountImageVerdict::NotAccount, 0},
+        {"zero marker", HeaderBytes(0x00, "x"), AccountImageVerdict::NotAccount, 0},
+        {"a negative payment", header + RecordBytes('a') + negative, AccountImageVerdict::Damaged, 0},
     };
     for (const Case& c : cases) {
         ACCOUNTDATA decoded;
-        std::vector<TransRecord> records;
-        bool accepted = DecodeAccountImage(reinterpret_cast<const unsigned char*>(c.image.data()), c.image.size(),
-                                           decoded, Collect, &records);
-        EXPECT_EQ(accepted, c.accepted) << c.name;
-        EXPECT_EQ(records.size(), c.records) << c.name;
-        if (accepted) {
+        Register reg;
+        EXPECT_EQ(Decode(c.image, decoded, reg), c.verdict) << c.name;
+        EXPECT_EQ(reg.Count(), c.records) << c.name;
+        if (c.verdict == AccountImageVerdict::Loaded) {
             EXPECT_STREQ(decoded.accountName, "Checking") << c.name;
         }
     }
 }
 
-TEST(AccountImage, RecordsKeepTheirBytesAndFileOrder) {
+TEST(AccountImage, RecordsKeepTheirBytesAndOnlyMisplacedOnesMove) {
     std::string image = HeaderBytes(0xFE, "A") + RecordBytes('b') + RecordBytes('a');
     ACCOUNTDATA decoded;
-    std::vector<TransRecord> records;
-    ASSERT_TRUE(DecodeAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size(), decoded,
-                                   Collect, &records));
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(std::memcmp(&records[0], image.data() + 128, 128), 0);
-    EXPECT_EQ(std::memcmp(&records[1], image.data() + 256, 128), 0);
+    Register reg;
+    ASSERT_EQ(Decode(image, decoded, reg), AccountImageVerdict::Loaded);
+    // Same day, no number: file order is kept.
+    EXPECT_EQ(RegisterRecords(reg), image.substr(128));
+
+    std::string later = RecordBytes('L');
+    std::memcpy(&later[2], "20240106", 8);
+    later[13] = 6;
+    std::string blank(128, '\0');
+    Register jumbled;
+    ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + later + blank + RecordBytes('x'), decoded, jumbled),
+              AccountImageVerdict::Loaded);
+    EXPECT_EQ(RegisterRecords(jumbled), RecordBytes('x') + blank + later);
+}
+
+TEST(AccountImage, StorableDates) {
+    struct Case {
+        const char* key;
+        uint16_t year, dayOfYear;
+        bool storable;
+    };
+    const Case cases[] = {
+        {"20240105", 2024, 5, true},   {"19800101", 1980, 1, true},    {"99991231", 9999, 365, true},
+        {"20240229", 2024, 60, true},  {"20000229", 2000, 60, true},   {"21000229", 2100, 60, false},
+        {"19791231", 1979, 365, false}, {"20241301", 2024, 1, false},  {"20240230", 2024, 61, false},
+        {"2024010x", 2024, 1, false},  {"99999999", 9999, 1, false},
+        {"2024010", 2024, 1, false},   {"", 0, 0, true},               {"", 2024, 5, false},
+    };
+    for (const Case& c : cases) {
+        TransRecord record{};
+        std::memcpy(record.dateKey, c.key, std::strlen(c.key));
+        record.year = c.year;
+        record.dayOfYear = c.dayOfYear;
+        EXPECT_EQ(HasStorableDate(record), c.storable) << c.key << " " << c.year << " " << c.dayOfYear;
+    }
+    TransRecord undated{};
+    std::strcpy(undated.description, "no date");
+    EXPECT_FALSE(HasStorableDate(undated));
+}
+
+TEST(AccountImage, TooLargeCountsWith64Bits) {
+    EXPECT_FALSE(AccountFileTooLarge(128 + 128 * MaxAccountRecords + 127));
+    EXPECT_TRUE(AccountFileTooLarge(128 + 128 * (MaxAccountRecords + 1)));
+    EXPECT_TRUE(AccountFileTooLarge((1ULL << 32) + 128 * 4));
 }
 
 TEST(AccountImage, CountFollowsFromTheSize) {

@@ -6,38 +6,95 @@
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 
+// Focusing a cell selects its text, so anything that replaces the selection
+// changes the text; only a change of the text marks the register modified.
 TEST_F(GridTest, OnlyInputThatChangesTextMarksTheRegisterModified) {
     struct Case {
         const char* name;
         UINT message;
         WPARAM wParam;
+        LPARAM lParam;
         bool modified;
     };
+    static const char replacement[] = "pasted";
     const Case cases[] = {
-        {"letter", WM_CHAR, 'a', true},
-        {"digit", WM_CHAR, '7', true},
-        {"backspace", WM_CHAR, '\b', true},
-        {"space", WM_CHAR, ' ', false},
-        {"tab character", WM_CHAR, '\t', false},
-        {"enter character", WM_CHAR, '\r', false},
-        {"Delete key", WM_KEYDOWN, VK_DELETE, true},
-        {"Home key", WM_KEYDOWN, VK_HOME, false},
-        {"cut", WM_CUT, 0, true},
-        {"paste", WM_PASTE, 0, true},
+        {"letter", WM_CHAR, 'a', 1, true},
+        {"digit", WM_CHAR, '7', 1, true},
+        {"backspace", WM_CHAR, '\b', 1, true},
+        {"space over the selection", WM_CHAR, ' ', 1, true},
+        {"letter above 0x7E", WM_CHAR, 0xE9, 1, true},
+        {"tab character", WM_CHAR, '\t', 1, false},
+        {"enter character", WM_CHAR, '\r', 1, false},
+        {"Delete key", WM_KEYDOWN, VK_DELETE, 1, true},
+        {"Home key", WM_KEYDOWN, VK_HOME, 1, false},
+        {"cut", WM_CUT, 0, 0, true},
+        {"paste", WM_PASTE, 0, 0, true},
+        {"the edit control's Delete", WM_CLEAR, 0, 0, true},
+        {"replacing the selection", EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement), true},
+        {"undo with nothing to undo", WM_UNDO, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(3));
         g_Grid.FocusCell(1, DESCRIPTION_FLD);
         std::string before = CellText(1, DESCRIPTION_FLD);
-        SendMessageA(GetFocus(), c.message, c.wParam, 1);
+        SendMessageA(GetFocus(), c.message, c.wParam, c.lParam);
         EXPECT_EQ(g_Register.modified, c.modified);
-        if (c.message == WM_CHAR && (c.wParam == '\t' || c.wParam == '\r')) {
-            EXPECT_EQ(CellText(1, DESCRIPTION_FLD), before);  // swallowed
+        // Cut and paste count as changes whatever the clipboard holds.
+        if (c.message != WM_PASTE) {
+            EXPECT_EQ(CellText(1, DESCRIPTION_FLD) != before, c.modified);
         }
         EXPECT_EQ(FocusRow(), 1);
         EXPECT_TRUE(answerer_.Boxes().empty());
     }
+}
+
+// Undo (Ctrl+Z, WM_UNDO) of a change made before the last save is a change too.
+TEST_F(GridTest, UndoThatChangesTheTextMarksTheRegisterModified) {
+    for (UINT undo : {static_cast<UINT>(WM_UNDO), static_cast<UINT>(EM_UNDO)}) {
+        OpenAccount(Numbered(3));
+        g_Grid.FocusCell(1, DESCRIPTION_FLD);
+        // A change the register does not know of, straight to the edit control.
+        CallWindowProcA(g_EditClassProc, GetFocus(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("new"));
+        ASSERT_EQ(CellText(1, DESCRIPTION_FLD), "new");
+        g_Register.modified = false;
+        SendMessageA(GetFocus(), undo, 0, 0);
+        EXPECT_EQ(CellText(1, DESCRIPTION_FLD), "T1");
+        EXPECT_TRUE(g_Register.modified) << undo;
+    }
+}
+
+// Payment 45.10, Space over it, Down: the payment is gone from the screen and so from the file.
+TEST_F(GridTest, ASpaceOverAnAmountIsSaved) {
+    std::vector<Txn> txns = Numbered(3);
+    txns[1].payment = 45.10;
+    OpenAccount(txns);
+    g_Grid.FocusCell(1, PAYMENT_FLD);
+    Type(" ");
+    Key(VK_DOWN);
+    EXPECT_EQ(SavedRecords()[1].payment, 0.0);
+    EXPECT_FALSE(g_Register.modified);
+}
+
+// A right-click on an empty row, refused because the focused row's date is
+// wrong, reads the empty row's date: only the focused row may decide whether
+// the register is modified, so its pending change is still saved.
+TEST_F(GridTest, ARightClickOnAnEmptyRowKeepsAPendingChange) {
+    OpenAccount(Numbered(3));
+    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    Type("changed");
+    g_Grid.FocusCell(1, DATE_FLD);
+    Type("13/45/24");
+    ASSERT_TRUE(g_Register.modified);
+    // The button going down is what the grid refuses (its release would open
+    // the edit control's own menu).
+    SendMessageA(ControlHandles[5 * FieldCount + DESCRIPTION_FLD], WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+    ASSERT_EQ(answerer_.Boxes().size(), 1u);  // the date message
+    EXPECT_TRUE(g_Register.modified);
+    g_Grid.FocusCell(1, DATE_FLD);
+    Type("01/02/24");
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));  // the guard of Exit and every command
+    EXPECT_STREQ(SavedRecords()[1].description, "changed");
 }
 
 TEST_F(GridTest, ReloadingARowShowsItsRecordAgainAfterTyping) {

@@ -10,7 +10,7 @@
 #include "core/description_index.h"
 #include "core/register.h"
 #include "grid_fixture.h"
-#include "register_view/account_saving.h"
+#include "storage/account_file.h"
 #include "shell/import_dialogs.h"
 #include "shell/import_transactions.h"
 #include "storage/account_file.h"

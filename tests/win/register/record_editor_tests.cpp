@@ -129,12 +129,8 @@ TEST_F(GridTest, NumKeepsItsFirstFourCharactersAndItsLeadingNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         OpenAccount(ThreeWithOpening());
-        SetCell(0, NUM_FLD, c.typed);
         g_Grid.FocusCell(0, NUM_FLD);
-        Type(" ");  // a space alone does not mark the register modified
-        EXPECT_FALSE(g_Register.modified);
-        SetCell(0, NUM_FLD, c.typed);
-        Type("\b");
+        Type("x");  // a real change marks the register modified
         SetCell(0, NUM_FLD, c.typed);
         Key(VK_DOWN);
         EXPECT_STREQ(g_Register.head->next->record.number, c.number);
@@ -226,8 +222,7 @@ TEST_F(GridTest, ReconcilingInViewCurrentTakesTheRowOutAndMovesTheOpeningBalance
 TEST_F(GridTest, ADateTypedEarlierMovesTheTransactionIntoDateOrderWhenSaved) {
     OpenAccount(ThreeWithOpening());
     g_Grid.FocusCell(1, DATE_FLD);  // "Pay" of 01/03/24
-    SetCell(1, DATE_FLD, "01/01/24");
-    Type("\b");
+    Type("x");  // a real change marks the register modified
     SetCell(1, DATE_FLD, "01/01/24");
     Key(VK_UP);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"OPENING BALANCE", "Pay", "Rent"}));

@@ -133,7 +133,7 @@ private:
 
 void RegisterMonkeyTest::Act(Rng& rng) {
     static const char* const pieces[] = {"1", "2", "05", "12", "31", "/", "/24", "R", "r", ".", ",",
-                                         "99", "0", "a", "Rent", "x", "7.5", "1,000", "03/", "24"};
+                                         "99", "0", "a", "Rent", "x", "7.5", "1,000", "03/", "24", " ", "\xE9"};
     static const char* const dates[] = {"01/05/24", "03/15/24", "12/31/23", "02/29/24", "1/2/24", "13/01/24"};
     std::ostringstream action;
     HWND focus = GetFocus();
@@ -215,15 +215,14 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Log(action.str());
         Command(CmdDateFormatFirst + format);
     } else {
-        bool cut = rng.OneIn(2);
-        action << (cut ? "SelectAll+Cut" : "Paste");
+        // The edit control's own text commands (its menu, Ctrl+X/V/Z, Delete).
+        static const UINT messages[] = {WM_CUT, WM_PASTE, WM_CLEAR, WM_UNDO};
+        static const char* const names[] = {"SelectAll+Cut", "Paste", "Clear", "Undo"};
+        int m = rng.Below(4);
+        action << names[m];
         Log(action.str());
-        if (cut) {
-            SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
-            SendMessageA(GetFocus(), WM_CUT, 0, 0);
-        } else {
-            SendMessageA(GetFocus(), WM_PASTE, 0, 0);
-        }
+        if (messages[m] == WM_CUT) SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+        SendMessageA(GetFocus(), messages[m], 0, 0);
         PumpMessages();
     }
 }

@@ -364,3 +364,42 @@ TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string GoodOptions() {
+    return Fields(2, 1, 3) + ScrambledRecent("F:\\Tillory\\CKdata\\CHECK1.CKB") + std::string(61, '\0');
+}
+
+TEST_F(OptionsFileTest, AFileHeldForAMomentIsWaitedFor) {
+    WriteBytes(optionsPath, GoodOptions());
+    {
+        FileHolder holder(optionsPath, 300);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_TRUE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    }
+    EXPECT_EQ(g_Date.m_DateFormat, 2);
+    EXPECT_STREQ(OptionsData().mostRecent, "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
+}
+
+// A file that exists but cannot be read is not a damaged one: the user is
+// told, the program does not start (no run without the password check) and
+// nothing is written over the file.
+TEST_F(OptionsFileTest, AFileHeldLongerIsNeitherReplacedNorIgnored) {
+    WriteBytes(optionsPath, GoodOptions());
+    {
+        FileHolder holder(optionsPath, 4000);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    }
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Checkbook cannot read its options file " + optionsPath +
+                                           " because another program is using it.\n"
+                                           "Close that program or wait a moment, then start Checkbook again.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
+    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
+}
+
+}  // namespace

@@ -210,3 +210,47 @@ TEST_F(SideFileTest, FailedWriteLeavesTheOldSideFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string SideFileWith(const std::string& bank) {
+    std::string bytes = Header() + Stored(bank);
+    for (int i = 1; i < AcctInfoStringCount; ++i) bytes += Stored("");
+    return bytes;
+}
+
+TEST_F(SideFileTest, ASideFileHeldForAMomentIsWaitedFor) {
+    std::string account = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    WriteBytes(side, SideFileWith("First Bank"));
+    {
+        FileHolder holder(side, 300);
+        ASSERT_TRUE(holder.Holds());
+        LoadAcctInfo(account.c_str());
+    }
+    EXPECT_EQ(g_AcctInfoStrings[0], "First Bank");
+    EXPECT_EQ(ReadBytes(side), SideFileWith("First Bank"));
+}
+
+// Held for longer, the texts cannot be read: they stay on disk, and the
+// account's next saves do not write seven empty texts over them.
+TEST_F(SideFileTest, ASideFileHeldLongerKeepsItsTexts) {
+    std::string account = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    WriteBytes(side, SideFileWith("First Bank"));
+    {
+        FileHolder holder(side, 3000);
+        ASSERT_TRUE(holder.Holds());
+        LoadAcctInfo(account.c_str());
+    }
+    EXPECT_EQ(g_AcctInfoStrings[0], "");
+    SaveAcctInfo(account.c_str());
+    EXPECT_EQ(ReadBytes(side), SideFileWith("First Bank"));
+    // Texts the user has entered since (Account Info) are saved again.
+    g_AcctInfoStrings[0] = "Typed Bank";
+    MarkAcctInfoEntered();
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_EQ(ReadBytes(side), SideFileWith("Typed Bank"));
+}
+
+}  // namespace

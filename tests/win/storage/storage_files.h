@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/register.h"
 #include "core/trans_record.h"
@@ -100,9 +101,10 @@ inline std::string HeaderBytes(const char* name, unsigned char marker = 0xFE) {
 inline std::string RecordBytes(int i) {
     std::string r(128, '\0');
     char key[9];
-    std::snprintf(key, sizeof key, "2024%02d%02d", 1 + (i / 28) % 12, 1 + i % 28);
+    // 28 days a month, 12 months a year from 2024: in date order for any i.
+    uint16_t year = static_cast<uint16_t>(2024 + i / 336);
+    std::snprintf(key, sizeof key, "%04d%02d%02d", year % 10000, 1 + (i / 28) % 12, 1 + i % 28);
     std::memcpy(&r[2], key, 8);
-    uint16_t year = 2024;
     std::memcpy(&r[11], &year, 2);
     uint16_t day = static_cast<uint16_t>(1 + ((i / 28) % 12) * 28 + i % 28);
     std::memcpy(&r[13], &day, 2);
@@ -126,3 +128,26 @@ inline std::string RegisterBytes() {
         bytes.append(reinterpret_cast<const char*>(&n->record), sizeof n->record);
     return bytes;
 }
+
+// Holds the file without sharing, as a scanner or a sync tool does, for the
+// given time on a thread of its own.
+class FileHolder {
+public:
+    FileHolder(const std::string& path, DWORD milliseconds) {
+        handle_ = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle_ != INVALID_HANDLE_VALUE)
+            thread_ = std::thread([this, milliseconds] {
+                Sleep(milliseconds);
+                CloseHandle(handle_);
+            });
+    }
+    ~FileHolder() {
+        if (thread_.joinable()) thread_.join();
+    }
+    bool Holds() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+    std::thread thread_;
+};
+

@@ -1,5 +1,6 @@
 // Daily backups on save, the ten-copy limit, a failed backup, the account
 // lists beside the backup folder, and File > Restore from Backup.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -214,6 +215,101 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     EXPECT_EQ(g_Register.Count(), 1u);
     EXPECT_EQ(WindowTitle(), "Tillory - [Checking]");
     EXPECT_TRUE(answers.Boxes().empty());
+}
+
+// Today's copy holds the account from before today's first save; putting an
+// older copy back must not silently replace it with the state of now, or the
+// start of today would be in no file at all.
+TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
+    OpenChecking(1);
+    std::string older = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string startOfDay = ReadRaw("CHECK1.CKB");
+    EditFirstDescription("A mistake");
+    ASSERT_TRUE(SaveAccount());
+    ASSERT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
+    std::string now = ReadRaw("CHECK1.CKB");
+
+    auto pickOlder = [](HWND dialog) {
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
+        DialogAnswerer::Click(dialog, IDOK);
+    };
+    answers.HandleNextDialog(OnceActive(pickOlder));
+    answers.AnswerNextMessageBox(IDNO);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    ASSERT_EQ(answers.Boxes().size(), 1u) << "no question before today's copy is replaced";
+    EXPECT_EQ(answers.Boxes()[0].caption, "Restore from Backup");
+    EXPECT_EQ(answers.Boxes()[0].text, RestoreReplacesTodaysCopyText);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), now) << "No restored all the same";
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
+    answers.Clear();
+
+    answers.HandleNextDialog(OnceActive(pickOlder));
+    answers.AnswerNextMessageBox(IDYES);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), older);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
+    answers.Clear();
+
+    // Today's own copy goes back without a question: both states stay in a file.
+    answers.HandleNextDialog(OnceActive([](HWND dialog) {
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), now);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), older);
+}
+
+// Every file of the backup folder with its bytes, by name.
+std::vector<std::string> BackupFolderBytes() {
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((DataFolderPath + "Backup\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return files;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(ReadFile(BackupPath(found.cFileName)));
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A deleted account's file name is given to the next new account; the copies
+// of the deleted one must not show up in its list, nor stand in for its own
+// copy of the day, and they are kept.
+TEST_F(Backups, ANewAccountDoesNotTakeOverTheBackupsOfADeletedAccountWithItsFileName) {
+    OpenChecking(3);
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    EditFirstDescription("Edit");
+    ASSERT_TRUE(SaveAccount());
+    ASSERT_EQ(ListBackups(DataPath("CHECK1.CKB")).size(), 2u);
+    CloseAccount();
+    ASSERT_TRUE(DeleteFileA(DataPath("CHECK1.CKB").c_str()));
+    ASSERT_TRUE(DeleteFileA(DataPath("CHECK1I.CKB").c_str()));
+    std::vector<std::string> kept = BackupFolderBytes();
+
+    answers.HandleNextDialog(TypeAndClick(2120, "Savings", IDOK));
+    answers.HandleNextDialog(TypeAndClick(2120, "50.00", IDOK));
+    answers.HandleNextDialog(TypeAndClick(2120, "12/01/26", IDOK));
+    CreateAccount(&g_AccountData);
+    answers.Clear();
+    ASSERT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EditFirstDescription("New account's edit");
+    ASSERT_TRUE(SaveAccount());
+
+    std::vector<BackupEntry> listed = ListBackups(DataPath("CHECK1.CKB"));
+    EXPECT_EQ(listed.size(), 1u) << "only the new account's own copy of today";
+    for (const BackupEntry& entry : listed)
+        EXPECT_EQ(ReadFile(entry.path).substr(2, 8), std::string("Savings\0", 8)) << entry.path;
+    std::vector<std::string> now = BackupFolderBytes();
+    EXPECT_TRUE(std::includes(now.begin(), now.end(), kept.begin(), kept.end()))
+        << "the deleted account's copies are kept";
 }
 
 TEST_F(Backups, CancelInTheRestoreListChangesNothing) {

@@ -1,0 +1,10 @@
+#pragma once
+// Opening a file that another program (a virus scanner, a sync or backup
+// tool) may hold for a moment without sharing.
+#include <windows.h>
+
+// CreateFile with OPEN_EXISTING, tried again for about a second and a half
+// while the file is held; INVALID_HANDLE_VALUE with GetLastError set otherwise.
+HANDLE OpenExistingRetrying(const char* path, DWORD access, DWORD share);
+// The errors of a file that exists but is held by someone else right now.
+bool IsSharingError(DWORD error);

@@ -1,0 +1,216 @@
+// Loading an account file: one read of the whole file, then the same
+// decoding and checks the portable tests and the fuzzer run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "core/register.h"
+#include "storage/app_paths.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
+#include "storage/replace_file_win.h"
+#include "storage/account_file.h"
+#include "win/storage/storage_files.h"
+#include "win/support/dialog_answerer.h"
+
+namespace {
+
+const char* const DamagedText = "This is not a Checkbook file or the file has been damaged.";
+
+class AccountLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_Register.ClearRegister(); }
+    void TearDown() override {
+        g_Register.ClearRegister();
+        g_Register.accountOpen = false;
+        CopyToBuffer(CurrentAccountPath, "new");
+    }
+    TempFolder folder;
+    DialogAnswerer answers;
+};
+
+std::string WithDate(std::string record, const char* key, uint16_t year, uint16_t dayOfYear) {
+    std::memset(&record[2], 0, 9);
+    std::memcpy(&record[2], key, std::strlen(key));
+    std::memcpy(&record[11], &year, 2);
+    std::memcpy(&record[13], &dayOfYear, 2);
+    return record;
+}
+
+TEST_F(AccountLoadTest, StoredDatesNoBuildWritesRefuseTheFileAndLeaveIt) {
+    struct Case {
+        const char* name;
+        std::string record;
+        bool loads;
+    };
+    const std::string blank(128, '\0');
+    std::string undatedWithText = blank;
+    undatedWithText[22] = 'x';
+    const Case cases[] = {
+        {"leap day", WithDate(RecordBytes(1), "20240229", 2024, 60), true},
+        {"blank new row", blank, true},
+        {"all nines", WithDate(RecordBytes(1), "99999999", 9999, 1), false},
+        {"month 13", WithDate(RecordBytes(1), "20241301", 2024, 336), false},
+        {"February 30", WithDate(RecordBytes(1), "20230230", 2023, 61), false},
+        {"letters", WithDate(RecordBytes(1), "2024ab01", 2024, 1), false},
+        {"no date but a description", undatedWithText, false},
+    };
+    for (const Case& c : cases) {
+        std::string path = folder / "CHECK1.CKB";
+        std::string bytes = AccountBytes("Dates", 2) + c.record;
+        WriteBytes(path, bytes);
+        answers.Clear();
+        g_Register.ClearRegister();
+        EXPECT_EQ(LoadAccountFile(path.c_str()), c.loads) << c.name;
+        EXPECT_EQ(ReadBytes(path), bytes) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(g_Register.Count(), 3u) << c.name;
+            EXPECT_TRUE(answers.Boxes().empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(g_Register.Count(), 0u) << c.name;
+        ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(answers.Boxes()[0].text, DamagedText) << c.name;
+        EXPECT_EQ(answers.Boxes()[0].caption, "File Type Error") << c.name;
+    }
+}
+
+TEST_F(AccountLoadTest, RecordsStoredOutOfOrderArePutInOrder) {
+    // Transactions 60, 2 and 30 of RecordBytes are in March, January and February.
+    std::string path = folder / "CHECK1.CKB";
+    WriteBytes(path, HeaderBytes("Jumbled") + RecordBytes(60) + RecordBytes(2) + RecordBytes(30) +
+                         std::string(128, '\0'));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    EXPECT_EQ(RegisterBytes(), RecordBytes(2) + RecordBytes(30) + RecordBytes(60) + std::string(128, '\0'));
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+// The size of a file above 4 GiB must not be taken from its low 32 bits (which
+// here say "header and three records").
+TEST_F(AccountLoadTest, AFileTooLargeToLoadIsRefusedWithAMessage) {
+    std::string path = folder / "HUGE.CKB";
+    std::string start = AccountBytes("Huge", 3);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(h, start.data(), static_cast<DWORD>(start.size()), &written, nullptr));
+    LARGE_INTEGER end;
+    end.QuadPart = (1LL << 32) + static_cast<LONGLONG>(start.size());
+    ASSERT_TRUE(SetFilePointerEx(h, end, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(h)) << GetLastError();
+    CloseHandle(h);
+
+    EXPECT_FALSE(LoadAccountFile(path.c_str()));
+    EXPECT_EQ(g_Register.Count(), 0u);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "The account " + path + " is too large to open.");
+    EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.nFileSizeHigh, 1u);
+    EXPECT_EQ(data.nFileSizeLow, start.size());
+    DeleteFileA(path.c_str());
+}
+
+// Another program opening the file exclusively now and then (a scanner, a
+// sync tool) may make a load fail, but never turn it into an empty account.
+TEST_F(AccountLoadTest, ALoadRacingAnExclusiveOpenGivesTheWholeFileOrNothing) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string bytes = AccountBytes("Busy", 3);
+    WriteBytes(path, bytes);
+    std::atomic<bool> stop(false);
+    std::thread holder([&] {
+        while (!stop) {
+            HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            if (h != INVALID_HANDLE_VALUE) {
+                Sleep(0);
+                CloseHandle(h);
+            }
+            Sleep(0);
+        }
+    });
+    int loaded = 0, refused = 0, wrong = 0;
+    for (int i = 0; i < 150; ++i) {
+        g_Register.ClearRegister();
+        answers.Clear();
+        if (!LoadAccountFile(path.c_str())) {
+            ++refused;
+            EXPECT_EQ(g_Register.Count(), 0u);
+            continue;
+        }
+        ++loaded;
+        if (RegisterBytes() != bytes.substr(128)) ++wrong;
+    }
+    stop = true;
+    holder.join();
+    EXPECT_EQ(wrong, 0) << loaded << " loaded, " << refused << " refused";
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+// Every caller of SaveAccount (Account Info and the wizard too, not just the
+// grid) leaves the failure on record, so nothing may clear modified after it.
+TEST_F(AccountLoadTest, AFailedSaveIsRememberedByTheSaveItself) {
+    std::string path = folder / "CHECK1.CKB";
+    WriteBytes(path, AccountBytes("Remembered", 2));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    CopyToBuffer(CurrentAccountPath, path.c_str());
+    g_Register.accountOpen = true;
+    FileFaultPlan fail;
+    fail.failCreate = true;
+    SetFileFaultPlan(fail);
+    EXPECT_FALSE(SaveAccount());
+    ClearFileFaultPlan();
+    EXPECT_TRUE(UnsavedAfterFailedSave());
+    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(SaveAccount());
+    EXPECT_FALSE(UnsavedAfterFailedSave());
+}
+
+}  // namespace
+
+namespace {
+
+// On FAT a replace is a delete and a rename: a save cut between the two
+// leaves only the complete temporary.
+TEST_F(AccountLoadTest, AMissingAccountIsRestoredFromItsCompleteTemporary) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    WriteBytes(temp, AccountBytes("Cut short", 3));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(ReadBytes(path), AccountBytes("Cut short", 3));
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
+// A temporary that does not load is not put in the account's place.
+TEST_F(AccountLoadTest, ADamagedTemporaryIsLeftAlone) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    std::string damaged = AccountBytes("Damaged", 1).substr(0, 100);
+    WriteBytes(temp, damaged);
+    EXPECT_FALSE(LoadAccountFile(path.c_str()));
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(ReadBytes(temp), damaged);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Unable to open account " + path + ".");
+}
+
+TEST_F(AccountLoadTest, AStaleTemporaryBesideAGoodAccountIsRemoved) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    WriteBytes(path, AccountBytes("Good", 2));
+    WriteBytes(temp, AccountBytes("Stale", 1));
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    EXPECT_STREQ(g_AccountData.accountName, "Good");
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_EQ(ReadBytes(path), AccountBytes("Good", 2));
+}
+
+}  // namespace
