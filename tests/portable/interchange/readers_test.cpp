@@ -103,6 +103,9 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "2026-01-05,Corner Shop & Deli,42.50,,10\n"
          "2026-01-07,Salary,,1200.00,20\n",
          0, "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
+        {"OFX numeric character references",
+         Replaced(Ofx1, "Corner Shop &amp; Deli", "Caf&#233; &#x2019;s &#38; Deli"), 0,
+         "20260105|1001|Caf\xE9 \x92s & Deli|-4250;20260107||Salary \xE9t\xE9|120000;"},
         {"two identical transactions, one bank id", Replaced(Ofx1, "<TRNAMT>1200.00", "<TRNAMT>-42.50"), 0,
          "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|-4250;"},
         {"only a heading", "Date,Description,Amount\r\n", 0, ""},
