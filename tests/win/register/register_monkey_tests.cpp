@@ -107,7 +107,7 @@ private:
         if (g_recent.size() > 40) g_recent.pop_front();
     }
     // Empty when every invariant holds, else what is wrong.
-    std::string Violation() const;
+    std::string Violation();
     std::string ListViolation() const;
     std::string RowViolation() const;
     std::string FileViolation() const;
@@ -364,13 +364,18 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
     return "";
 }
 
-std::string RegisterMonkeyTest::Violation() const {
+std::string RegisterMonkeyTest::Violation() {
     if (!g_Register.accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
                        &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::TotalsViolation}) {
         std::string problem = (this->*check)();
         if (!problem.empty()) return problem;
     }
+    // The balances brought up to date from the notes of the steps so far (as
+    // the next fill does), against one full pass over the same records.
+    g_Register.UpdateBalances();
+    std::string stale = DifferencesFromFullPass(false);
+    if (!stale.empty()) return "against a full pass: " + stale;
     if (answerer_.UnexpectedDialogs() != 0) return "a dialog other than a message box was shown";
     return "";
 }
