@@ -49,14 +49,14 @@ UINT_PTR CALLBACK FollowTypeHook(HWND child, UINT message, WPARAM, LPARAM lParam
     HWND dialog = GetParent(child);
     char name[MAX_PATH] = {};
     if (SendMessageA(dialog, CDM_GETSPEC, sizeof name, reinterpret_cast<LPARAM>(name)) <= 0) return 0;
-    std::string spec = name;
-    std::string extension = Extension(spec);
+    std::string fileName = name;
+    std::string extension = Extension(fileName);
     if (extension != ".csv" && extension != ".qif") return 0;
-    spec.resize(spec.size() - extension.size());
-    spec += note->lpOFN->nFilterIndex == 2 ? ".qif" : ".csv";
+    fileName.resize(fileName.size() - extension.size());
+    fileName += note->lpOFN->nFilterIndex == 2 ? ".qif" : ".csv";
     // The name box is a combo box (cmb13) or, in older dialogs, an edit (edt1).
     int box = GetDlgItem(dialog, cmb13) ? cmb13 : edt1;
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(spec.c_str()));
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(fileName.c_str()));
     return 0;
 }
 }  // namespace
