@@ -64,7 +64,7 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("The file is empty.");
     CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
     if (!IsUsableLayout(layout)) {
@@ -124,6 +124,7 @@ void ImportFile(const std::string& path) {
             // open; a waiting build must not see them either.
             g_Descriptions.BuildBeforeListChange();
             InsertWhereTheySort(g_Register, records);
+            g_Descriptions.Rebuild(g_Register.head);
             g_Register.modified = true;
             g_Register.Recalculate();
             // One save for the whole import; when it fails its message has
