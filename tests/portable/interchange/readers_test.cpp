@@ -41,7 +41,7 @@ ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("empty");
     return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
 }
@@ -72,6 +72,14 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
          "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n",
          0, Expected},
+        {"QIF in UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
+         "D01/07/2026\r\nT1200\r\nPSalary \xC3\xA9t\xC3\xA9\r\n^\r\n",
+         0, Expected},
+        {"QIF in UTF-8",
+         "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D01/07/2026\nT1200\nPSalary \xC3\xA9t\xC3\xA9\n^\n",
+         0, Expected},
         {"QIF day first",
          "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
          "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n",
@@ -95,6 +103,9 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "2026-01-05,Corner Shop & Deli,42.50,,10\n"
          "2026-01-07,Salary,,1200.00,20\n",
          0, "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
+        {"OFX numeric character references",
+         Replaced(Ofx1, "Corner Shop &amp; Deli", "Caf&#233; &#x2019;s &#38; Deli"), 0,
+         "20260105|1001|Caf\xE9 \x92s & Deli|-4250;20260107||Salary \xE9t\xE9|120000;"},
         {"two identical transactions, one bank id", Replaced(Ofx1, "<TRNAMT>1200.00", "<TRNAMT>-42.50"), 0,
          "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|-4250;"},
         {"only a heading", "Date,Description,Amount\r\n", 0, ""},
@@ -114,7 +125,7 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
         {"OFX truncated after its transactions", ofx.substr(0, ofx.find("</BANKTRANLIST>")),
          "The OFX statement is not complete: it ends before </OFX>."},
         {"OFX bad date", Replaced(Ofx1, "20260107", "2026-13-07"),
-         "Line 26: the date \"2026-13-07\" cannot be read."},
+         "Line 26: the date \"2026-13-07\" cannot be read as a date from 1980 to 2079."},
         {"OFX huge amount", Replaced(Ofx1, "1200.00", "1000000.00"),
          "Line 27: the amount \"1000000.00\" is beyond the entry limit of 999,999.99."},
         {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""),
@@ -124,18 +135,18 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
         {"QIF truncated", "!Type:Bank\nD01/05/2026\nT-42.50\n^\nD01/07/2026\nT12",
          "Line 5: the file ends inside a transaction (no ^ after it)."},
         {"QIF bad date", "!Type:Bank\nD01/05/2026\nT1\n^\nD31/31/2026\nT2\n^\n",
-         "Line 5: the date \"31/31/2026\" cannot be read."},
+         "Line 5: the date \"31/31/2026\" cannot be read as a date from 1980 to 2079."},
         {"QIF huge amount", "!Type:Bank\nD01/05/2026\nT9,999,999.00\n^\n",
          "Line 3: the amount \"9,999,999.00\" is beyond the entry limit of 999,999.99."},
         {"QIF no date", "!Type:Bank\nT1\nPx\n^\n", "Line 2: the transaction has no date (D)."},
         {"CSV bad date", "Date,Description,Amount\n2026-01-05,a,1\nsoon,b,2\n",
-         "Line 3: the date \"soon\" cannot be read."},
+         "Line 3: the date \"soon\" cannot be read as a date from 1980 to 2079."},
         {"CSV huge amount", "Date,Description,Amount\n2026-01-05,a,-1000000\n",
          "Line 2: the amount \"-1000000\" is beyond the entry limit of 999,999.99."},
         {"CSV huge debit", "Date,Description,Debit,Credit\n2026-01-05,a,99999999999999999999,\n",
          "Line 2: the amount \"99999999999999999999\" is beyond the entry limit of 999,999.99."},
         {"CSV truncated row", "Date,Description,Amount\n2026-01-05,a,1\n2026-01-0",
-         "Line 3: the date \"2026-01-0\" cannot be read."},
+         "Line 3: the date \"2026-01-0\" cannot be read as a date from 1980 to 2079."},
         {"CSV short row", "Description,Amount,Date\nx,1\n", "Line 2: the row has too few columns."},
         {"CSV quote never ends", "Date,Description,Amount\n2026-01-05,\"a,1\n",
          "Line 2: a quoted field does not end."},
