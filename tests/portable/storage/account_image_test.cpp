@@ -87,6 +87,32 @@ TEST(AccountImage, RecordsKeepTheirBytesAndOnlyMisplacedOnesMove) {
     EXPECT_EQ(RegisterRecords(jumbled), RecordBytes('x') + blank + later);
 }
 
+TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
+    struct Case {
+        double stored;
+        double held;
+    };
+    const Case cases[] = {
+        {0.005, 0.01},          // just above half a cent
+        {0.004, 0.0},           // shown as no amount at all
+        {2.675, 2.67},          // just below 2.675 in binary
+        {100.0049, 100.0},
+        {9999999.986, 9999999.99},
+        {12.34 * 12, 12.34 * 12},  // a hair off 148.08: the bytes stay
+        {40.1, 40.1},
+    };
+    for (const Case& c : cases) {
+        std::string record = RecordBytes('p');
+        std::memcpy(&record[112], &c.stored, 8);
+        std::memcpy(&record[120], &c.stored, 8);
+        ACCOUNTDATA decoded;
+        Register reg;
+        ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + record, decoded, reg), AccountImageVerdict::Loaded) << c.stored;
+        EXPECT_EQ(reg.head->record.payment, c.held) << c.stored;
+        EXPECT_EQ(reg.head->record.deposit, c.held) << c.stored;
+    }
+}
+
 TEST(AccountImage, StorableDates) {
     struct Case {
         const char* key;

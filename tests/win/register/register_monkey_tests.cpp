@@ -401,13 +401,14 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
                 answerer_.Boxes().size());
 }
 
-// The file check lets a record with a four-digit year come back with the
-// year its two-digit display reads as, and nothing more: every other record
-// is compared whole, however many four-digit years are about.
-TEST_F(RegisterMonkeyTest, FileCheckForgivesOnlyTheRereadYearOfFourDigitYears) {
+// The file check compares every record whole: a four-digit year read back
+// as its two-digit display is a change like any other (the commit that does
+// it saves it), and so is any other difference beside one.
+TEST_F(RegisterMonkeyTest, FileCheckComparesRecordsWithFourDigitYearsWhole) {
     std::vector<Txn> txns = Numbered(5);
-    txns[2].dateKey = "44240115";
+    txns[4].dateKey = "44240115";  // last, as it sorts: the file is in order
     OpenAccount(txns);
+    g_Grid.FocusCell(0, DATE_FLD);
     ASSERT_EQ(FileViolation(), "");
     TransNode* typed = nullptr;
     TransNode* plain = nullptr;
@@ -416,12 +417,15 @@ TEST_F(RegisterMonkeyTest, FileCheckForgivesOnlyTheRereadYearOfFourDigitYears) {
     ASSERT_NE(typed, nullptr);
     ASSERT_NE(plain, nullptr);
 
-    TransRecord reread = typed->record;
+    const TransRecord stored = typed->record;
+    TransRecord reread = stored;
     std::memcpy(reread.dateKey, "20240115", 8);
     reread.year = 2024;
     reread.dayOfYear = 15;
     typed->record = reread;
-    EXPECT_EQ(FileViolation(), "") << "4424 read back as 2024";
+    EXPECT_NE(FileViolation(), "") << "4424 read back as 2024 without a save";
+    typed->record = stored;
+    EXPECT_EQ(FileViolation(), "");
 
     plain->record.dayOfYear = static_cast<uint16_t>(plain->record.dayOfYear + 1);
     EXPECT_NE(FileViolation(), "") << "a wrong day of the year beside a four-digit year";
