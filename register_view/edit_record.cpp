@@ -139,9 +139,17 @@ int EditRecord::GetInput(TransRecord& record) {
         return 1;
     }
     m_DateState = DateValid;
-    CopyInto(record.dateKey, sizeof record.dateKey, g_Date.dateKey, 8);
-    record.year = static_cast<uint16_t>(g_Date.year);
-    record.dayOfYear = static_cast<uint16_t>(g_Date.dayOfYear);
+    // A date left as it is shown keeps its stored bytes: a year typed with four
+    // digits shows with two, and files from other tools do not always fill the
+    // day of the year; reading such a date back would change a record nobody
+    // touched.
+    std::string storedKey = Bounded(record.dateKey, 8);
+    bool dateAsShown = !storedKey.empty() && std::strcmp(text, g_Date.KeyToDisplay(storedKey.c_str())) == 0;
+    if (!dateAsShown) {
+        CopyInto(record.dateKey, sizeof record.dateKey, g_Date.dateKey, 8);
+        record.year = static_cast<uint16_t>(g_Date.year);
+        record.dayOfYear = static_cast<uint16_t>(g_Date.dayOfYear);
+    }
 
     Fields[NUM_FLD]->GetInput(text);
     CopyInto(record.number, sizeof record.number, text, 4);
