@@ -317,7 +317,15 @@ bool ByBytes(const TransRecord& a, const TransRecord& b) { return std::memcmp(&a
 std::string RegisterMonkeyTest::FileViolation() const {
     if (g_Register.modified) return "";
     std::vector<TransRecord> saved, held;
-    for (const TransRecord& record : SavedRecords())
+    const TransRecord* previous = nullptr;
+    std::vector<TransRecord> file = SavedRecords();
+    for (const TransRecord& record : file) {
+        // A saved register is in date order, whichever row holds the focus.
+        if (previous && record.dateKey[0] && previous->dateKey[0] && SortsBefore(record, *previous))
+            return "the file is out of order: " + Describe(*previous) + " before " + Describe(record);
+        if (record.dateKey[0]) previous = &record;
+    }
+    for (const TransRecord& record : file)
         if (!CarriesNoData(record)) saved.push_back(record);
     for (TransNode* node = g_Register.head; node; node = node->next)
         if (!CarriesNoData(node->record)) held.push_back(node->record);
