@@ -235,14 +235,18 @@ std::string RegisterMonkeyTest::ListViolation() const {
     size_t count = 0;
     TransNode* focused = nullptr;
     if (g_Grid.m_Focus >= 0 && g_Grid.m_Focus < RowCount) focused = reg.rowNodes[g_Grid.m_Focus];
+    // The dated records in date order, blank ones between them skipped; the
+    // focused one may be mid-edit.
+    const TransNode* previousDated = nullptr;
     for (TransNode* node = reg.head; node; node = node->next) {
         if (++count > reg.Count() + 1) return "list longer than Count()";
         if (node->next && node->next->prev != node) return "next->prev is not the node";
         if (!node->next && node != reg.tail) return "the last node is not tail";
-        TransNode* prev = node->prev;
-        if (prev && prev != focused && node != focused && prev->record.dateKey[0] && node->record.dateKey[0] &&
-            SortsBefore(node->record, prev->record))
-            return "out of order: " + Describe(prev->record) + " before " + Describe(node->record);
+        if (node != focused && node->record.dateKey[0]) {
+            if (previousDated && SortsBefore(node->record, previousDated->record))
+                return "out of order: " + Describe(previousDated->record) + " before " + Describe(node->record);
+            previousDated = node;
+        }
         const TransRecord& r = node->record;
         if (r.reconciled[1] != 0 || (r.reconciled[0] != 0 && r.reconciled[0] != 'R'))
             return "bad reconciled bytes in " + Describe(r);
@@ -429,3 +433,5 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
 TEST_F(RegisterMonkeyTest, Seed1) { Run(1, 400); }
 TEST_F(RegisterMonkeyTest, Seed20261221) { Run(20261221, 400); }
 TEST_F(RegisterMonkeyTest, Seed777) { Run(777, 400); }
+// Found a dated row held above its place by a blank row in the middle (step 197).
+TEST_F(RegisterMonkeyTest, Seed302) { Run(302, 250); }
