@@ -7,7 +7,7 @@
 #include "interchange/import_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-    std::string text = CsvTextInCodePage(std::string(reinterpret_cast<const char*>(data), size));
+    std::string text = TextInCodePage(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<CsvRow> rows;
     std::string message;
     if (!SplitCsv(text, rows, message)) {

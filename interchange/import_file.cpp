@@ -27,7 +27,7 @@ ImportFormat DetectImportFormat(const std::string& text) {
     return ImportFormatCsv;
 }
 
-std::string CsvTextInCodePage(const std::string& text) {
+std::string TextInCodePage(const std::string& text) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0 || IsUtf8BeyondAscii(text)) return Utf8ToCp1252(text);
     return text;
 }

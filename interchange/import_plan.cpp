@@ -21,6 +21,21 @@ bool SameNumber(const std::string& a, const std::string& b) {
     return a == b || (IntFromText(a.c_str()) != 0 && IntFromText(a.c_str()) == IntFromText(b.c_str()));
 }
 
+// A register cell holds one line: each run of control characters (a line
+// break in a quoted CSV field, a tab) becomes one space.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    bool inRun = false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool control = u < 0x20 || u == 0x7F;
+        if (!control) out += c;
+        else if (!inRun) out += ' ';
+        inRun = control;
+    }
+    return out;
+}
+
 struct Existing {
     long day;
     std::string number;
@@ -28,7 +43,10 @@ struct Existing {
 };
 }  // namespace
 
-TransRecord RecordFor(const ImportedTransaction& in, bool& descriptionCut, bool& numberCut) {
+TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut) {
+    ImportedTransaction in = incoming;
+    in.description = OneLine(in.description);
+    in.number = OneLine(in.number);
     TransRecord r = {};
     std::memcpy(r.dateKey, in.dateKey.c_str(), std::min<size_t>(in.dateKey.size(), 8));
     int year = IntFromText(in.dateKey.substr(0, 4).c_str());

@@ -77,6 +77,12 @@ bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
     }
     if (group != 2 || groups[2].empty()) return false;
     int a = Number(groups[0]), b = Number(groups[1]), c = Number(groups[2]);
+    // Three short groups: an account whose dates begin with the year reads
+    // them that way, unless that gives no date.
+    if (groups[0].size() <= 2 && groups[2].size() <= 2 && !apostropheYear && (dateFormat == 2 || dateFormat == 3)) {
+        const int year2 = a >= 80 ? 1900 + a : 2000 + a;
+        if (dateFormat == 2 ? MakeKey(year2, b, c, key) : MakeKey(year2, c, b, key)) return true;
+    }
     int year, first, second;
     bool yearFirst = groups[0].size() == 4;
     if (yearFirst) {

@@ -7,10 +7,54 @@
 #include "interchange/import_values.h"
 
 namespace {
+// "&#233;" or "&#xE9;" at `at`: the character in code page 1252 and the
+// reference's length; a length of 0 when it is not one.
+size_t NumericReference(const std::string& text, size_t at, std::string& character) {
+    size_t i = at + 2;
+    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+    if (hex) ++i;
+    unsigned long code = 0;
+    size_t digits = 0;
+    for (; i < text.size() && digits < 8; ++i, ++digits) {
+        const char c = text[i];
+        int value = c >= '0' && c <= '9' ? c - '0' : -1;
+        if (hex && value < 0 && std::isxdigit(static_cast<unsigned char>(c))) value = std::tolower(c) - 'a' + 10;
+        if (value < 0) break;
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(value);
+    }
+    if (digits == 0 || i >= text.size() || text[i] != ';' || code == 0 || code > 0x10FFFF) return 0;
+    std::string utf8;
+    if (code < 0x80) {
+        utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (code >> 12));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (code >> 18));
+        utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    character = Utf8ToCp1252(utf8);
+    return i + 1 - at;
+}
+
 std::string Decoded(const std::string& text) {
     if (text.find('&') == std::string::npos) return text;
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "&#") == 0) {
+            std::string character;
+            if (size_t length = NumericReference(text, i, character)) {
+                out += character;
+                i += length - 1;
+                continue;
+            }
+        }
         if (text[i] == '&') {
             static const struct {
                 const char* name;

@@ -1,5 +1,6 @@
 #include "interchange/qif_reader.h"
 
+#include "interchange/import_file.h"
 #include "interchange/import_values.h"
 
 namespace {
@@ -11,7 +12,8 @@ struct Pending {
 };
 
 std::string FirstLine(const std::string& text, size_t& end) {
-    size_t start = text.find_first_not_of(" \t\r\n");
+    const size_t mark = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // UTF-8's byte-order mark
+    size_t start = text.find_first_not_of(" \t\r\n", mark);
     if (start == std::string::npos) return std::string();
     end = text.find_first_of("\r\n", start);
     return Trimmed(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
@@ -23,7 +25,8 @@ bool LooksLikeQif(const std::string& text) {
     return Lowercase(FirstLine(text, end)).compare(0, 6, "!type:") == 0;
 }
 
-ImportReading ReadQif(const std::string& text, int dateFormat) {
+ImportReading ReadQif(const std::string& file, int dateFormat) {
+    const std::string text = TextInCodePage(file);
     size_t end;
     if (Lowercase(FirstLine(text, end)) != "!type:bank")
         return ImportFailure("The file is not the QIF file of a bank account: it does not begin with !Type:Bank.");

@@ -5,7 +5,8 @@
 #include "register_view/undo_delete.h"
 
 void EntryStateAccountOpened() {
-    g_Descriptions.Rebuild(g_Register.head);
+    // Built at the first keystroke in a Description cell, not in the open.
+    g_Descriptions.RebuildLater(&g_Register.head);
     ForgetDeletedTransaction();
 }
 

@@ -152,12 +152,14 @@ int EditRecord::GetInput(TransRecord& record) {
 
     if (!ReadAmount(PAYMENT_FLD, m_Payment)) {
         NoteEdit(record, before);
+        NoteRejectedRecord(record, before);
         ShowAmountError();
         m_InputError = true;
         return 1;
     }
     if (!ReadAmount(DEPOSIT_FLD, m_Deposit)) {
         NoteEdit(record, before);
+        NoteRejectedRecord(record, before);
         LogMessage("2 EditRecord::GetInput");
         ShowAmountError();
         m_InputError = true;
@@ -197,6 +199,7 @@ int EditRecord::GetInput(TransRecord& record) {
         else
             record.payment = m_Payment;
         NoteEdit(record, rejected);
+        NoteRejectedRecord(record, before);
         m_DateState = DateInvalid;
         m_InputError = true;
         return 1;

@@ -95,6 +95,7 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
         ShowBalanceStatusMessage(status);
         m_Action = ActionRejected;
         (payment ? m_Payment : m_Deposit) = 0.0;
+        if (record) NoteRejectedRecord(*record, before);
         return false;
     }
     // The commit that follows finds the amount already stored.

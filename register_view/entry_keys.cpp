@@ -111,13 +111,27 @@ void AcceptDescription(HWND cell, int cellIndex) {
 
 void NoteCommittedRecord(const TransRecord& before, const TransRecord& after) {
     if (std::memcmp(before.description, after.description, sizeof after.description) == 0 &&
-        before.payment == after.payment && before.deposit == after.deposit)
+        before.payment == after.payment && before.deposit == after.deposit) {
+        // Nothing the index holds changed, but a new date or number moves the
+        // record at the next fill: a waiting build must see the list unmoved.
+        if (std::memcmp(&before, &after, sizeof after) != 0) g_Descriptions.BuildBeforeListChange();
         return;
+    }
     // A description changed away may have been the only one of its kind, or
     // the one whose amount was offered: the index is built afresh.
     if (before.description[0] && KeyOf(before) != KeyOf(after)) {
-        g_Descriptions.Rebuild(g_Register.head);
+        g_Descriptions.RebuildLater(&g_Register.head);
         return;
     }
     g_Descriptions.Note(after);
+}
+
+void NoteRejectedRecord(TransRecord& record, const TransRecord& before) {
+    // The index never hears of a rejected edit: a waiting build reads the
+    // record as it was.
+    if (!g_Descriptions.BuildPending() || std::memcmp(&record, &before, sizeof record) == 0) return;
+    const TransRecord edited = record;
+    record = before;
+    g_Descriptions.BuildBeforeListChange();
+    record = edited;
 }

@@ -18,3 +18,6 @@ void SuggestDescription(HWND cell, int cellIndex, WPARAM character);
 void AcceptDescription(HWND cell, int cellIndex);
 // GetInput updated a record: a new description or amount is the most recent.
 void NoteCommittedRecord(const TransRecord& before, const TransRecord& after);
+// An edit GetInput wrote into the record and then rejected: the index keeps
+// the record as it was before.
+void NoteRejectedRecord(TransRecord& record, const TransRecord& before);

@@ -21,7 +21,7 @@ bool Shows(const TransRecord& record) { return !g_Register.currentView || !IsRec
 }  // namespace
 
 void TransactionDeleted(const TransRecord& record) {
-    g_Descriptions.Rebuild(g_Register.head);
+    g_Descriptions.RebuildLater(&g_Register.head);
     // A blank transaction (no date yet) is nothing to put back, and it would
     // sort to the head of the list.
     if (record.dateKey[0] == '\0') return;
@@ -44,7 +44,7 @@ void UndoDeleteTransaction() {
     TransNode* node = next ? g_Register.InsertBlankBefore(next) : g_Register.AppendBlank();
     node->record = g_deleted;
     ForgetDeletedTransaction();
-    g_Descriptions.Rebuild(g_Register.head);
+    g_Descriptions.RebuildLater(&g_Register.head);
 
     int index = 0;
     for (TransNode* shown = g_Register.head; shown != node; shown = shown->next)

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <cstring>
 
@@ -38,6 +39,26 @@ std::string Extension(const std::string& path) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
     return Lowercase(path.substr(dot));
 }
+
+// A name ending in one type's extension follows the type chosen under Files
+// of type, so Save writes (and asks about overwriting) the chosen kind.
+UINT_PTR CALLBACK FollowTypeHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NOTIFY) return 0;
+    const auto* note = reinterpret_cast<const OFNOTIFYA*>(lParam);
+    if (note->hdr.code != CDN_TYPECHANGE) return 0;
+    HWND dialog = GetParent(child);
+    char name[MAX_PATH] = {};
+    if (SendMessageA(dialog, CDM_GETSPEC, sizeof name, reinterpret_cast<LPARAM>(name)) <= 0) return 0;
+    std::string fileName = name;
+    std::string extension = Extension(fileName);
+    if (extension != ".csv" && extension != ".qif") return 0;
+    fileName.resize(fileName.size() - extension.size());
+    fileName += note->lpOFN->nFilterIndex == 2 ? ".qif" : ".csv";
+    // The name box is a combo box (cmb13) or, in older dialogs, an edit (edt1).
+    int box = GetDlgItem(dialog, cmb13) ? cmb13 : edt1;
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(fileName.c_str()));
+    return 0;
+}
 }  // namespace
 
 bool ExportAsQif(const std::string& path, int filterIndex) {
@@ -69,7 +90,9 @@ void ExportAccountData() {
     dialog.lpstrInitialDir = BaseFolderPath.c_str();
     dialog.lpstrTitle = ExportCaption;
     dialog.lpstrDefExt = "csv";
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                   OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    dialog.lpfnHook = FollowTypeHook;
     if (AskSavePath(&dialog)) {
         if (IsInsideProgramFolders(path)) {
             ShowInfo(ExportInsideProgramFoldersText, ExportCaption);

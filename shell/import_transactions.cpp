@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "core/dates.h"
+#include "core/description_index.h"
 #include "core/register.h"
 #include "interchange/csv_layout.h"
 #include "interchange/import_file.h"
@@ -63,7 +64,7 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("The file is empty.");
     CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
     if (!IsUsableLayout(layout)) {
@@ -119,7 +120,11 @@ void ImportFile(const std::string& path) {
         for (size_t i = 0; i < candidates.size(); ++i)
             if (chosen[i]) records.push_back(candidates[i].record);
         if (!records.empty()) {
+            // Completion does not offer imported descriptions until the next
+            // open; a waiting build must not see them either.
+            g_Descriptions.BuildBeforeListChange();
             InsertWhereTheySort(g_Register, records);
+            g_Descriptions.Rebuild(g_Register.head);
             g_Register.modified = true;
             g_Register.Recalculate();
             // One save for the whole import; when it fails its message has

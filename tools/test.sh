@@ -26,8 +26,10 @@ if [ -x "$root/tools/fuzz.sh" ]; then
   TILLORY_FUZZ_SECONDS=${TILLORY_FUZZ_SECONDS:-10} "$root/tools/fuzz.sh" "$build/fuzz" || status=1
 fi
 ctest --test-dir "$build/native" --output-on-failure -j "$jobs" || status=1
-# Under heavy parallel load Wine now and then loses one call of the outside
-# driver of an end-to-end scenario; a test that fails is run once more, and
-# the log shows both runs.  A real fault fails twice.
-ctest --test-dir "$build/win" --output-on-failure -j "$jobs" --timeout 900 --repeat until-pass:2 || status=1
+ctest --test-dir "$build/win" --output-on-failure -j "$jobs" --timeout 900 || status=1
+# The driver repeats a call Wine did not deliver or start, with a line on
+# stderr; passed tests' output is only in ctest's log, so name them here.
+awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+     /tillory_drive: .*(trying again|asking again|giving up|did not start the driver)/ { print "repeated in " test ": " $0 }' \
+  "$build/win/Testing/Temporary/LastTest.log"
 exit $status

@@ -13,12 +13,16 @@ if [ ! -f "$prefix/.tillory-ready" ]; then
   flock 9
   if [ ! -f "$prefix/.tillory-ready" ]; then
     rm -rf "$prefix"
-    "$wine" wineboot -i >/dev/null 2>&1 || true
+    # A prefix that cannot be made must stop the test with the reason.
+    die() { echo "wine-run.sh: $* (prefix $prefix)" >&2; exit 1; }
+    "$wine" wineboot -i >"$prefix.log" 2>&1 || die "wineboot failed, see $prefix.log"
     /usr/lib/wine/wineserver -w
     # Without a window manager Wine stalls on every hide/close unless windows are unmanaged;
     # a crash must end the process instead of opening winedbg.
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+      die "could not set Managed=N"
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+      die "could not switch off the crash dialog"
     /usr/lib/wine/wineserver -w
     mkdir -p "$prefix/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/description_index.h"
 #include "core/register.h"
 #include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
@@ -29,6 +30,9 @@
 #include "workflows/account_workflows.h"
 
 namespace {
+
+// The message boxes answered, to say why an open failed.
+const DialogAnswerer* answers_ = nullptr;
 
 double Now() {
     static LARGE_INTEGER frequency = [] {
@@ -72,7 +76,7 @@ std::string WriteAccount(const std::string& path, size_t count) {
         TransRecord r;
         std::memset(&r, 0, sizeof r);
         size_t day = i / 50;  // 20,000 days at 1M
-        int year = 1950 + static_cast<int>(day / 336);
+        int year = 1980 + static_cast<int>(day / 336);  // the loader refuses years before 1980
         int dayOfYear = static_cast<int>(day % 336);  // 12 months of 28 days
         std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, dayOfYear / 28 + 1, dayOfYear % 28 + 1);
         r.year = static_cast<uint16_t>(year);
@@ -240,10 +244,41 @@ std::vector<KeyFigures> MeasureKeys() {
     return keys;
 }
 
+// The first character typed into a Description cell after an open, which
+// builds the completion index, and the next one.  The cell gets its text
+// back and the account is opened again, as unchanged as it was.
+void MeasureDescriptionKeystrokes(double& first, double& next) {
+    OpenAccount();
+    Pump();
+    ShowPage(g_Register.visibleCount - 40, 9, DESCRIPTION_FLD);
+    HWND cell = GetFocus();
+    char original[FieldTextSize] = {};
+    GetWindowTextA(cell, original, sizeof original);
+    SendMessageA(cell, EM_SETSEL, 0, -1);
+    bool waited = g_Descriptions.BuildPending();
+    double start = Now();
+    SendMessageA(cell, WM_CHAR, 'T', 1);
+    first = Now() - start;
+    start = Now();
+    SendMessageA(cell, WM_CHAR, 'r', 1);
+    next = Now() - start;
+    char shown[FieldTextSize] = {};
+    GetWindowTextA(cell, shown, sizeof shown);
+    if (!waited || g_Descriptions.BuildPending() || std::strncmp(shown, "Transaction ", 12) != 0) {
+        std::printf("open_keys_bench: the first keystroke did not build the index (shown '%s')\n", shown);
+        std::exit(1);
+    }
+    SetWindowTextA(cell, original);
+    g_Register.modified = false;
+    OpenAccount();
+    Pump();
+}
+
 struct SizeFigures {
     size_t count;
     double yardstickOpen, openFirst, openAgain;
     double load, recalc, setTop, fill, closeStep, entryState;
+    double firstKeystroke, nextKeystroke;
     std::vector<KeyFigures> keys;
     double save, yardstickSave, yardstickPiece;
 };
@@ -267,6 +302,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         Repaint();
         if (!g_Register.accountOpen || g_Register.Count() != count) {
             std::printf("open_keys_bench: the account did not open (%zu of %zu)\n", g_Register.Count(), count);
+            for (const std::string& text : answers_->Texts()) std::printf("  box: %s\n", text.c_str());
             std::exit(1);
         }
     }
@@ -310,6 +346,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     f.entryState = Best(entry);
 
     f.keys = MeasureKeys();
+    MeasureDescriptionKeystrokes(f.firstKeystroke, f.nextKeystroke);
 
     std::vector<double> save, yardSave, yardPiece;
     g_Register.modified = true;
@@ -345,6 +382,7 @@ int main() {
         if (desktop) SetThreadDesktop(desktop);
     }
     DialogAnswerer answers;
+    answers_ = &answers;
     FirstPaintPending = false;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterMainClass(instance);
@@ -383,6 +421,9 @@ int main() {
     row("step: SetTop to the last page", &SizeFigures::setTop);
     row("step: grid fill + scroll bar", &SizeFigures::fill);
     row("step: description index", &SizeFigures::entryState);
+    std::printf("completion (ms, handled)       %12s %12s %12s\n", "1k", "100k", "1M");
+    row("first Description keystroke", &SizeFigures::firstKeystroke);
+    row("  (the next keystroke)", &SizeFigures::nextKeystroke);
 
     // The best of the presses says what a key costs when nothing else runs;
     // the median, what it costs on this machine as it is.

@@ -17,9 +17,17 @@ WINESERVER=/usr/lib/wine/wineserver
 # at 0,0).  E2E_DISPLAY=shared uses $DISPLAY instead.
 XVFB_PID=
 if [ "${E2E_DISPLAY:-own}" != shared ] || [ -z "${DISPLAY:-}" ]; then
-  exec 7< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  xvfb_log=$(mktemp)
+  exec 7< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$xvfb_log")
   XVFB_PID=$!
-  read -r -t 20 display_number <&7 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  if ! read -r -t 60 display_number <&7; then
+    echo "FAIL: Xvfb did not start; it said:" >&2
+    tail -n 5 "$xvfb_log" >&2
+    rm -f "$xvfb_log"
+    kill "$XVFB_PID" 2>/dev/null
+    exit 1
+  fi
+  rm -f "$xvfb_log"
   export DISPLAY=":$display_number"
 fi
 
@@ -38,21 +46,24 @@ make_prefix() {
     flock 8
     if [ ! -f "$E2E_TEMPLATE/.tillory-ready" ]; then
       TILLORY_WINE_TIMEOUT=120 "$TILLORY_ROOT/tools/wine-run.sh" "$E2E_TEMPLATE" cmd /c exit 0 \
-        >/dev/null 2>&1 || true
-      WINEPREFIX=$E2E_TEMPLATE "$WINESERVER" -w || true
+        >"$E2E_TEMPLATE.log" 2>&1 || fail "could not create the Wine prefix (see $E2E_TEMPLATE.log)"
+      WINEPREFIX=$E2E_TEMPLATE "$WINESERVER" -w || true  # nothing left to wait for
       # Relay logging, when switched on, lists only these calls.
       WINEPREFIX=$E2E_TEMPLATE HOME=$E2E_TEMPLATE.home timeout 60 "$WINE" reg add \
-        'HKCU\Software\Wine\Debug' /v RelayInclude /d 'kernel32.CreateDirectoryA' /f >/dev/null 2>&1
+        'HKCU\Software\Wine\Debug' /v RelayInclude /d 'kernel32.CreateDirectoryA' /f >/dev/null 2>&1 ||
+        fail "could not set the relay list in the Wine prefix"
       WINEPREFIX=$E2E_TEMPLATE "$WINESERVER" -w || true
       [ -f "$E2E_TEMPLATE/.tillory-ready" ] || fail "could not create the Wine prefix"
     fi
-    cp -a "$E2E_TEMPLATE" "$target"
+    cp -a "$E2E_TEMPLATE" "$target" || fail "could not copy the Wine prefix"
   ) 8>"$E2E_TEMPLATE.e2e-lock"
 }
 
 # e2e_setup: a work folder with an app folder holding Tillory.exe, its own
 # prefix and a wineserver kept alive for the scenario.
 e2e_setup() {
+  [ -f "$TILLORY_EXE" ] || fail "no Tillory.exe at $TILLORY_EXE"
+  [ -f "$TILLORY_DRIVE" ] || fail "no driver at $TILLORY_DRIVE"
   mkdir -p "$E2E_WORK"
   WORK=$(mktemp -d "$E2E_WORK/$(basename "$0" .sh).XXXXXX")
   APP=$WORK/app
@@ -61,13 +72,14 @@ e2e_setup() {
   make_prefix "$WORK/prefix"
   export WINEPREFIX=$WORK/prefix HOME=$WORK/home WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES=mscoree,mshtml=
-  "$WINESERVER" -p 60 || true
-  trap e2e_cleanup EXIT
   TILLORY_PIDS=()
+  trap e2e_cleanup EXIT
+  "$WINESERVER" -p 60 || fail "the wineserver did not start"
 }
 
 e2e_cleanup() {
   local status=$?
+  if [ $status -eq 0 ] && ! no_driver_failures; then status=1; fi
   for pid in "${TILLORY_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
   "$WINESERVER" -k 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
@@ -79,8 +91,43 @@ e2e_cleanup() {
   exit $status
 }
 
-# drive ARGS: one driver command (tests/e2e/README.md); prints its output.
-drive() { timeout 60 "$WINE" "$TILLORY_DRIVE" "$@" | tr -d '\r'; }
+# drive ARGS: one driver command (tests/e2e/README.md); prints its output
+# and returns 0, or 1 for "no" (a wait that timed out, a probe that found
+# nothing).  Any other end is a failed call: it is noted, so the scenario
+# fails even when the call ran inside $(...), and returned.
+# Under load Wine now and then ends a program with exit code 1 before it has
+# started (seen about once in 40 runs of a scenario with eight in parallel).
+# The driver marks its start in a file, so such a run is known not to have
+# done anything and is started again, with a line on stderr.
+drive() {
+  local status attempt mark=$WORK/driver-started.$BASHPID
+  for attempt in 1 2 3; do
+    rm -f "$mark"
+    status=0
+    TILLORY_DRIVE_STARTED=$(winepath_of "$mark") timeout 60 "$WINE" "$TILLORY_DRIVE" "$@" | tr -d '\r' ||
+      status=$?
+    [ $status -eq 1 ] && [ ! -e "$mark" ] && [ $attempt -lt 3 ] || break
+    echo "tillory_drive: Wine did not start the driver for '$*' (attempt $attempt); starting it again" >&2
+  done
+  rm -f "$mark"
+  case $status in
+    0) return 0 ;;
+    10) return 1 ;;
+  esac
+  echo "FAIL: drive $* (exit $status)" >&2
+  echo "drive $* (exit $status)" >>"$WORK/driver-failures"
+  [ $status -eq 1 ] && return 3  # not to be taken for "no"
+  return $status
+}
+
+# A driver call that failed inside $(...) cannot stop the script itself: at
+# the end this says FAIL with every such call.
+no_driver_failures() {
+  [ -s "$WORK/driver-failures" ] || return 0
+  echo "FAIL: driver calls failed:" >&2
+  cat "$WORK/driver-failures" >&2
+  return 1
+}
 
 # start_tillory [FOLDER]: starts Tillory.exe in the background (folder default $APP);
 # TILLORY_PID is its Wine loader's process id.
@@ -128,7 +175,7 @@ create_account() {
   intro=$(intro_dialog) || fail "no start-up dialog"
   drive click "$intro" 1032 >/dev/null
   for value in "$1" "$2" "$3"; do
-    drive wait-gone "$intro" 5000 >/dev/null || true
+    drive wait-gone "$intro" 10000 >/dev/null || fail "the dialog before the step for '$value' stayed open"
     step=$(drive wait-dialog 2120 10000) || fail "no wizard step for '$value'"
     drive set-text "$step" 2120 "$value"
     drive click "$step" 1 >/dev/null

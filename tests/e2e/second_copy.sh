@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A second copy started while the first runs, from the same folder or from a
 # copy in another folder, while the start-up choice, the wizard, Account Info,
-# Rename, Print Range, a message box or the password prompt is up: it restores the first copy's minimised window
+# Rename, Print Range, Import's dialogs, a message box or the password prompt is up: it restores the first copy's minimised window
 # and brings the dialog to the front, but never enables a window the dialog
 # has disabled; it exits with code 0 and creates and writes nothing.
 . "$(dirname "$0")/lib.sh"
@@ -77,6 +77,29 @@ drive click "$(echo "$box" | cut -f1)" 7 >/dev/null   # IDNO
 box=$(drive wait-message-box 10000) || fail "no note after No"
 drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
 drive wait-gone "$(echo "$box" | cut -f1)" 10000 || fail "the note stayed"
+
+note "File > Import...: the open dialog, the column mapping and its message, the preview"
+printf 'When,What,Sum\r\n01/20/2026,Grocer,-45.10\r\n' >"$APP/odd.csv"
+drive command "$main" 1061 >/dev/null
+open=$(drive wait-dialog 1148 10000) || fail "no open dialog"
+second_copy_over "$open" "Import's open dialog"
+drive set-text "$open" 1148 "$(winepath_of "$APP/odd.csv")" >/dev/null
+drive click "$open" 1 >/dev/null
+mapping=$(drive wait-dialog 3200 10000) || fail "no column mapping"
+second_copy_over "$mapping" "column mapping"
+drive click "$mapping" 1 >/dev/null   # nothing chosen: its message
+box=$(drive wait-message-box 10000) || fail "no message for an unusable choice"
+second_copy_over "$(echo "$box" | cut -f1)" "column mapping's message"
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+drive wait-gone "$(echo "$box" | cut -f1)" 10000 || fail "the mapping's message stayed"
+drive state "$main" | grep -q "enabled=0" || fail "main window enabled under the mapping: $(drive state "$main")"
+drive state "$mapping" | grep -q "foreground=1" || fail "the mapping is not in front: $(drive state "$mapping")"
+xdotool key alt+d Down alt+e Down Down alt+a Down Down Down
+drive click "$mapping" 1 >/dev/null
+preview=$(drive wait-dialog 3101 10000) || fail "no preview after the mapping"
+second_copy_over "$preview" "Import preview"
+drive click "$preview" 2 >/dev/null
+drive wait-gone "$preview" 10000 || fail "the preview stayed open"
 
 note "with no dialog up the main window comes forward"
 drive show "$main" 6 >/dev/null

@@ -61,7 +61,7 @@ shoot "$intro" intro.png
 
 note "the wizard"
 drive click "$intro" 1032 >/dev/null
-drive wait-gone "$intro" 5000 || true
+drive wait-gone "$intro" 10000 || fail "the start-up choice stayed open"
 step=$(drive wait-dialog 2120 10000) || fail "no name step"
 drive set-text "$step" 2120 "Tom's Checking"
 shoot "$step" wizard-name.png

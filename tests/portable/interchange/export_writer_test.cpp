@@ -97,7 +97,7 @@ TEST(ExportWriter, CsvAndQifComeBackAsTheSameTransactions) {
     const std::string expected = Records(reg.head);
     std::vector<CsvRow> rows;
     std::string message;
-    ASSERT_TRUE(SplitCsv(CsvTextInCodePage(AccountCsvText(reg.head, PrintRange())), rows, message)) << message;
+    ASSERT_TRUE(SplitCsv(TextInCodePage(AccountCsvText(reg.head, PrintRange())), rows, message)) << message;
     EXPECT_EQ(Imported(ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), 0)), expected);
     for (int format = 0; format < 4; ++format)
         EXPECT_EQ(Imported(ReadQif(AccountQifText(reg.head, PrintRange(), format), format)), expected) << format;

@@ -38,6 +38,12 @@ TEST(ImportDate, TheUsualFormsAndTheAccountsFormatWhenAmbiguous) {
         {"1/2/3/4", 0, ""},
         {"12/31/20081", 0, ""},
         {"2008-12-31x", 0, ""},
+        // Two-digit years in an account whose dates begin with the year.
+        {"08/12/31", 2, "20081231"},
+        {"08/31/12", 3, "20081231"},
+        {"26-01-15", 2, "20260115"},
+        {"12/31/08", 2, "20081231"},  // a year-first reading is impossible
+        {"12/31'08", 2, "20081231"},  // the apostrophe marks the year
     };
     for (const Case& c : cases) {
         std::string key;

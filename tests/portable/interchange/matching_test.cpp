@@ -119,6 +119,18 @@ TEST(ImportRecords, FieldsAreCutToTheirLengthAndNotReconciled) {
     EXPECT_EQ(std::memcmp(&typed, &r, sizeof r), 0);
 }
 
+// A line break or tab inside a quoted CSV field or an OFX text is not
+// something a register cell can hold: it becomes one space.
+TEST(ImportRecords, LineBreaksAndTabsBecomeOneSpace) {
+    bool descriptionCut = false, numberCut = false;
+    ImportedTransaction t = Incoming("20240105", "1\t2", -100, "Corner\r\nShop\tDeli\x7F!");
+    TransRecord r = RecordFor(t, descriptionCut, numberCut);
+    EXPECT_EQ(std::string(r.description), "Corner Shop Deli !");
+    EXPECT_EQ(std::string(r.number), "1 2");
+    EXPECT_FALSE(descriptionCut);
+    EXPECT_FALSE(numberCut);
+}
+
 TEST(ImportRecords, NewRecordsGoWhereTheySortAfterTheSameDay) {
     g_Date.SetFormat(0);
     Register reg;

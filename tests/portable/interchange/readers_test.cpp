@@ -41,7 +41,7 @@ ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
     }
     std::vector<CsvRow> rows;
     std::string message;
-    if (!SplitCsv(CsvTextInCodePage(text), rows, message)) return ImportFailure(message);
+    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
     if (rows.empty()) return ImportFailure("empty");
     return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
 }
@@ -72,6 +72,14 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
          "D 1/ 7'26\nT1,200.00\nMSalary \xE9t\xE9\nCX\n^\n",
          0, Expected},
+        {"QIF in UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
+         "D01/07/2026\r\nT1200\r\nPSalary \xC3\xA9t\xC3\xA9\r\n^\r\n",
+         0, Expected},
+        {"QIF in UTF-8",
+         "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D01/07/2026\nT1200\nPSalary \xC3\xA9t\xC3\xA9\n^\n",
+         0, Expected},
         {"QIF day first",
          "!Type:Bank\r\nD05/01/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n"
          "D07/01/2026\r\nT1200\r\nPSalary \xE9t\xE9\r\n^\r\n",
@@ -95,6 +103,9 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
          "2026-01-05,Corner Shop & Deli,42.50,,10\n"
          "2026-01-07,Salary,,1200.00,20\n",
          0, "20260105||Corner Shop & Deli|-4250;20260107||Salary|120000;"},
+        {"OFX numeric character references",
+         Replaced(Ofx1, "Corner Shop &amp; Deli", "Caf&#233; &#x2019;s &#38; Deli"), 0,
+         "20260105|1001|Caf\xE9 \x92s & Deli|-4250;20260107||Salary \xE9t\xE9|120000;"},
         {"two identical transactions, one bank id", Replaced(Ofx1, "<TRNAMT>1200.00", "<TRNAMT>-42.50"), 0,
          "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|-4250;"},
         {"only a heading", "Date,Description,Amount\r\n", 0, ""},

@@ -14,16 +14,33 @@
 
 namespace {
 
-// Runs a step on the dialog's own modal loop, once the dialog has settled.
-std::function<void()> g_step;
+// Runs a step on the dialog's own modal loop once the dialog is on screen.
+// These dialogs have no WS_VISIBLE: the loop shows them when it first finds
+// its queue empty, and on a loaded machine a short timer can come due before
+// that, so the step waits for the showing (a few seconds at most: a dialog
+// that never shows then meets the step's own checks). Without a dialog the
+// step just runs on the next timer.
+struct PendingStep {
+    HWND dialog = nullptr;
+    std::function<void()> step;
+    int rounds = 0;
+};
+PendingStep g_pending;
+constexpr int MaxRoundsUntilShown = 250;
+
 void CALLBACK RunStep(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND dialog = g_pending.dialog;
+    if (dialog && IsWindow(dialog) && !IsWindowVisible(dialog) && ++g_pending.rounds < MaxRoundsUntilShown)
+        return;  // the timer comes again
     KillTimer(nullptr, id);
-    auto step = std::move(g_step);
-    g_step = nullptr;
+    auto step = std::move(g_pending.step);
+    g_pending = PendingStep();
     if (step) step();
 }
-void Later(std::function<void()> step) {
-    g_step = std::move(step);
+void Later(HWND dialog, std::function<void()> step) {
+    g_pending.dialog = dialog;
+    g_pending.step = std::move(step);
+    g_pending.rounds = 0;
     SetTimer(nullptr, 0, 20, RunStep);
 }
 
@@ -49,7 +66,7 @@ protected:
 TEST_F(IntroAboutTest, EnterOnTheIntroScreenChoosesTheMostRecentAccount) {
     int focused = -1;
     answerer_.HandleNextDialog([&](HWND dialog) {
-        Later([&focused, dialog] {
+        Later(dialog, [&focused, dialog] {
             focused = FocusedId(dialog);
             PressKey(dialog, VK_RETURN);
         });
@@ -59,7 +76,7 @@ TEST_F(IntroAboutTest, EnterOnTheIntroScreenChoosesTheMostRecentAccount) {
 }
 
 TEST_F(IntroAboutTest, EscapeOnTheIntroScreenQuits) {
-    answerer_.HandleNextDialog([](HWND dialog) { Later([dialog] { PressKey(dialog, VK_ESCAPE); }); });
+    answerer_.HandleNextDialog([](HWND dialog) { Later(dialog, [dialog] { PressKey(dialog, VK_ESCAPE); }); });
     EXPECT_EQ(DialogBoxFromTable(main_.Handle(), DLG_INTRO, IntroScreenProc, 0), IDCANCEL);
 }
 
@@ -140,7 +157,7 @@ TEST_F(IntroAboutTest, RepaintDrawsBothPicturesAtTheirPlaces) {
         }
         DialogAnswerer::Click(dialog, IDCANCEL);
     };
-    answerer_.HandleNextDialog([&](HWND dialog) { Later([&check, dialog] { check(dialog); }); });
+    answerer_.HandleNextDialog([&](HWND dialog) { Later(dialog, [&check, dialog] { check(dialog); }); });
     DialogBoxFromTable(main_.Handle(), DLG_INTRO, IntroScreenProc, 0);
     EXPECT_EQ(mismatches, 0);
 }
@@ -151,14 +168,16 @@ TEST_F(IntroAboutTest, AboutBoxLinkOpensItsTargetAndLeavesTheBoxOpen) {
     std::string target;
     HFONT linkFont = nullptr;
     answerer_.HandleNextDialog([&](HWND dialog) {
-        HWND link = GetDlgItem(dialog, 2220);
-        ASSERT_NE(link, nullptr);
-        if (const char* t = HotLinkTarget(link)) target = t;
-        linkFont = reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0));
-        SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-        Later([&stillOpen, dialog] {
-            stillOpen = IsWindow(dialog) != FALSE;  // the click did not end the box
-            PressKey(dialog, VK_RETURN);
+        Later(dialog, [&, dialog] {
+            HWND link = GetDlgItem(dialog, 2220);
+            ASSERT_NE(link, nullptr);
+            if (const char* t = HotLinkTarget(link)) target = t;
+            linkFont = reinterpret_cast<HFONT>(SendMessageA(link, WM_GETFONT, 0, 0));
+            SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            Later(nullptr, [&stillOpen, dialog] {
+                stillOpen = IsWindow(dialog) && IsWindowVisible(dialog);  // the click did not end the box
+                PressKey(dialog, VK_RETURN);
+            });
         });
     });
     EXPECT_EQ(DialogBoxFromTable(main_.Handle(), DLG_ABOUT, AboutProc, 0), IDOK);
@@ -174,7 +193,7 @@ TEST_F(IntroAboutTest, AboutBoxLinkOpensItsTargetAndLeavesTheBoxOpen) {
 TEST_F(IntroAboutTest, AboutBoxEndsWithOneForOkAndTwoForEscape) {
     answerer_.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDOK); });
     EXPECT_EQ(DialogBoxFromTable(main_.Handle(), DLG_ABOUT, AboutProc, 0), IDOK);
-    answerer_.HandleNextDialog([](HWND dialog) { Later([dialog] { PressKey(dialog, VK_ESCAPE); }); });
+    answerer_.HandleNextDialog([](HWND dialog) { Later(dialog, [dialog] { PressKey(dialog, VK_ESCAPE); }); });
     EXPECT_EQ(DialogBoxFromTable(main_.Handle(), DLG_ABOUT, AboutProc, 0), IDCANCEL);
 }
 

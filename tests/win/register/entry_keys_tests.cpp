@@ -269,3 +269,20 @@ TEST_F(EntryKeysTest, ADescriptionChangedAwayIsNoLongerOffered) {
     Key(VK_TAB);
     EXPECT_EQ(CellText(row, PAYMENT_FLD), "4.50");
 }
+
+TEST_F(EntryKeysTest, ARecordMovedByANewDateKeepsTheOrderCompletionKnew) {
+    // Of two "Rent" the later in the account is offered; moving the earlier
+    // one past it by its date, with nothing else changed, does not change that.
+    OpenAccount({{"20240101", "", "Rent", 800.0, 0, false}, {"20240201", "", "Rent", 850.0, 0, false}});
+    g_Grid.FocusCell(0, DATE_FLD);
+    SendMessageA(ControlHandles[DATE_FLD], EM_SETSEL, 0, -1);
+    Type("03/01/24");
+    Key(VK_DOWN);
+    ASSERT_DOUBLE_EQ(g_Register.tail->record.payment, 800.0);  // it moved to the end
+    g_Grid.FocusCell(1, DATE_FLD);
+    int row = NewRowAtDescription();
+    Type("r");
+    EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "rent");
+    Key(VK_TAB);
+    EXPECT_EQ(CellText(row, PAYMENT_FLD), "850.00");
+}

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "core/dates.h"
+#include "core/money.h"
 #include "core/register.h"
 #include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
@@ -235,4 +238,71 @@ std::string GridTest::Descriptions(int fromRow, int toRow) const {
         joined += CellText(row, DESCRIPTION_FLD);
     }
     return joined;
+}
+
+std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
+    std::vector<TransRecord> records;
+    for (TransNode* n = g_Register.head; n; n = n->next) records.push_back(n->record);
+    Register copy;
+    copy.currentView = g_Register.currentView;
+    if (!records.empty()) copy.AppendRecords(records.data(), records.size());
+    copy.Recalculate();
+
+    std::ostringstream out;
+    std::map<const TransNode*, double> expected;
+    std::map<const TransNode*, int> visibleIndex;
+    int index = 0;
+    for (TransNode *a = g_Register.head, *b = copy.head; a && b; a = a->next, b = b->next) {
+        if (copy.currentView && IsReconciled(b->record)) continue;
+        expected[a] = b->balance;
+        visibleIndex[a] = index;
+        if (a->balance != b->balance)
+            out << "balance of " << a->record.description << ": " << a->balance << ", full pass "
+                << b->balance << "\n";
+        ++index;
+    }
+    if (g_Register.visibleCount != copy.visibleCount)
+        out << "visible count " << g_Register.visibleCount << ", full pass " << copy.visibleCount << "\n";
+    if (g_Register.openingBalance != copy.openingBalance ||
+        (gridToo && OpeningText() != WithSeparators(FormatBalance(copy.openingBalance))))
+        out << "opening " << OpeningText() << ", full pass " << WithSeparators(FormatBalance(copy.openingBalance)) << "\n";
+    if (g_Register.endingBalance != copy.endingBalance ||
+        (gridToo && EndingText() != WithSeparators(FormatBalance(copy.endingBalance))))
+        out << "ending " << EndingText() << ", full pass " << WithSeparators(FormatBalance(copy.endingBalance)) << "\n";
+
+    if (!gridToo) return out.str();
+
+    // The rows: consecutive visible records from the top index, each with its balance.
+    for (int row = 0; row < RowCount; ++row) {
+        const TransNode* node = g_Register.rowNodes[row];
+        if (!node) break;
+        auto at = visibleIndex.find(node);
+        if (at == visibleIndex.end()) {
+            out << "row " << row << " shows a record the view hides\n";
+            continue;
+        }
+        if (at->second != g_Register.topIndex + row)
+            out << "row " << row << " shows visible record " << at->second << ", top index "
+                << g_Register.topIndex << "\n";
+        if (CellText(row, DESCRIPTION_FLD) != node->record.description)
+            out << "row " << row << " description " << CellText(row, DESCRIPTION_FLD) << ", record "
+                << node->record.description << "\n";
+        if (CellText(row, BALANCE_FLD) != WithSeparators(FormatBalance(expected[node])))
+            out << "row " << row << " balance " << CellText(row, BALANCE_FLD) << ", full pass "
+                << WithSeparators(FormatBalance(expected[node])) << "\n";
+    }
+
+    SCROLLINFO bar = {};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_POS;
+    if (!GetScrollInfo(g_hScrollBar, SB_CTL, &bar)) {
+        out << "scroll bar unreadable\n";
+    } else {
+        int maximum = copy.visibleCount - 1;
+        if (bar.nMax != maximum) out << "scroll bar maximum " << bar.nMax << ", full pass " << maximum << "\n";
+        int focus = g_Grid.m_Focus;
+        int position = copy.visibleCount < 18 ? focus : g_Register.topIndex + focus;
+        if (bar.nPos != position) out << "scroll bar position " << bar.nPos << ", expected " << position << "\n";
+    }
+    return out.str();
 }

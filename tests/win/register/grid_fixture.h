@@ -55,6 +55,10 @@ protected:
     std::vector<std::string> ListDescriptions() const;  // the register, head to tail
     std::string Descriptions(int fromRow, int toRow) const;  // grid texts joined with ","
     int Beeps() const { return beeps_; }
+    // What differs from a full pass over a copy of the register's records
+    // (each balance, both totals, the visible count), and with gridToo what
+    // the grid shows of them (rows, totals, scroll bar); empty when nothing does.
+    std::string DifferencesFromFullPass(bool gridToo = true) const;
 
     std::string accountPath_;
     DialogAnswerer answerer_;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "core/description_index.h"
 #include "core/register.h"
 #include "grid_fixture.h"
 #include "storage/account_file.h"
@@ -137,4 +138,17 @@ TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "Lunch"}));
     ASSERT_EQ(SavedRecords().size(), 2u);
     EXPECT_EQ(SavedRecords()[1].payment, 12.5);
+}
+
+// Typing after an import completes the imported descriptions too.
+TEST_F(ImportFileTest, ImportedDescriptionsAreOfferedForCompletion) {
+    OpenAccount(Numbered(2));
+    Write(Qif);
+    AnswerPreview();
+    ImportFile(statement_);
+    ASSERT_EQ(answerer_.Texts(), std::vector<std::string>{"2 transactions have been imported."});
+    const DescriptionEntry* found = g_Descriptions.Complete("corn");
+    ASSERT_NE(found, nullptr) << "no completion for an imported description";
+    EXPECT_EQ(found->text, "Corner shop");
+    EXPECT_EQ(found->payment, 5.0);
 }

@@ -93,6 +93,8 @@ protected:
     }
 
     void Run(uint32_t seed, int steps);
+    // Empty when the file holds what the register holds (when nothing is unsaved).
+    std::string FileViolation() const;
 
 private:
     void Act(Rng& rng);
@@ -107,10 +109,9 @@ private:
         if (g_recent.size() > 40) g_recent.pop_front();
     }
     // Empty when every invariant holds, else what is wrong.
-    std::string Violation() const;
+    std::string Violation();
     std::string ListViolation() const;
     std::string RowViolation() const;
-    std::string FileViolation() const;
     std::string TotalsViolation() const;
 
     // MONKEY_DUMP_FROM=n prints the grid state before every step from step n.
@@ -307,11 +308,19 @@ bool CarriesNoData(const TransRecord& r) {
 
 // The two-digit display cannot show a year typed with four digits (2424 is
 // kept as 4424): committing the row again reads it back as 2024.  Such a
-// record counts as the same with either year, wherever it sorts.
-TransRecord DisplayedForm(TransRecord r) {
-    r.year = static_cast<uint16_t>(r.year % 100);
-    r.dateKey[0] = r.dateKey[1] = '0';
-    r.dayOfYear = 0;
+// record counts as the same with either year, wherever it sorts; it is
+// compared in the form its displayed date reads back as, and every other
+// record as it is.
+constexpr uint16_t FirstFourDigitYear = 2080;  // two digits give 1980 to 2079
+TransRecord RereadForm(TransRecord r) {
+    if (r.year < FirstFourDigitYear) return r;
+    DateValue reader;
+    reader.SetFormat(g_Date.m_DateFormat);
+    const std::string shown = reader.KeyToDisplay(r.dateKey);
+    if (!reader.ParseDate(shown.c_str())) return r;
+    std::memcpy(r.dateKey, reader.dateKey, 8);
+    r.year = static_cast<uint16_t>(reader.year);
+    r.dayOfYear = static_cast<uint16_t>(reader.dayOfYear);
     return r;
 }
 
@@ -343,11 +352,12 @@ std::string RegisterMonkeyTest::FileViolation() const {
                   std::to_string(held.size()) + " (records without data left out)";
     if (problem.empty()) return "";
     bool fourDigitYear = false;
-    for (const TransRecord& r : saved) fourDigitYear |= r.year >= 2080;  // two digits give 1980 to 2079
+    for (const auto* records : {&saved, &held})
+        for (const TransRecord& r : *records) fourDigitYear |= r.year >= FirstFourDigitYear;
     if (!fourDigitYear || saved.size() != held.size()) return problem;
     std::vector<TransRecord> a, b;
-    for (const TransRecord& r : saved) a.push_back(DisplayedForm(r));
-    for (const TransRecord& r : held) b.push_back(DisplayedForm(r));
+    for (const TransRecord& r : saved) a.push_back(RereadForm(r));
+    for (const TransRecord& r : held) b.push_back(RereadForm(r));
     std::sort(a.begin(), a.end(), ByBytes);
     std::sort(b.begin(), b.end(), ByBytes);
     for (size_t i = 0; i < a.size(); ++i)
@@ -376,13 +386,18 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
     return "";
 }
 
-std::string RegisterMonkeyTest::Violation() const {
+std::string RegisterMonkeyTest::Violation() {
     if (!g_Register.accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
                        &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::TotalsViolation}) {
         std::string problem = (this->*check)();
         if (!problem.empty()) return problem;
     }
+    // The balances brought up to date from the notes of the steps so far (as
+    // the next fill does), against one full pass over the same records.
+    g_Register.UpdateBalances();
+    std::string stale = DifferencesFromFullPass(false);
+    if (!stale.empty()) return "against a full pass: " + stale;
     if (answerer_.UnexpectedDialogs() != 0) return "a dialog other than a message box was shown";
     return "";
 }
@@ -428,6 +443,35 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
     }
     std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, g_Register.Count(),
                 answerer_.Boxes().size());
+}
+
+// The file check lets a record with a four-digit year come back with the
+// year its two-digit display reads as, and nothing more: every other record
+// is compared whole, however many four-digit years are about.
+TEST_F(RegisterMonkeyTest, FileCheckForgivesOnlyTheRereadYearOfFourDigitYears) {
+    std::vector<Txn> txns = Numbered(5);
+    txns[2].dateKey = "44240115";
+    OpenAccount(txns);
+    ASSERT_EQ(FileViolation(), "");
+    TransNode* typed = nullptr;
+    TransNode* plain = nullptr;
+    for (TransNode* node = g_Register.head; node; node = node->next)
+        (node->record.year == 4424 ? typed : plain) = node;
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NE(plain, nullptr);
+
+    TransRecord reread = typed->record;
+    std::memcpy(reread.dateKey, "20240115", 8);
+    reread.year = 2024;
+    reread.dayOfYear = 15;
+    typed->record = reread;
+    EXPECT_EQ(FileViolation(), "") << "4424 read back as 2024";
+
+    plain->record.dayOfYear = static_cast<uint16_t>(plain->record.dayOfYear + 1);
+    EXPECT_NE(FileViolation(), "") << "a wrong day of the year beside a four-digit year";
+    plain->record.dayOfYear = static_cast<uint16_t>(plain->record.dayOfYear - 1);
+    plain->record.dateKey[1] = '1';  // 2024 turned into 2124
+    EXPECT_NE(FileViolation(), "") << "a plain record's year changed";
 }
 
 TEST_F(RegisterMonkeyTest, Seed1) { Run(1, 400); }

@@ -78,3 +78,47 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesOnlyAnAccountThatDiffers)
         DeleteFileA(side.c_str());
     }
 }
+
+// The files that must be written again although the register is unmodified:
+// each holds something other than what the register and its texts would give.
+TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesWhatTheFilesNoLongerHold) {
+    enum Change { SideTextChanged, SideFileGone, AccountLonger, AccountShorter };
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {{"side file with other texts", SideTextChanged},
+                          {"side file deleted", SideFileGone},
+                          {"account file with one more record", AccountLonger},
+                          {"account file with one record fewer", AccountShorter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAccount(Numbered(3));
+        std::string side = SideFilePath(accountPath_);
+        g_AcctInfoStrings[0] = "Bank of the register";
+        ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str()));
+        std::string accountBytes = Bytes(accountPath_);
+        std::string sideBytes = Bytes(side);
+        switch (c.change) {
+        case SideTextChanged:
+            g_AcctInfoStrings[0] = "Changed by another program";
+            ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str()));
+            g_AcctInfoStrings[0] = "Bank of the register";
+            break;
+        case SideFileGone: ASSERT_TRUE(DeleteFileA(side.c_str())); break;
+        case AccountLonger: SetBytes(accountPath_, accountBytes + accountBytes.substr(accountBytes.size() - 128)); break;
+        case AccountShorter: SetBytes(accountPath_, accountBytes.substr(0, accountBytes.size() - 128)); break;
+        }
+        ASSERT_NE(Bytes(accountPath_) + Bytes(side), accountBytes + sideBytes);
+
+        Key(VK_DOWN);  // into the new empty row
+        ASSERT_EQ(g_Register.Count(), 4u);
+        EXPECT_TRUE(CheckForErrors(g_hWndMain));
+
+        EXPECT_TRUE(answerer_.Boxes().empty());
+        EXPECT_EQ(Bytes(accountPath_), accountBytes);
+        EXPECT_EQ(Bytes(side), sideBytes);
+        g_AcctInfoStrings[0].clear();
+        DeleteFileA(side.c_str());
+    }
+}

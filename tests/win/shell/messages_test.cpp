@@ -2,7 +2,9 @@
 // and its check marks, the accelerators, and what reaches DefWindowProc.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,11 +12,14 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "main_window_fixture.h"
-#include "shell/main_accelerators.h"
-#include "shell/main_window_commands.h"
+#include "register_view/edit_grid.h"
 #include "register_view/main_window_layout.h"
 #include "register_view/view_choice.h"
+#include "shell/main_accelerators.h"
+#include "shell/main_window_commands.h"
+#include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
+#include "workflows/account_workflows.h"
 #include "workflows/find.h"
 
 namespace {
@@ -350,14 +355,57 @@ TEST_F(MainWindowTest, DateFormatCommandsMoveTheCheckMarkAndSetTheFormat) {
     }
 }
 
+namespace {
+// An account of three dated payments, written as the program stores it.
+std::string WriteThreePayments(const std::string& path) {
+    ACCOUNTDATA header = {};
+    header.fileMarker = AccountFileMarker;
+    std::strcpy(header.accountName, "Household");
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int i = 0; i < 3; ++i) {
+        TransRecord r = {};
+        std::snprintf(r.dateKey, sizeof r.dateKey, "202601%02d", 10 + i);
+        r.year = 2026;
+        r.dayOfYear = static_cast<uint16_t>(10 + i);
+        std::snprintf(r.description, sizeof r.description, "Payment %d", i);
+        r.payment = 10.0 + i;
+        bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return bytes;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
 TEST_F(MainWindowTest, DeleteTransactionAnsweredNoChangesNothing) {
     ASSERT_NE(Create(), nullptr);
     DialogAnswerer answerer;
+    const std::string path = temp.Path() + "CHECK1.CKB";
+    const std::string stored = WriteThreePayments(path);
+    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, path.c_str()));
+    OpenAccount();
+    ASSERT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(answerer.Boxes().empty());
+    // The focused row holds a transaction, so Yes would delete one.
+    ASSERT_GE(g_Grid.m_Focus, 0);
+    ASSERT_NE(g_Register.rowNodes[g_Grid.m_Focus], nullptr);
+    const size_t before = g_Register.Count();
+    ASSERT_EQ(before, 3u);
+
     answerer.AnswerNextMessageBox(IDNO);
-    size_t before = g_Register.Count();
     SendMessageA(window, WM_COMMAND, 1009, 0);
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Are you sure?");
     EXPECT_EQ(answerer.Boxes()[0].caption, "Delete Transaction");
     EXPECT_EQ(g_Register.Count(), before);
+    EXPECT_FALSE(g_Register.modified);
+    EXPECT_EQ(FileBytes(path), stored);
+
+    g_Register.accountOpen = false;
+    g_Register.ClearRegister();
+    g_Grid.ResetGrid();
 }
