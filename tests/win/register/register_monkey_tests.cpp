@@ -95,6 +95,7 @@ protected:
     void Run(uint32_t seed, int steps);
     // Empty when the file holds what the register holds (when nothing is unsaved).
     std::string FileViolation() const;
+    std::string FileOrderViolation() const;
 
 private:
     void Act(Rng& rng);
@@ -330,15 +331,7 @@ bool ByBytes(const TransRecord& a, const TransRecord& b) { return std::memcmp(&a
 std::string RegisterMonkeyTest::FileViolation() const {
     if (g_Register.modified) return "";
     std::vector<TransRecord> saved, held;
-    const TransRecord* previous = nullptr;
-    std::vector<TransRecord> file = SavedRecords();
-    for (const TransRecord& record : file) {
-        // A saved register is in date order, whichever row holds the focus.
-        if (previous && record.dateKey[0] && previous->dateKey[0] && SortsBefore(record, *previous))
-            return "the file is out of order: " + Describe(*previous) + " before " + Describe(record);
-        if (record.dateKey[0]) previous = &record;
-    }
-    for (const TransRecord& record : file)
+    for (const TransRecord& record : SavedRecords())
         if (!CarriesNoData(record)) saved.push_back(record);
     for (TransNode* node = g_Register.head; node; node = node->next)
         if (!CarriesNoData(node->record)) held.push_back(node->record);
@@ -362,6 +355,21 @@ std::string RegisterMonkeyTest::FileViolation() const {
     std::sort(b.begin(), b.end(), ByBytes);
     for (size_t i = 0; i < a.size(); ++i)
         if (!RecordsEqual(a[i], b[i])) return problem;
+    return "";
+}
+
+std::string RegisterMonkeyTest::FileOrderViolation() const {
+    if (g_Register.modified) return "";
+    // A saved register is in date order, whichever row holds the focus; blank
+    // rows between dated ones do not count.
+    std::vector<TransRecord> file = SavedRecords();
+    const TransRecord* previous = nullptr;
+    for (const TransRecord& record : file) {
+        if (!record.dateKey[0]) continue;
+        if (previous && SortsBefore(record, *previous))
+            return "the file is out of order: " + Describe(*previous) + " before " + Describe(record);
+        previous = &record;
+    }
     return "";
 }
 
@@ -389,7 +397,8 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
 std::string RegisterMonkeyTest::Violation() {
     if (!g_Register.accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
-                       &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::TotalsViolation}) {
+                       &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::FileOrderViolation,
+                       &RegisterMonkeyTest::TotalsViolation}) {
         std::string problem = (this->*check)();
         if (!problem.empty()) return problem;
     }
@@ -440,6 +449,7 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
     Command(CmdViewAll);
     if (!g_Register.modified) {
         ASSERT_EQ(FileViolation(), "") << RecentActions();
+        ASSERT_EQ(FileOrderViolation(), "") << RecentActions();
     }
     std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, g_Register.Count(),
                 answerer_.Boxes().size());
