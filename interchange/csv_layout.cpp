@@ -80,8 +80,7 @@ ImportReading ReadCsvRows(const std::vector<CsvRow>& rows, const CsvLayout& layo
             if (!problem.empty()) return ImportFailureAt(row.line, problem);
             t.cents = cents;
             if (!ReadImportDate(FieldAt(row, layout.date), dateFormat, t.dateKey))
-                return ImportFailureAt(row.line,
-                                       "the date \"" + Trimmed(FieldAt(row, layout.date)) + "\" cannot be read.");
+                return ImportFailureAt(row.line, ImportDateProblem(FieldAt(row, layout.date)));
             t.line = row.line;
         }
         if (layout.amount >= 0 &&

@@ -13,8 +13,14 @@ int DaysIn(int month, int year) {
     return month == 2 && IsLeap(year) ? 29 : lengths[month - 1];
 }
 
+// The register shows and reads back two-digit years, 80-99 as 19xx and 00-79
+// as 20xx, and the loader refuses anything earlier: a date outside those years
+// would save an account that could not be opened again.
+constexpr int FirstImportYear = 1980;
+constexpr int LastImportYear = 2079;
+
 bool MakeKey(int year, int month, int day, std::string& key) {
-    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysIn(month, year))
+    if (year < FirstImportYear || year > LastImportYear || month < 1 || month > 12 || day < 1 || day > DaysIn(month, year))
         return false;
     char text[40];
     std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
@@ -162,4 +168,8 @@ long DayNumber(const std::string& key) {
     long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe;
+}
+
+std::string ImportDateProblem(const std::string& text) {
+    return "the date \"" + Trimmed(text) + "\" cannot be read as a date from 1980 to 2079.";
 }

@@ -6,7 +6,11 @@
 // OFX's 20081231120000[-5:EST]), 12/31/2008, 12/31/08, 12/31'08, 31.12.2008.
 // When day and month could be either way round, dateFormat (the account's,
 // 0 MM/DD/YY .. 3 YY/DD/MM) decides which comes first.
+// Only the years 1980 to 2079 are taken: the register's two-digit years.
 bool ReadImportDate(const std::string& text, int dateFormat, std::string& dateKey);
+
+// What a statement line is told when ReadImportDate refuses its date.
+std::string ImportDateProblem(const std::string& text);
 
 // Reads an amount into cents: an optional sign or parentheses, an optional
 // currency sign, thousands commas, a point and up to two decimals.

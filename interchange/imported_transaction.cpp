@@ -24,7 +24,7 @@ std::string AmountLimitProblem(const std::string& amountText, long long cents) {
 bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
                        ImportedTransaction& into, ImportReading& reading) {
     if (!ReadImportDate(dateText, dateFormat, into.dateKey)) {
-        reading = ImportFailureAt(line, "the date \"" + Trimmed(dateText) + "\" cannot be read.");
+        reading = ImportFailureAt(line, ImportDateProblem(dateText));
         return false;
     }
     if (!ReadImportAmount(amountText, into.cents)) {

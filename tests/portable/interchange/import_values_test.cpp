@@ -1,6 +1,7 @@
 // Dates and amounts as bank files write them.
 #include <gtest/gtest.h>
 
+#include "core/dates.h"
 #include "interchange/code_page.h"
 #include "interchange/import_values.h"
 
@@ -44,11 +45,23 @@ TEST(ImportDate, TheUsualFormsAndTheAccountsFormatWhenAmbiguous) {
         {"26-01-15", 2, "20260115"},
         {"12/31/08", 2, "20081231"},  // a year-first reading is impossible
         {"12/31'08", 2, "20081231"},  // the apostrophe marks the year
+        // Only the years a two-digit year can name: anything else could not be
+        // shown, typed again, or loaded back from the saved account.
+        {"12/31/1979", 0, ""},
+        {"1975-06-01", 0, ""},
+        {"01/01/1980", 0, "19800101"},
+        {"2079-12-31", 0, "20791231"},
+        {"2080-01-01", 0, ""},
+        {"01/01/2999", 0, ""},
     };
     for (const Case& c : cases) {
         std::string key;
         bool ok = ReadImportDate(c.text, c.format, key);
         EXPECT_EQ(ok ? key : std::string(), c.key) << c.text << " format " << c.format;
+        // Whatever is accepted must be a date the account loader takes back.
+        if (ok) {
+            EXPECT_NE(DayOfYearOfKey(key.c_str()), 0) << c.text;
+        }
     }
 }
 
