@@ -83,6 +83,13 @@ struct Register::Pool {
 
 namespace {
 bool OutOfDisplayRange(double value) { return value > DisplayLimit || value < -DisplayLimit; }
+
+// The nearest dated record before node (a blank one sorts before every date).
+TransNode* DatedAbove(TransNode* node) {
+    TransNode* above = node->prev;
+    while (above && above->record.dateKey[0] == '\0') above = above->prev;
+    return above;
+}
 }  // namespace
 
 bool SortsBefore(const TransRecord& a, const TransRecord& b) {
@@ -221,10 +228,15 @@ bool Register::RepositionMoved(int row) {
     // Balances travel with their records: a reconciled record's balance stays
     // right when an outstanding one moves past it.
     bool moved = false;
-    while (node->prev && SortsBefore(node->record, node->prev->record)) {
-        std::swap(node->record, node->prev->record);
-        std::swap(node->balance, node->prev->balance);
-        node = node->prev;
+    while (TransNode* above = DatedAbove(node)) {
+        if (!SortsBefore(node->record, above->record)) break;
+        // A blank row on the way (New Transaction's) stays where it is among
+        // the dated rows; it only steps down by one.
+        while (node != above) {
+            std::swap(node->record, node->prev->record);
+            std::swap(node->balance, node->prev->balance);
+            node = node->prev;
+        }
         moved = true;
     }
     if (moved) {

@@ -35,16 +35,17 @@ double Now() {
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// Five transactions a day from 1970 on, in date order.
+// Ten transactions a day from 1980 on, in date order (200,000 stay inside
+// the years an import takes).
 std::vector<std::string> DateKeys(size_t count) {
     std::vector<std::string> keys;
-    int y = 1970, m = 1, d = 1;
+    int y = 1980, m = 1, d = 1;
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (size_t i = 0; i < count; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "%04d%02d%02d", y, m, d);
         keys.push_back(key);
-        if (i % 5 == 4) {
+        if (i % 10 == 9) {
             int length = lengths[m - 1] + (m == 2 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
             if (++d > length) d = 1, ++m;
             if (m > 12) m = 1, ++y;

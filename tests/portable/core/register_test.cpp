@@ -322,8 +322,12 @@ TEST_F(RegisterTest, RepositionMovesTheEditedRecordBothWays) {
         {{{"01/05/08", "x"}, {"01/02/08", "b"}, {"01/03/08", "c"}, {"01/04/08", "d"}}, 0, {"b", "c", "d", "x"}},
         // into the middle, staying behind an equal date
         {{{"01/01/08", "a"}, {"01/03/08", "c"}, {"01/04/08", "d"}, {"01/03/08", "x"}}, 3, {"a", "c", "x", "d"}},
-        // toward the head it stops at a blank neighbour
-        {{{"01/01/08", "a"}, {"", "blank"}, {"01/03/08", "c"}, {"01/01/07", "x"}}, 3, {"a", "blank", "x", "c"}},
+        // toward the head past a blank, which stays between the same dated records
+        {{{"01/01/08", "a"}, {"", "blank"}, {"01/03/08", "c"}, {"01/01/07", "x"}}, 3, {"x", "a", "blank", "c"}},
+        // a blank before every date stays first
+        {{{"", "blank"}, {"01/01/08", "a"}, {"01/01/07", "x"}}, 2, {"blank", "x", "a"}},
+        // a blank does not draw a record above a date it sorts after
+        {{{"01/01/08", "a"}, {"", "blank"}, {"01/02/08", "x"}}, 2, {"a", "blank", "x"}},
         // toward the tail it passes over blanks
         {{{"01/09/08", "x"}, {"", "blank1"}, {"01/03/08", "c"}, {"", "blank2"}}, 0, {"blank1", "c", "blank2", "x"}},
         // an undated record stays where it is

@@ -95,6 +95,7 @@ protected:
     void Run(uint32_t seed, int steps);
     // Empty when the file holds what the register holds (when nothing is unsaved).
     std::string FileViolation() const;
+    std::string FileOrderViolation() const;
 
 private:
     void Act(Rng& rng);
@@ -236,14 +237,18 @@ std::string RegisterMonkeyTest::ListViolation() const {
     size_t count = 0;
     TransNode* focused = nullptr;
     if (g_Grid.m_Focus >= 0 && g_Grid.m_Focus < RowCount) focused = reg.rowNodes[g_Grid.m_Focus];
+    // The dated records in date order, blank ones between them skipped; the
+    // focused one may be mid-edit.
+    const TransNode* previousDated = nullptr;
     for (TransNode* node = reg.head; node; node = node->next) {
         if (++count > reg.Count() + 1) return "list longer than Count()";
         if (node->next && node->next->prev != node) return "next->prev is not the node";
         if (!node->next && node != reg.tail) return "the last node is not tail";
-        TransNode* prev = node->prev;
-        if (prev && prev != focused && node != focused && prev->record.dateKey[0] && node->record.dateKey[0] &&
-            SortsBefore(node->record, prev->record))
-            return "out of order: " + Describe(prev->record) + " before " + Describe(node->record);
+        if (node != focused && node->record.dateKey[0]) {
+            if (previousDated && SortsBefore(node->record, previousDated->record))
+                return "out of order: " + Describe(previousDated->record) + " before " + Describe(node->record);
+            previousDated = node;
+        }
         const TransRecord& r = node->record;
         if (r.reconciled[1] != 0 || (r.reconciled[0] != 0 && r.reconciled[0] != 'R'))
             return "bad reconciled bytes in " + Describe(r);
@@ -321,6 +326,21 @@ std::string RegisterMonkeyTest::FileViolation() const {
     return "";
 }
 
+std::string RegisterMonkeyTest::FileOrderViolation() const {
+    if (g_Register.modified) return "";
+    // A saved register is in date order, whichever row holds the focus; blank
+    // rows between dated ones do not count.
+    std::vector<TransRecord> file = SavedRecords();
+    const TransRecord* previous = nullptr;
+    for (const TransRecord& record : file) {
+        if (!record.dateKey[0]) continue;
+        if (previous && SortsBefore(record, *previous))
+            return "the file is out of order: " + Describe(*previous) + " before " + Describe(record);
+        previous = &record;
+    }
+    return "";
+}
+
 std::string RegisterMonkeyTest::TotalsViolation() const {
     const Register& reg = g_Register;
     if (OpeningText() != WithSeparators(FormatBalance(reg.openingBalance)))
@@ -345,7 +365,8 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
 std::string RegisterMonkeyTest::Violation() {
     if (!g_Register.accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
-                       &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::TotalsViolation}) {
+                       &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::FileOrderViolation,
+                       &RegisterMonkeyTest::TotalsViolation}) {
         std::string problem = (this->*check)();
         if (!problem.empty()) return problem;
     }
@@ -396,6 +417,7 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
     Command(CmdViewAll);
     if (!g_Register.modified) {
         ASSERT_EQ(FileViolation(), "") << RecentActions();
+        ASSERT_EQ(FileOrderViolation(), "") << RecentActions();
     }
     std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, g_Register.Count(),
                 answerer_.Boxes().size());
@@ -437,3 +459,5 @@ TEST_F(RegisterMonkeyTest, FileCheckComparesRecordsWithFourDigitYearsWhole) {
 TEST_F(RegisterMonkeyTest, Seed1) { Run(1, 400); }
 TEST_F(RegisterMonkeyTest, Seed20261221) { Run(20261221, 400); }
 TEST_F(RegisterMonkeyTest, Seed777) { Run(777, 400); }
+// Found a dated row held above its place by a blank row in the middle (step 197).
+TEST_F(RegisterMonkeyTest, Seed302) { Run(302, 250); }
