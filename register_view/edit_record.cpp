@@ -232,8 +232,11 @@ void EditRecord::ReadDateState(bool mayClearModified) {
     Fields[DATE_FLD]->GetInput(text);
     if (text[0] == '\0') {
         m_DateState = DateEmpty;
-        // An untouched new row is no change; a change whose save failed still is.
-        if (mayClearModified && !UnsavedAfterFailedSave()) g_Register.modified = false;
+        // An untouched new row is no change; a change whose save failed still is,
+        // and so is a dated record whose new date is not saved yet.
+        const TransNode* node = g_Register.rowNodes[m_Row];
+        bool storedUndated = !node || node->record.dateKey[0] == '\0';
+        if (mayClearModified && storedUndated && !UnsavedAfterFailedSave()) g_Register.modified = false;
     } else if (g_Date.ParseDate(text)) {
         m_DateState = DateValid;
     }
