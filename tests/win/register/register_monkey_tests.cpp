@@ -461,3 +461,8 @@ TEST_F(RegisterMonkeyTest, Seed20261221) { Run(20261221, 400); }
 TEST_F(RegisterMonkeyTest, Seed777) { Run(777, 400); }
 // Found a dated row held above its place by a blank row in the middle (step 197).
 TEST_F(RegisterMonkeyTest, Seed302) { Run(302, 250); }
+// Found an emptied date on the last row clearing the modified mark of an
+// unsaved date change (step 344).
+TEST_F(RegisterMonkeyTest, Seed24) { Run(24, 600); }
+// Once found a record differing between the file and the register (step 498).
+TEST_F(RegisterMonkeyTest, Seed19) { Run(19, 600); }
