@@ -43,11 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     }
     if (walked != reg.Count()) std::abort();
     if (!DatedRecordsInOrder(reg)) std::abort();
-    // Sorting moves records, it never loses or invents one.
+    // Sorting moves records, it never loses or invents one; loading only
+    // brings each amount to the cents it is shown with.
     for (size_t i = 0; i < stored; ++i) {
-        double payment;
-        std::memcpy(&payment, data + 128 * (i + 1) + 112, sizeof payment);
-        storedPayments += payment;
+        TransRecord record;
+        std::memcpy(&record, data + 128 * (i + 1), sizeof record);
+        RoundAmountsAsShown(record);
+        storedPayments += record.payment;
     }
     if (stored && payments != storedPayments && std::abs(payments - storedPayments) > 1e-6 * (1 + storedPayments))
         std::abort();

@@ -20,6 +20,7 @@
 #include "win/support/message_pump.h"
 #include "workflows/find.h"
 #include "workflows/find_dialog.h"
+#include "bench/win/bench_support.h"
 
 namespace {
 int TransactionCount = 100000;  // TILLORY_BENCH_COUNT overrides it
@@ -94,11 +95,7 @@ double PortableMs(const char* text, int repeats) {
 
 int main() {
     if (const char* count = getenv("TILLORY_BENCH_COUNT")) TransactionCount = atoi(count);
-    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
-    if (station && SetProcessWindowStation(station)) {
-        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop) SetThreadDesktop(desktop);
-    }
+    UsePrivateDesktop();
     g_hInst = GetModuleHandleA(nullptr);
     FirstPaintPending = false;
     RegisterMainClass(g_hInst);

@@ -19,6 +19,7 @@
 #include "storage/account_file.h"
 #include "win/support/message_pump.h"
 #include "workflows/account_workflows.h"
+#include "bench/win/bench_support.h"
 
 namespace {
 constexpr int TransactionCount = 100000;
@@ -28,11 +29,7 @@ constexpr double FrameMs = 16.0;
 using Clock = std::chrono::steady_clock;
 
 void UseOwnDesktop() {
-    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
-    if (station && SetProcessWindowStation(station)) {
-        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop) SetThreadDesktop(desktop);
-    }
+    UsePrivateDesktop();
 }
 
 // Paints whatever the event invalidated, children included.

@@ -20,20 +20,10 @@
 #include "storage/account_file.h"
 #include "storage/app_paths.h"
 #include "win/support/dialog_answerer.h"
+#include "bench/win/bench_support.h"
 
 namespace {
 constexpr size_t Count = 100000;
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 // Ten transactions a day from 1980 on, in date order (200,000 stay inside
 // the years an import takes).
@@ -98,15 +88,10 @@ double RawWrite(const std::string& path, size_t size) {
     return Now() - start;
 }
 
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 }  // namespace
 
 int main() {
-    HWINSTA station = CreateWindowStationA("TilloryImportBench", 0, WINSTA_ALL_ACCESS, nullptr);
-    if (station && SetProcessWindowStation(station)) {
-        HDESK desktop = CreateDesktopA("TilloryImportBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop) SetThreadDesktop(desktop);
-    }
+    UsePrivateDesktop();
     DialogAnswerer answers;
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

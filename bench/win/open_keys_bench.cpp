@@ -28,22 +28,12 @@
 #include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/account_workflows.h"
+#include "bench/win/bench_support.h"
 
 namespace {
 
 // The message boxes answered, to say why an open failed.
 const DialogAnswerer* answers_ = nullptr;
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 void Pump() {
     MSG msg;
@@ -59,8 +49,6 @@ double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 // In date order, a new date every 50 transactions and checks numbered 1-50
 // within each: a page of the grid changes the same cells at every size.  The
 // first tenth is reconciled, so View > Current starts past them as a
@@ -376,11 +364,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
 }  // namespace
 
 int main() {
-    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
-    if (station && SetProcessWindowStation(station)) {
-        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop) SetThreadDesktop(desktop);
-    }
+    UsePrivateDesktop();
     DialogAnswerer answers;
     answers_ = &answers;
     FirstPaintPending = false;

@@ -15,19 +15,9 @@
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"
+#include "bench/win/bench_support.h"
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
 
 void FillRegister(size_t count) {
     g_Register.ClearRegister();
@@ -84,16 +74,10 @@ double RawRead(const std::string& path) {
 
 // The best of the rounds: the figures compare fixed costs, which other work
 // on the machine only ever adds to.
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 }  // namespace
 
 int main() {
-    HWINSTA station = CreateWindowStationA("TilloryBench", 0, WINSTA_ALL_ACCESS, nullptr);
-    if (station && SetProcessWindowStation(station)) {
-        HDESK desktop = CreateDesktopA("TilloryBenchDesk", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop) SetThreadDesktop(desktop);
-    }
+    UsePrivateDesktop();
     DialogAnswerer answers;
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
