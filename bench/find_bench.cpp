@@ -17,12 +17,13 @@ int main() {
         unsigned day = static_cast<unsigned>(i * 365 * 20 / n);
         r.year = static_cast<uint16_t>(2000 + day / 365);
         r.dayOfYear = static_cast<uint16_t>(day % 365 + 1);
-        std::snprintf(r.dateKey, sizeof r.dateKey, "%04u%02u%02u", static_cast<unsigned>(r.year),
-                      day % 12 + 1, day % 28 + 1);
+        std::snprintf(r.dateKey, sizeof r.dateKey, "%04u%02u%02u", static_cast<unsigned>(r.year), day % 12 + 1,
+                      day % 28 + 1);
         std::snprintf(r.number, sizeof r.number, "%zu", i % 10000);
         std::snprintf(r.description, sizeof r.description,
                       i == 0 ? "Rent to Mr Quimby" : "Grocery store purchase number %zu", i);
-        if (i % 3 == 0) r.deposit = 1234.56; else r.payment = 42.1;
+        if (i % 3 == 0) r.deposit = 1234.56;
+        else r.payment = 42.1;
     }
     const std::string account = "C:\\CKdata\\Bench.CKB";
     const bool views[] = {false, true};
@@ -37,14 +38,15 @@ int main() {
                 search.SetStart(0, 3, 17);  // the caret right behind the only occurrence
                 auto t0 = std::chrono::steady_clock::now();
                 auto outcome = search.FindNext(reg.head, currentView, account);
-                double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 if (!outcome.hit.found || outcome.hit.transaction != 0 || outcome.passes != 2)
                     std::printf("unexpected search result\n");
                 best = std::min(best, ms);
             }
-            std::printf("Find Next, full wrap over %zu transactions (%s, match case %s): %.1f ms (%.0f ns/transaction)\n",
-                        n, currentView ? "View > Current" : "View > All", matchCase ? "on" : "off", best,
-                        best * 1e6 / n);
+            std::printf(
+                "Find Next, full wrap over %zu transactions (%s, match case %s): %.1f ms (%.0f ns/transaction)\n",
+                n, currentView ? "View > Current" : "View > All", matchCase ? "on" : "off", best, best * 1e6 / n);
         }
     }
     return 0;

@@ -15,9 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 class NullRowView : public IRowView {
 public:
@@ -39,7 +37,8 @@ void FillTransaction(TransRecord& r, size_t i, size_t n) {
     std::snprintf(r.dateKey, sizeof r.dateKey, "%04u0101", static_cast<unsigned>(r.year) % 10000u);
     if (i < n / 10) r.reconciled[0] = 'R';
     std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
-    if (i % 3 == 0) r.deposit = 100.25; else r.payment = 33.4;
+    if (i % 3 == 0) r.deposit = 100.25;
+    else r.payment = 33.4;
 }
 
 // Best of a few runs of `body`, each repeated `reps` times; seconds per call.
@@ -136,7 +135,8 @@ int main() {
         PrintLine("Reposition end -> start", f.reposition, n);
     }
     std::printf("growth of the time per call between sizes (x100 / x10 transactions)\n");
-    const char* names[] = {"AppendBlank", "Recalculate Current", "Recalculate All", "SetTop", "FillRows", "Reposition"};
+    const char* names[] = {"AppendBlank", "Recalculate Current", "Recalculate All", "SetTop",
+                           "FillRows",    "Reposition"};
     for (int k = 0; k < 6; ++k) {
         auto pick = [k](const Figures& f) {
             const double v[] = {f.append, f.recalcCurrent, f.recalcAll, f.setTop, f.fillRows, f.reposition};

@@ -8,7 +8,8 @@
 std::string BalanceResultText(double statementBalance, double reconciledBalance) {
     // Compared in cents, as both are shown.
     double difference =
-        static_cast<double>(std::llround(statementBalance * 100.0) - std::llround(reconciledBalance * 100.0)) / 100.0;
+        static_cast<double>(std::llround(statementBalance * 100.0) - std::llround(reconciledBalance * 100.0)) /
+        100.0;
     if (!std::isfinite(statementBalance - reconciledBalance)) difference = statementBalance - reconciledBalance;
     if (difference > -SnapLimit && difference < SnapLimit) return "Your account balanced.";
     if (difference < -DisplayLimit || difference > DisplayLimit)

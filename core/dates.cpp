@@ -99,10 +99,26 @@ bool DateValue::ParseDate(const char* text) {
     if (!text || !ReadGroups(text, groups)) return false;
     int d = 0, m = 0, y = 0;
     switch (ValidFormat(m_DateFormat)) {
-        case 0: m = groups[0]; d = groups[1]; y = groups[2]; break;
-        case 1: d = groups[0]; m = groups[1]; y = groups[2]; break;
-        case 2: y = groups[0]; m = groups[1]; d = groups[2]; break;
-        default: y = groups[0]; d = groups[1]; m = groups[2]; break;
+    case 0:
+        m = groups[0];
+        d = groups[1];
+        y = groups[2];
+        break;
+    case 1:
+        d = groups[0];
+        m = groups[1];
+        y = groups[2];
+        break;
+    case 2:
+        y = groups[0];
+        m = groups[1];
+        d = groups[2];
+        break;
+    default:
+        y = groups[0];
+        d = groups[1];
+        m = groups[2];
+        break;
     }
     y = (y >= 80 && y <= 99) ? 1900 + y : 2000 + y;
     // A five-digit year would not fit the eight-digit key.
@@ -133,10 +149,26 @@ const char* DateValue::KeyToDisplay(const char* key) {
     const char* dd = key + 6;
     const char* groups[3];
     switch (ValidFormat(m_DateFormat)) {
-        case 0: groups[0] = mm; groups[1] = dd; groups[2] = yy; break;
-        case 1: groups[0] = dd; groups[1] = mm; groups[2] = yy; break;
-        case 2: groups[0] = yy; groups[1] = mm; groups[2] = dd; break;
-        default: groups[0] = yy; groups[1] = dd; groups[2] = mm; break;
+    case 0:
+        groups[0] = mm;
+        groups[1] = dd;
+        groups[2] = yy;
+        break;
+    case 1:
+        groups[0] = dd;
+        groups[1] = mm;
+        groups[2] = yy;
+        break;
+    case 2:
+        groups[0] = yy;
+        groups[1] = mm;
+        groups[2] = dd;
+        break;
+    default:
+        groups[0] = yy;
+        groups[1] = dd;
+        groups[2] = mm;
+        break;
     }
     for (int g = 0; g < 3; ++g) {
         g_DisplayBuffer[3 * g] = groups[g][0];
@@ -148,8 +180,7 @@ const char* DateValue::KeyToDisplay(const char* key) {
 
 const char* DateValue::TodayKey() {
     CalendarDay today = g_TodaySource();
-    std::snprintf(g_TodayBuffer, sizeof g_TodayBuffer, "%4d%02d%02d", today.year, today.month,
-                  today.day);
+    std::snprintf(g_TodayBuffer, sizeof g_TodayBuffer, "%4d%02d%02d", today.year, today.month, today.day);
     return g_TodayBuffer;
 }
 
@@ -173,22 +204,20 @@ std::string DateValue::DateErrorText(DateErrorKind kind) {
                   "    %s (i.e. %s) - leading zeros not required\n"
                   "    %s (i.e. %s) - leading zeros not required\n"
                   "    %s (i.e. %s) - leading zeros required",
-                  name.c_str(), today.c_str(), spaced(name).c_str(), spaced(today).c_str(),
-                  compact(name).c_str(), compact(today).c_str());
+                  name.c_str(), today.c_str(), spaced(name).c_str(), spaced(today).c_str(), compact(name).c_str(),
+                  compact(today).c_str());
     const char* format;
     switch (kind) {
-        case DateErrorRegister:
-            format = "Enter a valid date in one of the following formats: \n\n%s\n\nOr delete this transaction.";
-            break;
-        case DateErrorRangeFrom:
-            format = "Enter a valid \"Range From\" date in one of the following formats: \n\n%s";
-            break;
-        case DateErrorRangeTo:
-            format = "Enter a valid \"Range To\" date in one of the following formats: \n\n%s";
-            break;
-        default:
-            format = "Enter a valid date in one of the following formats: \n\n%s";
-            break;
+    case DateErrorRegister:
+        format = "Enter a valid date in one of the following formats: \n\n%s\n\nOr delete this transaction.";
+        break;
+    case DateErrorRangeFrom:
+        format = "Enter a valid \"Range From\" date in one of the following formats: \n\n%s";
+        break;
+    case DateErrorRangeTo:
+        format = "Enter a valid \"Range To\" date in one of the following formats: \n\n%s";
+        break;
+    default: format = "Enter a valid date in one of the following formats: \n\n%s"; break;
     }
     char message[1024];
     std::snprintf(message, sizeof message, format, examples);

@@ -5,7 +5,7 @@
 #include <string>
 
 enum DateErrorKind {
-    DateErrorRegister = 0,   // ends "Or delete this transaction."
+    DateErrorRegister = 0,  // ends "Or delete this transaction."
     DateErrorPlain = 1,
     DateErrorRangeFrom = 2,
     DateErrorRangeTo = 3,

@@ -18,7 +18,9 @@ bool StartsWith(const std::string& key, const std::string& prefix) {
     return key.size() >= prefix.size() && key.compare(0, prefix.size(), prefix) == 0;
 }
 
-size_t DescriptionLength(const TransRecord& record) { return strnlen(record.description, sizeof record.description); }
+size_t DescriptionLength(const TransRecord& record) {
+    return strnlen(record.description, sizeof record.description);
+}
 
 // Eight folded bytes of a text from depth on, the first in the highest byte
 // and zeros past its end: comparing these compares the keys byte by byte, a
@@ -109,8 +111,8 @@ void DescriptionIndex::Note(const TransRecord& record) {
 void DescriptionIndex::MergeRecent() const {
     std::vector<Slot> slots = std::move(sorted_);
     for (const DescriptionEntry& entry : recent_) {
-        slots.push_back({static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(entry.text.size()), entry.stamp,
-                         entry.payment, entry.deposit});
+        slots.push_back({static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(entry.text.size()),
+                         entry.stamp, entry.payment, entry.deposit});
         texts_.insert(texts_.end(), entry.text.begin(), entry.text.end());
     }
     recent_.clear();

@@ -63,8 +63,8 @@ private:
 
     // Built on demand from a const lookup, hence mutable.
     mutable std::vector<char> texts_;
-    mutable std::vector<Slot> sorted_;     // by folded key, one slot per key
-    mutable std::vector<uint32_t> tree_;   // range maximum of stamps over sorted_
+    mutable std::vector<Slot> sorted_;    // by folded key, one slot per key
+    mutable std::vector<uint32_t> tree_;  // range maximum of stamps over sorted_
     mutable size_t leaves_ = 0;
     mutable std::vector<DescriptionEntry> recent_;  // noted since the last merge, oldest first
     mutable uint64_t nextStamp_ = 1;

@@ -9,9 +9,7 @@ namespace {
 
 char UpperC(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool IsWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsWordChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Record texts come from files: read at most the field's size.
 size_t BoundedLength(const char* text, size_t size) {
@@ -32,24 +30,12 @@ size_t FormatSeparatedAmount(double value, char* buffer) {
 // The field's text without building a string: points `text` at it.
 size_t FieldTextInto(const TransRecord& record, int field, char* buffer, const char*& text) {
     switch (field) {
-        case 1:
-            text = g_Date.KeyToDisplay(record.dateKey);
-            return std::strlen(text);
-        case 2:
-            text = record.number;
-            return BoundedLength(record.number, sizeof record.number);
-        case 3:
-            text = record.description;
-            return BoundedLength(record.description, sizeof record.description);
-        case 4:
-            text = buffer;
-            return FormatSeparatedAmount(record.payment, buffer);
-        case 5:
-            text = buffer;
-            return FormatSeparatedAmount(record.deposit, buffer);
-        default:
-            text = "";
-            return 0;
+    case 1: text = g_Date.KeyToDisplay(record.dateKey); return std::strlen(text);
+    case 2: text = record.number; return BoundedLength(record.number, sizeof record.number);
+    case 3: text = record.description; return BoundedLength(record.description, sizeof record.description);
+    case 4: text = buffer; return FormatSeparatedAmount(record.payment, buffer);
+    case 5: text = buffer; return FormatSeparatedAmount(record.deposit, buffer);
+    default: text = ""; return 0;
     }
 }
 

@@ -12,9 +12,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The C locale's isspace set, as atof and atoi skip it.
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Keeps digits and points, and a "-" in the first place when allowed.
 void StripAmount(char* text, bool keepLeadingMinus) {
@@ -126,8 +124,7 @@ double AmountFromText(const char* text) {
     }
     if (!anyDigit) return 0.0;
     double value = 0.0;
-    auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                  std::chars_format::fixed);
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         value = nonZeroInteger ? HUGE_VAL : 0.0;
     }

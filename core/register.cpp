@@ -26,7 +26,7 @@ struct Register::Pool {
         bool used;  // holds bytes of earlier nodes: not all zero any more
     };
     std::vector<Chunk> chunks;
-    size_t current = 0;      // the chunk nodes are taken from
+    size_t current = 0;  // the chunk nodes are taken from
     size_t usedInCurrent = 0;
     TransNode* freeList = nullptr;
 
@@ -191,8 +191,10 @@ void Register::Unlink(TransNode* node) {
     } else {
         NoteStructureChanged();
     }
-    if (node->prev) node->prev->next = node->next; else head = node->next;
-    if (node->next) node->next->prev = node->prev; else tail = node->prev;
+    if (node->prev) node->prev->next = node->next;
+    else head = node->next;
+    if (node->next) node->next->prev = node->prev;
+    else tail = node->prev;
     // Nothing may keep pointing at the freed node; callers set these again as they need.
     if (topNode == node) topNode = node->next ? node->next : node->prev;
     if (saveCursor == node) saveCursor = node->prev;
@@ -264,18 +266,14 @@ bool Register::RepositionMoved(int row) {
 void Register::NoteMoved(TransNode* firstChanged, TransNode* movedTo) {
     // Which node is the index-th visible one may have changed.
     knownTopNode_ = nullptr;
-    if (IsReconciled(movedTo->record))
-        fullPassNeeded_ = true;  // the reconciled ones changed order
-    else
-        NoteStaleFrom(firstChanged);
+    if (IsReconciled(movedTo->record)) fullPassNeeded_ = true;  // the reconciled ones changed order
+    else NoteStaleFrom(firstChanged);
 }
 
 void Register::NoteStaleFrom(TransNode* node) {
     if (fullPassNeeded_) return;
-    if (!staleFrom_ || staleFrom_ == node)
-        staleFrom_ = node;
-    else
-        fullPassNeeded_ = true;  // two places; which comes first is not known without a walk
+    if (!staleFrom_ || staleFrom_ == node) staleFrom_ = node;
+    else fullPassNeeded_ = true;  // two places; which comes first is not known without a walk
 }
 
 void Register::NoteChangedRecords() { NoteStructureChanged(); }
@@ -288,8 +286,7 @@ void Register::NoteEdit(TransNode* node, const TransRecord& before) {
     if (markSame && amountsSame) return;
     if (!markSame || IsReconciled(after))
         NoteStructureChanged();  // the reconciled total moves, and with it every outstanding balance
-    else
-        NoteStaleFrom(node);
+    else NoteStaleFrom(node);
 }
 
 BalanceStatus Register::UpdateBalances() {
@@ -416,9 +413,7 @@ BalanceStatus Register::Recalculate() {
     return lastStatus_;
 }
 
-void Register::SetTop(int index) {
-    topNode = head ? VisibleNodeAt(index) : nullptr;
-}
+void Register::SetTop(int index) { topNode = head ? VisibleNodeAt(index) : nullptr; }
 
 // The index-th visible node, or the tail when there are fewer (as a walk from
 // the head ends).  The walk starts from the head, the tail or the node found
@@ -428,10 +423,8 @@ TransNode* Register::VisibleNodeAt(int index) {
     auto shown = [all](const TransNode* n) { return all || !IsReconciled(n->record); };
     if (index < 0) index = 0;
     long visible = -1;  // unknown
-    if (all)
-        visible = static_cast<long>(count_);
-    else if (!fullPassNeeded_ && balancesView_ == currentView)
-        visible = visibleCount + pendingVisible_;
+    if (all) visible = static_cast<long>(count_);
+    else if (!fullPassNeeded_ && balancesView_ == currentView) visible = visibleCount + pendingVisible_;
     if (visible >= 0 && index >= visible) return tail;
 
     TransNode* node;

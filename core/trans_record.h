@@ -5,13 +5,13 @@
 
 #pragma pack(push, 1)
 struct TransRecord {
-    char reconciled[2];     // "R\0" or two zero bytes
-    char dateKey[9];        // yyyymmdd and a zero; first byte 0 when undated
+    char reconciled[2];  // "R\0" or two zero bytes
+    char dateKey[9];     // yyyymmdd and a zero; first byte 0 when undated
     uint16_t year;
     uint16_t dayOfYear;
-    char number[5];         // Num text, at most 4 characters
-    uint16_t numberValue;   // atoi of number, truncated to 16 bits
-    char description[90];   // at most 88 characters typed
+    char number[5];        // Num text, at most 4 characters
+    uint16_t numberValue;  // atoi of number, truncated to 16 bits
+    char description[90];  // at most 88 characters typed
     double payment;
     double deposit;
 };

@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
             }
             if (in.Position() > size) std::abort();
         }
-    } catch (const ExceptionBase&) {
-    }
+    } catch (const ExceptionBase&) {}
     return 0;
 }

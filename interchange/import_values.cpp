@@ -20,7 +20,8 @@ constexpr int FirstImportYear = 1980;
 constexpr int LastImportYear = 2079;
 
 bool MakeKey(int year, int month, int day, std::string& key) {
-    if (year < FirstImportYear || year > LastImportYear || month < 1 || month > 12 || day < 1 || day > DaysIn(month, year))
+    if (year < FirstImportYear || year > LastImportYear || month < 1 || month > 12 || day < 1 ||
+        day > DaysIn(month, year))
         return false;
     char text[40];
     std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
@@ -85,7 +86,8 @@ bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
     int a = Number(groups[0]), b = Number(groups[1]), c = Number(groups[2]);
     // Three short groups: an account whose dates begin with the year reads
     // them that way, unless that gives no date.
-    if (groups[0].size() <= 2 && groups[2].size() <= 2 && !apostropheYear && (dateFormat == 2 || dateFormat == 3)) {
+    if (groups[0].size() <= 2 && groups[2].size() <= 2 && !apostropheYear &&
+        (dateFormat == 2 || dateFormat == 3)) {
         const int year2 = a >= 80 ? 1900 + a : 2000 + a;
         if (dateFormat == 2 ? MakeKey(year2, b, c, key) : MakeKey(year2, c, b, key)) return true;
     }

@@ -10,9 +10,7 @@ bool g_known[ControlCount] = {};
 bool g_selectionEmpty[ControlCount] = {};
 }  // namespace
 
-bool CellTextTouched(int cellIndex) {
-    return cellIndex < 0 || cellIndex >= ControlCount || !g_known[cellIndex];
-}
+bool CellTextTouched(int cellIndex) { return cellIndex < 0 || cellIndex >= ControlCount || !g_known[cellIndex]; }
 
 void MarkCellTextTouched(int cellIndex) {
     if (cellIndex >= 0 && cellIndex < ControlCount) g_known[cellIndex] = false;
@@ -57,10 +55,8 @@ bool MayChangeCellSelection(unsigned message) {
     case WM_SIZE:
     case WM_NCCALCSIZE:
     case WM_SHOWWINDOW:
-    case WM_GETOBJECT:
-        return false;
-    default:
-        return true;
+    case WM_GETOBJECT: return false;
+    default: return true;
     }
 }
 
@@ -79,9 +75,7 @@ bool MayChangeCellText(unsigned message) {
     case WM_CONTEXTMENU:  // the menu's Cut, Paste, Delete and Undo run inside it
     case WM_IME_CHAR:
     case WM_IME_COMPOSITION:
-    case WM_IME_ENDCOMPOSITION:
-        return true;
-    default:
-        return false;
+    case WM_IME_ENDCOMPOSITION: return true;
+    default: return false;
     }
 }

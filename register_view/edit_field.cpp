@@ -40,14 +40,13 @@ void EditField::ReadRaw(char* out, int size) const {
 
 void EditField::SetText(const char* text) {
     // Two bytes stay free for the separators.
-    size_t room = (m_Kind == FieldKindAmount || m_Kind == FieldKindBalance) ? FieldTextSize - 3
-                                                                            : FieldTextSize - 1;
+    size_t room =
+        (m_Kind == FieldKindAmount || m_Kind == FieldKindBalance) ? FieldTextSize - 3 : FieldTextSize - 1;
     size_t length = text ? std::strlen(text) : 0;
     if (length > room) length = room;
     std::memset(m_Text, 0, sizeof m_Text);
     if (length) std::memcpy(m_Text, text, length);
-    if ((m_Kind == FieldKindAmount && m_Text[0] != '\0') || m_Kind == FieldKindBalance)
-        InsertSeparators(m_Text);
+    if ((m_Kind == FieldKindAmount && m_Text[0] != '\0') || m_Kind == FieldKindBalance) InsertSeparators(m_Text);
     HWND control = Handle();
     if (!control) return;
     // Refilling the grid sets mostly unchanged texts, and every message to an
@@ -73,8 +72,8 @@ void EditField::SetFocusToField() {
     HWND result = SetFocus(control);
     if (GetFocus() != control || !control) {
         LogMessage("EditWindw::SetFocusToField: FOCUS NOT SET  retHWND %i  error %i IsWindow %i",
-                   static_cast<int>(reinterpret_cast<INT_PTR>(result)),
-                   static_cast<int>(GetLastError()), control ? IsWindow(control) : 0);
+                   static_cast<int>(reinterpret_cast<INT_PTR>(result)), static_cast<int>(GetLastError()),
+                   control ? IsWindow(control) : 0);
     }
 }
 

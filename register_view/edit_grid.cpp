@@ -114,9 +114,7 @@ void EditWindw::UpdateScrollBar() {
     PlaceScrollBar(g_hScrollBar, &maximum, ScrollPosition());
 }
 
-void EditWindw::UpdateScrollPos() {
-    PlaceScrollBar(g_hScrollBar, nullptr, ScrollPosition());
-}
+void EditWindw::UpdateScrollPos() { PlaceScrollBar(g_hScrollBar, nullptr, ScrollPosition()); }
 
 int EditWindw::ScrollPosition() const {
     return g_Register.visibleCount < 18 ? m_Focus : g_Register.topIndex + m_Focus;

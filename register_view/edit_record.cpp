@@ -106,10 +106,8 @@ TransNode* EditRecord::NodeHolding(const TransRecord& record) const {
 }
 
 void EditRecord::NoteEdit(const TransRecord& record, const TransRecord& before) const {
-    if (TransNode* node = NodeHolding(record))
-        g_Register.NoteEdit(node, before);
-    else
-        g_Register.NoteChangedRecords();
+    if (TransNode* node = NodeHolding(record)) g_Register.NoteEdit(node, before);
+    else g_Register.NoteChangedRecords();
 }
 
 int EditRecord::GetInput(TransRecord& record) {
@@ -195,17 +193,15 @@ int EditRecord::GetInput(TransRecord& record) {
 
     // A total already beyond the display range (shown in the star form) never
     // stops a row that does not change it: saving and closing stay possible.
-    bool changesTotals =
-        record.payment != before.payment || record.deposit != before.deposit || record.reconciled[0] != before.reconciled[0];
+    bool changesTotals = record.payment != before.payment || record.deposit != before.deposit ||
+                         record.reconciled[0] != before.reconciled[0];
     NoteEdit(record, before);
     BalanceStatus status = g_Register.UpdateBalances();
     if (status != BalanceOk && changesTotals) {
         ShowBalanceStatusMessage(status);
         const TransRecord rejected = record;
-        if (keepPayment)
-            record.deposit = m_Deposit;
-        else
-            record.payment = m_Payment;
+        if (keepPayment) record.deposit = m_Deposit;
+        else record.payment = m_Payment;
         NoteEdit(record, rejected);
         NoteRejectedRecord(record, before);
         m_DateState = DateInvalid;

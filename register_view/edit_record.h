@@ -22,8 +22,14 @@ enum RecordAction {
 
 // How the last event affects a field (EditField::m_KeyAction).
 enum KeyAction {
-    KeyActionNone = 0, KeyActionTab = 1, KeyActionEnter = 2, KeyActionUp = 3, KeyActionDown = 4,
-    KeyActionPageDown = 6, KeyActionPageUp = 7, KeyActionClick = 10,
+    KeyActionNone = 0,
+    KeyActionTab = 1,
+    KeyActionEnter = 2,
+    KeyActionUp = 3,
+    KeyActionDown = 4,
+    KeyActionPageDown = 6,
+    KeyActionPageUp = 7,
+    KeyActionClick = 10,
 };
 
 enum DateState { DateInvalid = 0, DateValid = 1, DateEmpty = 2 };

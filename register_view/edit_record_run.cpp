@@ -54,9 +54,9 @@ bool EditRecord::ApplyDateRule(const GridEvent& event) {
         if (m_DateState == DateInvalid) {
             ValidateDate();
         } else if (m_DateState == DateEmpty) {
-            bool leavesDownward = event.kind == GridEventKey &&
-                                  (event.key == GridKeyTab || event.key == GridKeyEnter ||
-                                   event.key == GridKeyDown || event.key == GridKeyPageDown);
+            bool leavesDownward =
+                event.kind == GridEventKey && (event.key == GridKeyTab || event.key == GridKeyEnter ||
+                                               event.key == GridKeyDown || event.key == GridKeyPageDown);
             // An empty new row may be left upward; any other way it needs a date.
             if (!IsRecordEmpty() || leavesDownward) ValidateDate();
         }
@@ -150,8 +150,7 @@ void EditRecord::RunWindow(const GridEvent& event) {
     case DEPOSIT_FLD:
         if (!ApplyAmountRule(event)) return;
         break;
-    default:
-        break;
+    default: break;
     }
     ApplyTable(event);
 }

@@ -7,10 +7,8 @@ GridBeepHandler g_handler = nullptr;
 }
 
 void GridBeep() {
-    if (g_handler)
-        g_handler();
-    else
-        MessageBeep(MB_OK);
+    if (g_handler) g_handler();
+    else MessageBeep(MB_OK);
 }
 
 void SetGridBeepHandler(GridBeepHandler handler) { g_handler = handler; }

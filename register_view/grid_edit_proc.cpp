@@ -128,10 +128,8 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEWHEEL: {
         if (!g_wheel) g_wheel.reset(new WheelScroller());
         int steps = g_wheel->Steps(static_cast<short>(HIWORD(wParam)));
-        if (steps > 0)
-            SendKey(GridKeyDown, cell);
-        else if (steps < 0)
-            SendKey(GridKeyUp, cell);
+        if (steps > 0) SendKey(GridKeyDown, cell);
+        else if (steps < 0) SendKey(GridKeyUp, cell);
         return 0;
     }
     case WM_CUT:
@@ -139,7 +137,6 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         g_Register.modified = true;
         SendKey(GridKeyCutPaste, cell);
         return PassOn(hWnd, message, wParam, lParam);
-    default:
-        return PassOnNotingChange(hWnd, message, wParam, lParam);
+    default: return PassOnNotingChange(hWnd, message, wParam, lParam);
     }
 }

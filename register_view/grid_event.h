@@ -5,8 +5,14 @@
 enum GridEventKind : int32_t { GridEventPointer = 1, GridEventKey = 2, GridEventInsertDate = 5 };
 enum GridEventAction : int32_t { GridActionNone = 0, GridActionClick = 3, GridActionThumb = 4 };
 enum GridKey : int32_t {
-    GridKeyNone = 0, GridKeyPageDown = 1, GridKeyUp = 2, GridKeyPageUp = 3, GridKeyTab = 9,
-    GridKeyDown = 10, GridKeyEnter = 13, GridKeyCutPaste = 32,
+    GridKeyNone = 0,
+    GridKeyPageDown = 1,
+    GridKeyUp = 2,
+    GridKeyPageUp = 3,
+    GridKeyTab = 9,
+    GridKeyDown = 10,
+    GridKeyEnter = 13,
+    GridKeyCutPaste = 32,
 };
 
 struct GridEvent {
@@ -18,7 +24,12 @@ struct GridEvent {
 };
 
 enum FieldId {
-    RECONCILE_FLD = 0, DATE_FLD = 1, NUM_FLD = 2, DESCRIPTION_FLD = 3,
-    PAYMENT_FLD = 4, DEPOSIT_FLD = 5, BALANCE_FLD = 6,
+    RECONCILE_FLD = 0,
+    DATE_FLD = 1,
+    NUM_FLD = 2,
+    DESCRIPTION_FLD = 3,
+    PAYMENT_FLD = 4,
+    DEPOSIT_FLD = 5,
+    BALANCE_FLD = 6,
 };
 constexpr int FieldCount = 7;

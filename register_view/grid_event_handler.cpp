@@ -90,10 +90,8 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
             g_Register.ShowUpdatedBalances(g_Register.topNode);
             SaveAccount();
             if (Focused().m_FocusField == RECONCILE_FLD) {
-                if (g_Register.currentView)
-                    g_Register.FillRows(g_Register.topNode);
-                else
-                    g_Register.RefreshTotals();
+                if (g_Register.currentView) g_Register.FillRows(g_Register.topNode);
+                else g_Register.RefreshTotals();
             }
         }
         m_Focus = row;
@@ -121,8 +119,7 @@ int EditWindw::HandleGridEvent(GridEvent& event) {
     m_StatusKnownOk = false;
     bool lastRow = FocusedIsLastRow();
 
-    if (event.kind == GridEventPointer &&
-        (event.action == GridActionClick || event.action == GridActionThumb)) {
+    if (event.kind == GridEventPointer && (event.action == GridActionClick || event.action == GridActionThumb)) {
         bool continueAsKey = false;
         int result = HandlePointer(event, continueAsKey);
         if (!continueAsKey) return result;

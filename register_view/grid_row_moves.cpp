@@ -33,10 +33,8 @@ bool EditWindw::NextRow(const GridEvent& event) {
         // The commit has just recalculated (when it had a row to commit), and
         // a fill leaves the balances current: with 100,000 transactions each
         // pass saved is a good part of the step.
-        if (m_StatusKnownOk)
-            R().FillRowsWithBalancesKnown(R().topNode);
-        else
-            R().FillRows(R().topNode);
+        if (m_StatusKnownOk) R().FillRowsWithBalancesKnown(R().topNode);
+        else R().FillRows(R().topNode);
         bool appended = false;
         if (Focused().m_DateState != DateInvalid) {
             bool saved = R().modified;
@@ -49,10 +47,8 @@ bool EditWindw::NextRow(const GridEvent& event) {
             }
             if (R().rowNodes[LastRow]) R().topIndex += 1;
             R().SetTop(R().topIndex);
-            if (saved)
-                R().FillRows(R().topNode);
-            else
-                R().FillRowsWithBalancesKnown(R().topNode);
+            if (saved) R().FillRows(R().topNode);
+            else R().FillRowsWithBalancesKnown(R().topNode);
             if (!R().rowNodes[LastRow]) {
                 R().AppendNewRow();
                 m_Field = DATE_FLD;
@@ -212,9 +208,7 @@ bool EditWindw::DateAccepted() {
 bool EditWindw::WithinRow() {
     if (!CommitFocusedRow()) return false;
     LoadFocusedRow();
-    if (!RecalculateReportsStatus())
-        FocusCell(-1, -1);
-    else
-        FocusCell(m_Focus, m_Field);
+    if (!RecalculateReportsStatus()) FocusCell(-1, -1);
+    else FocusCell(m_Focus, m_Field);
     return true;
 }

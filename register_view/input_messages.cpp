@@ -10,10 +10,8 @@ void ShowInputMessage(const char* text, const char* caption) {
 }
 
 void ShowBalanceStatusMessage(BalanceStatus status) {
-    if (status == BalanceOpeningTooLarge)
-        ShowInputMessage(OpeningTooLargeText, DataEntryErrorCaption);
-    else if (status == BalanceEndingTooLarge)
-        ShowInputMessage(EndingTooLargeText, DataEntryErrorCaption);
+    if (status == BalanceOpeningTooLarge) ShowInputMessage(OpeningTooLargeText, DataEntryErrorCaption);
+    else if (status == BalanceEndingTooLarge) ShowInputMessage(EndingTooLargeText, DataEntryErrorCaption);
 }
 
 void ShowRegisterDateMessage() {

@@ -18,9 +18,8 @@ struct LayoutEntry {
 // 0..6: the grid fields of row 0 (row r adds 24 r to y); 7, 8: the opening and
 // ending totals; 9: the vertical scroll bar.  x is relative to GridOffsetX.
 constexpr LayoutEntry LayoutTable[10] = {
-    {3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22},   {128, 27, 385, 22},
-    {512, 27, 81, 22}, {592, 27, 81, 22}, {672, 27, 91, 22},  {125, 507, 92, 20},
-    {550, 507, 92, 20}, {764, 27, 23, 457},
+    {3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22},   {128, 27, 385, 22}, {512, 27, 81, 22},
+    {592, 27, 81, 22}, {672, 27, 91, 22}, {125, 507, 92, 20}, {550, 507, 92, 20}, {764, 27, 23, 457},
 };
 constexpr int OpeningTotalEntry = 7;
 constexpr int EndingTotalEntry = 8;

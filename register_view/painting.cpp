@@ -18,7 +18,7 @@ struct TextBox {
 };
 
 constexpr TextBox Headings[] = {
-    {" R", 0, 21},         {"Date", 21, 87},     {"Num", 87, 125},      {"Transaction Description", 125, 509},
+    {" R", 0, 21},         {"Date", 21, 87},      {"Num", 87, 125},      {"Transaction Description", 125, 509},
     {"Payment", 509, 589}, {"Deposit", 589, 669}, {"Balance", 669, 759},
 };
 constexpr int HeadingTop = 3, HeadingBottom = 27;

@@ -10,8 +10,7 @@ bool ReadInfo(HWND bar, SCROLLBARINFO& info) {
 
 bool ScrollBarsLookAlike(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
     if (!EqualRect(&a.rcScrollBar, &b.rcScrollBar)) return false;
-    if (a.dxyLineButton != b.dxyLineButton || a.xyThumbTop != b.xyThumbTop ||
-        a.xyThumbBottom != b.xyThumbBottom)
+    if (a.dxyLineButton != b.dxyLineButton || a.xyThumbTop != b.xyThumbTop || a.xyThumbBottom != b.xyThumbBottom)
         return false;
     for (int i = 0; i < CCHILDREN_SCROLLBAR + 1; ++i)
         if (a.rgstate[i] != b.rgstate[i]) return false;

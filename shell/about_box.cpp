@@ -10,16 +10,16 @@ constexpr int AboutLinkId = 2220;
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            SendDlgItemMessageA(dialog, AboutLinkId, HotLinkSetTarget, reinterpret_cast<WPARAM>(AboutLinkAddress), 0);
-            PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
+    case WM_INITDIALOG:
+        SendDlgItemMessageA(dialog, AboutLinkId, HotLinkSetTarget, reinterpret_cast<WPARAM>(AboutLinkAddress), 0);
+        PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            break;
+        }
+        break;
     }
     return TableDialogDefault(dialog, message, wParam);
 }

@@ -33,10 +33,12 @@ const char* const PasswordLengthText = "Your password needs to be between 1 to 8
 const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
 const char* const NewLengthText = "Your new password needs to be between 1 to 8 characters long.";
 const char* const SetSuffix = " If you forget your password,\nyou can reset it by reinstalling Tillory.";
-const char* const CreateNotSavedText = "Your password could not be saved in Options.dta.\nNo password has been set.";
+const char* const CreateNotSavedText =
+    "Your password could not be saved in Options.dta.\nNo password has been set.";
 const char* const ChangeNotSavedText =
     "Your new password could not be saved in Options.dta.\nYour old password is still in force.";
-const char* const RemoveNotSavedText = "Options.dta could not be written.\nPassword protection has not been removed.";
+const char* const RemoveNotSavedText =
+    "Options.dta could not be written.\nPassword protection has not been removed.";
 
 std::string ControlText(HWND dialog, int id) {
     HWND control = GetDlgItem(dialog, id);
@@ -61,32 +63,32 @@ struct PasswordEntry {
 INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* entry = reinterpret_cast<PasswordEntry*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG:
-            entry = reinterpret_cast<PasswordEntry*>(lParam);
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            PrepareDialog(dialog, entry->index, DialogFontBold, 0);
-            for (int id : {FirstTextId, SecondTextId})
-                SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);
+    case WM_INITDIALOG:
+        entry = reinterpret_cast<PasswordEntry*>(lParam);
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        PrepareDialog(dialog, entry->index, DialogFontBold, 0);
+        for (int id : {FirstTextId, SecondTextId})
+            SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            entry->first = ControlText(dialog, FirstTextId);
+            if (GetDlgItem(dialog, SecondTextId)) entry->second = ControlText(dialog, SecondTextId);
+            // The controls must not keep the text either.
+            SetDlgItemTextA(dialog, FirstTextId, "");
+            SetDlgItemTextA(dialog, SecondTextId, "");
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                entry->first = ControlText(dialog, FirstTextId);
-                if (GetDlgItem(dialog, SecondTextId)) entry->second = ControlText(dialog, SecondTextId);
-                // The controls must not keep the text either.
-                SetDlgItemTextA(dialog, FirstTextId, "");
-                SetDlgItemTextA(dialog, SecondTextId, "");
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            break;
+        }
+        break;
     }
     return TableDialogDefault(dialog, message, wParam);
 }
 
 // Shows a password dialog; false when it was cancelled.
 bool AskPassword(PasswordEntry& entry) {
-    return DialogBoxFromTable(g_hWndMain, entry.index, PasswordDialogProc,
-                              reinterpret_cast<LPARAM>(&entry)) == IDOK;
+    return DialogBoxFromTable(g_hWndMain, entry.index, PasswordDialogProc, reinterpret_cast<LPARAM>(&entry)) ==
+           IDOK;
 }
 
 bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= PasswordMaxLength; }
@@ -132,8 +134,9 @@ void CreatePassword() {
             ShowInfo(PasswordLengthText, "Password Error");
             continue;
         }
-        if (ConfirmAndSet(DLG_CONFIRM_PASSWORD, entry.first, "The two passwords you entered do not match.\nTry again.",
-                          std::string("Your password has been set.") + SetSuffix, "Password Set", CreateNotSavedText))
+        if (ConfirmAndSet(
+                DLG_CONFIRM_PASSWORD, entry.first, "The two passwords you entered do not match.\nTry again.",
+                std::string("Your password has been set.") + SetSuffix, "Password Set", CreateNotSavedText))
             continue;
         return;
     }
@@ -185,8 +188,8 @@ void RemovePassword() {
             ShowInfo("The password you entered is not correct.", "Password Incorrect");
             continue;
         }
-        if (MessageBoxA(MessageOwner(), "Are you sure you want to remove password protection?",
-                        "Remove Password", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (MessageBoxA(MessageOwner(), "Are you sure you want to remove password protection?", "Remove Password",
+                        MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         if (!StorePasswordVerifier("")) {
             ShowInfo(RemoveNotSavedText, "Remove Password");
@@ -199,20 +202,20 @@ void RemovePassword() {
 
 INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
+    case WM_INITDIALOG:
+        PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
+        for (int i = 0; i < AcctInfoStringCount; ++i)
+            SetDlgItemTextA(dialog, AcctInfoFirstId + i, g_AcctInfoStrings[i].c_str());
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
             for (int i = 0; i < AcctInfoStringCount; ++i)
-                SetDlgItemTextA(dialog, AcctInfoFirstId + i, g_AcctInfoStrings[i].c_str());
+                g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
+            MarkAcctInfoEntered();
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                for (int i = 0; i < AcctInfoStringCount; ++i)
-                    g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
-                MarkAcctInfoEntered();
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            break;
+        }
+        break;
     }
     return TableDialogDefault(dialog, message, wParam);
 }
@@ -230,30 +233,30 @@ void EditAccountInfo() {
 
 bool RunAccountMaintenanceCommand(HWND window, int id) {
     switch (id) {
-        case CmdPrint:
-            if (CheckForErrors(window)) PrintRegister();
-            return true;
-        case CmdExport:
-            if (CheckForErrors(window)) ExportAccountData();
-            return true;
-        case CmdRename:
-            if (CheckForErrors(window)) RenameOpenAccount();
-            return true;
-        case CmdAccountInfo:
-            if (CheckForErrors(window)) EditAccountInfo();
-            return true;
-        case CmdCreatePassword:
-            if (CheckForErrors(window)) CreatePassword();
-            return true;
-        case CmdChangePassword:
-            if (CheckForErrors(window)) ChangePassword();
-            return true;
-        case CmdRemovePassword:
-            if (CheckForErrors(window)) RemovePassword();
-            return true;
-        case CmdImport:
-            if (CheckForErrors(window)) ImportTransactions();
-            return true;
-        default: return false;
+    case CmdPrint:
+        if (CheckForErrors(window)) PrintRegister();
+        return true;
+    case CmdExport:
+        if (CheckForErrors(window)) ExportAccountData();
+        return true;
+    case CmdRename:
+        if (CheckForErrors(window)) RenameOpenAccount();
+        return true;
+    case CmdAccountInfo:
+        if (CheckForErrors(window)) EditAccountInfo();
+        return true;
+    case CmdCreatePassword:
+        if (CheckForErrors(window)) CreatePassword();
+        return true;
+    case CmdChangePassword:
+        if (CheckForErrors(window)) ChangePassword();
+        return true;
+    case CmdRemovePassword:
+        if (CheckForErrors(window)) RemovePassword();
+        return true;
+    case CmdImport:
+        if (CheckForErrors(window)) ImportTransactions();
+        return true;
+    default: return false;
     }
 }

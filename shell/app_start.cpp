@@ -23,9 +23,9 @@ std::string ModuleFileName() {
 }
 
 void ReportPathTooLong(const std::string& folder) {
-    std::string text = "Tillory cannot start from this folder: its path is " +
-                       std::to_string(folder.size()) + " characters long, and Tillory's files " +
-                       "need a folder path of at most " + std::to_string(LongestUsableFolder()) +
+    std::string text = "Tillory cannot start from this folder: its path is " + std::to_string(folder.size()) +
+                       " characters long, and Tillory's files " + "need a folder path of at most " +
+                       std::to_string(LongestUsableFolder()) +
                        " characters.\n\nMove Tillory to a folder with a shorter path.";
     MessageBoxA(nullptr, text.c_str(), "Tillory", MB_OK | MB_ICONINFORMATION);
 }

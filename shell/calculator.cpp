@@ -19,8 +19,8 @@ bool LaunchCalculatorFrom(HWND owner, const std::string& applicationPath) {
     char commandLine[] = "calc";  // CreateProcessA may write into it
     BOOL started = FALSE;
     if (!applicationPath.empty()) {
-        started = CreateProcessA(applicationPath.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &startup, &process);
+        started = CreateProcessA(applicationPath.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &process);
     }
     if (!started) MessageBoxA(owner, "Unable to load calc.exe.", "Error", MB_ICONINFORMATION);
     if (process.hProcess) CloseHandle(process.hProcess);

@@ -104,7 +104,8 @@ void ExportAccountData() {
                 ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
             else
                 ShowInfo((std::string("The account data could not be written to\n") + path +
-                          "\nCheck that the drive is ready and not write-protected.").c_str(),
+                          "\nCheck that the drive is ready and not write-protected.")
+                             .c_str(),
                          ExportCaption);
         }
     }

@@ -54,19 +54,27 @@ void ChangeDateFormat(HWND window, int id) {
 void DeleteTransactionAsked(HWND window) {
     if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
         DeleteTransaction();
-    else
-        g_Grid.FocusCell(-1, -1);
+    else g_Grid.FocusCell(-1, -1);
 }
 
 // The commands that change an account or the options; on read-only media
 // they are refused before they start.
 bool ChangesSavedData(int id) {
     switch (id) {
-        case CmdCreateAccount: case CmdDeleteAccount: case CmdNewTransaction: case CmdDeleteTransaction:
-        case CmdInsertDate: case CmdRename: case CmdAccountInfo: case CmdCreatePassword:
-        case CmdChangePassword: case CmdRemovePassword: case CmdRestoreBackup: case CmdUndoDelete: case CmdImport:
-            return true;
-        default: return false;
+    case CmdCreateAccount:
+    case CmdDeleteAccount:
+    case CmdNewTransaction:
+    case CmdDeleteTransaction:
+    case CmdInsertDate:
+    case CmdRename:
+    case CmdAccountInfo:
+    case CmdCreatePassword:
+    case CmdChangePassword:
+    case CmdRemovePassword:
+    case CmdRestoreBackup:
+    case CmdUndoDelete:
+    case CmdImport: return true;
+    default: return false;
     }
 }
 
@@ -82,68 +90,68 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
-        case CmdAbout:
-            if (!CheckForErrors(window)) break;
-            DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
-            Refresh();
-            break;
-        case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
-        case CmdCreateAccount:
-            if (CheckForErrors(window)) CreateAccount(&g_AccountData);
-            break;
-        case CmdOpenAccount:
-            if (!CheckForErrors(window)) break;
-            std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
-            OpenAccount();
-            break;
-        case CmdDeleteAccount:
-            if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
-            break;
-        case CmdNewTransaction:
-            if (CheckForErrorBeforeFind(window)) NewTransaction();
-            break;
-        case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
-        case CmdBalance:
-            if (!CheckForErrors(window)) break;
-            BalanceCheckbook();
-            Refresh();
-            break;
-        case CmdViewAll:
-        case CmdViewCurrent: ChangeView(window, id); break;
-        case CmdHelp:
-            if (!CheckForErrors(window)) break;
-            Refresh();
-            OpenHelp(window);
-            break;
-        case CmdInsertDate: InsertDate(); break;
-        case CmdCalculator:
-            if (!CheckForErrors(window)) break;
-            LaunchCalculator(window);
-            Refresh();
-            break;
-        case CmdExit:
-            // The close checks and saves (and asks when saving keeps failing).
-            PostMessageA(window, WM_CLOSE, 0, 0);
-            break;
-        case CmdDateFormatFirst:
-        case CmdDateFormatFirst + 1:
-        case CmdDateFormatFirst + 2:
-        case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
-        case CmdFind:
-            if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
-            break;
-        case CmdRestoreBackup:
-            if (CheckForErrors(window)) RestoreFromBackup();
-            break;
-        case CmdUndoDelete:
-            if (CheckForErrors(window)) UndoDeleteTransaction();
-            break;
-        case CmdFindNext: RunFindNextCommand(window); break;
-        case CmdFirstTransaction: MoveToViewEnd(false); break;
-        case CmdLastTransaction: MoveToViewEnd(true); break;
-        default:
-            if (RunAccountMaintenanceCommand(window, id)) break;
-            return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    case CmdAbout:
+        if (!CheckForErrors(window)) break;
+        DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
+        Refresh();
+        break;
+    case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
+    case CmdCreateAccount:
+        if (CheckForErrors(window)) CreateAccount(&g_AccountData);
+        break;
+    case CmdOpenAccount:
+        if (!CheckForErrors(window)) break;
+        std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+        OpenAccount();
+        break;
+    case CmdDeleteAccount:
+        if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
+        break;
+    case CmdNewTransaction:
+        if (CheckForErrorBeforeFind(window)) NewTransaction();
+        break;
+    case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
+    case CmdBalance:
+        if (!CheckForErrors(window)) break;
+        BalanceCheckbook();
+        Refresh();
+        break;
+    case CmdViewAll:
+    case CmdViewCurrent: ChangeView(window, id); break;
+    case CmdHelp:
+        if (!CheckForErrors(window)) break;
+        Refresh();
+        OpenHelp(window);
+        break;
+    case CmdInsertDate: InsertDate(); break;
+    case CmdCalculator:
+        if (!CheckForErrors(window)) break;
+        LaunchCalculator(window);
+        Refresh();
+        break;
+    case CmdExit:
+        // The close checks and saves (and asks when saving keeps failing).
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        break;
+    case CmdDateFormatFirst:
+    case CmdDateFormatFirst + 1:
+    case CmdDateFormatFirst + 2:
+    case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
+    case CmdFind:
+        if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
+        break;
+    case CmdRestoreBackup:
+        if (CheckForErrors(window)) RestoreFromBackup();
+        break;
+    case CmdUndoDelete:
+        if (CheckForErrors(window)) UndoDeleteTransaction();
+        break;
+    case CmdFindNext: RunFindNextCommand(window); break;
+    case CmdFirstTransaction: MoveToViewEnd(false); break;
+    case CmdLastTransaction: MoveToViewEnd(true); break;
+    default:
+        if (RunAccountMaintenanceCommand(window, id)) break;
+        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     return 0;
 }

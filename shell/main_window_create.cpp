@@ -15,17 +15,15 @@ POINT g_MinTrackSize;
 
 DWORD GridCellStyle(int field) {
     switch (field) {
-        case RECONCILE_FLD: return ReconcileCellStyle;
-        case DATE_FLD:
-        case DESCRIPTION_FLD: return LeftCellStyle;
-        case BALANCE_FLD: return BalanceCellStyle;
-        default: return RightCellStyle;
+    case RECONCILE_FLD: return ReconcileCellStyle;
+    case DATE_FLD:
+    case DESCRIPTION_FLD: return LeftCellStyle;
+    case BALANCE_FLD: return BalanceCellStyle;
+    default: return RightCellStyle;
     }
 }
 
-int CenteredGridOffset() {
-    return (GetSystemMetrics(SM_CXSCREEN) - ClientWidth) / 2;
-}
+int CenteredGridOffset() { return (GetSystemMetrics(SM_CXSCREEN) - ClientWidth) / 2; }
 
 void RegisterMainClass(HINSTANCE instance) {
     WNDCLASSA wc = {};
@@ -41,19 +39,19 @@ void RegisterMainClass(HINSTANCE instance) {
 }
 
 namespace {
-HWND CreateChild(HWND parent, const char* className, DWORD style, const LayoutEntry& place,
-                 int rowOffset, int id) {
-    return CreateWindowExA(0, className, nullptr, style, GridOffsetX + place.x, place.y + rowOffset,
-                           place.width, place.height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_hInst, nullptr);
+HWND CreateChild(HWND parent, const char* className, DWORD style, const LayoutEntry& place, int rowOffset,
+                 int id) {
+    return CreateWindowExA(0, className, nullptr, style, GridOffsetX + place.x, place.y + rowOffset, place.width,
+                           place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_hInst,
+                           nullptr);
 }
 
 void CreateControls(HWND window) {
     for (int row = 0; row < RowCount; ++row) {
         for (int field = 0; field < FieldCount; ++field) {
             int index = FieldCount * row + field;
-            HWND cell = CreateChild(window, "edit", GridCellStyle(field), LayoutTable[field],
-                                    RowPitch * row, GridControlBaseId + index);
+            HWND cell = CreateChild(window, "edit", GridCellStyle(field), LayoutTable[field], RowPitch * row,
+                                    GridControlBaseId + index);
             ControlHandles[index] = cell;
             if (field == RECONCILE_FLD) SendMessageA(cell, EM_LIMITTEXT, 1, 0);
         }
@@ -62,8 +60,7 @@ void CreateControls(HWND window) {
         CreateChild(window, "edit", TotalFieldStyle, LayoutTable[OpeningTotalEntry], 0, OpeningTotalId);
     ControlHandles[EndingTotalId - GridControlBaseId] =
         CreateChild(window, "edit", TotalFieldStyle, LayoutTable[EndingTotalEntry], 0, EndingTotalId);
-    g_hScrollBar = CreateChild(window, "scrollbar", ScrollBarStyle, LayoutTable[ScrollBarEntry], 0,
-                               ScrollBarId);
+    g_hScrollBar = CreateChild(window, "scrollbar", ScrollBarStyle, LayoutTable[ScrollBarEntry], 0, ScrollBarId);
     SetScrollRange(g_hScrollBar, SB_CTL, 0, 0, FALSE);
     SetScrollPos(g_hScrollBar, SB_CTL, 0, TRUE);
 
@@ -88,9 +85,8 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     options.top = place.top;
     options.width = place.right - place.left;
     options.height = place.bottom - place.top;
-    HWND window = CreateWindowExA(0, MainClassName, "Tillory", MainWindowStyle, options.left,
-                                  options.top, options.width, options.height, nullptr, nullptr,
-                                  instance, nullptr);
+    HWND window = CreateWindowExA(0, MainClassName, "Tillory", MainWindowStyle, options.left, options.top,
+                                  options.width, options.height, nullptr, nullptr, instance, nullptr);
     if (!window) return nullptr;
     g_hWndMain = window;
     g_hMenu = GetMenu(window);
@@ -133,7 +129,6 @@ void SetGridFont() {
     for (HWND control : ControlHandles) {
         if (!control) continue;
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(RegisterFont), TRUE);
-        SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(CellMargin, CellMargin));
+        SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(CellMargin, CellMargin));
     }
 }

@@ -87,33 +87,31 @@ void OnMoving(const RECT* proposed) {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
-        case WM_DESTROY: OnDestroy(); return 0;
-        case WM_SIZE: OnSize(window, wParam); return 0;
-        case WM_SETFOCUS:
-            if (GridReady()) g_Grid.FocusCell(-1, -1);
+    case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_SIZE: OnSize(window, wParam); return 0;
+    case WM_SETFOCUS:
+        if (GridReady()) g_Grid.FocusCell(-1, -1);
+        return 0;
+    case WM_PAINT: OnPaint(window); return 0;
+    case WM_CLOSE: OnClose(window); return 0;
+    case WM_GETMINMAXINFO: reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize; return 0;
+    case WM_COMMAND: return OnMainCommand(window, wParam, lParam);
+    case WM_VSCROLL: OnMainVScroll(window, wParam); return 0;
+    case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
+    case WM_SIZING:
+        // The layout has one size: dragging a border does not change it.
+        *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
+        return 0;
+    case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_TIMER:
+        if (wParam == StartChoiceTimerId) {
+            OnStartChoiceTimer(window);
             return 0;
-        case WM_PAINT: OnPaint(window); return 0;
-        case WM_CLOSE: OnClose(window); return 0;
-        case WM_GETMINMAXINFO:
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize;
-            return 0;
-        case WM_COMMAND: return OnMainCommand(window, wParam, lParam);
-        case WM_VSCROLL: OnMainVScroll(window, wParam); return 0;
-        case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
-        case WM_SIZING:
-            // The layout has one size: dragging a border does not change it.
-            *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
-            return 0;
-        case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
-        case WM_TIMER:
-            if (wParam == StartChoiceTimerId) {
-                OnStartChoiceTimer(window);
-                return 0;
-            }
-            [[fallthrough]];
-        default:
-            if (HandleFindMessage(window, message, wParam, lParam)) return 0;
-            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        [[fallthrough]];
+    default:
+        if (HandleFindMessage(window, message, wParam, lParam)) return 0;
+        return DefWindowProcA(window, message, wParam, lParam);
     }
 }

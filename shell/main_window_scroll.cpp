@@ -85,18 +85,17 @@ int FocusedCellIndex() {
     int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
     // A scroll action with the focus outside the grid (the scroll bar, the
     // totals) works on the grid's current cell rather than a foreign index.
-    if (index < 0 || index >= GridCellCount)
-        index = FieldCount * g_Grid.m_Focus + g_Grid.m_Field;
+    if (index < 0 || index >= GridCellCount) index = FieldCount * g_Grid.m_Focus + g_Grid.m_Field;
     return index;
 }
 
 void OnMainVScroll(HWND /*window*/, WPARAM wParam) {
     switch (LOWORD(wParam)) {
-        case SB_LINEUP: SendKey(GridKeyUp); break;
-        case SB_LINEDOWN: SendKey(GridKeyDown); break;
-        case SB_PAGEUP: SendKey(GridKeyPageUp); break;
-        case SB_PAGEDOWN: SendKey(GridKeyPageDown); break;
-        case SB_THUMBPOSITION: ThumbReleased(ReleasedThumbPosition(HIWORD(wParam))); break;
-        default: break;
+    case SB_LINEUP: SendKey(GridKeyUp); break;
+    case SB_LINEDOWN: SendKey(GridKeyDown); break;
+    case SB_PAGEUP: SendKey(GridKeyPageUp); break;
+    case SB_PAGEDOWN: SendKey(GridKeyPageDown); break;
+    case SB_THUMBPOSITION: ThumbReleased(ReleasedThumbPosition(HIWORD(wParam))); break;
+    default: break;
     }
 }

@@ -26,11 +26,11 @@ struct Column {
     const char* heading;
 };
 constexpr Column Columns[7] = {
-    {4, DT_CENTER, "R"},     {11, DT_LEFT, "Date"},     {7, DT_LEFT, "Num"},
-    {42, DT_LEFT, "Transaction Description"}, {12, DT_RIGHT, "Payment"},
-    {12, DT_RIGHT, "Deposit"}, {12, DT_RIGHT, "Balance"},
+    {4, DT_CENTER, "R"},       {11, DT_LEFT, "Date"},
+    {7, DT_LEFT, "Num"},       {42, DT_LEFT, "Transaction Description"},
+    {12, DT_RIGHT, "Payment"}, {12, DT_RIGHT, "Deposit"},
+    {12, DT_RIGHT, "Balance"},
 };
-
 
 void DrawLine(HDC dc, const RECT& area, int top, int lineHeight, const std::string (&texts)[7]) {
     int x = area.left;
@@ -59,37 +59,37 @@ bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
 INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* range = reinterpret_cast<PrintRange*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG:
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
-            CheckRadioButton(dialog, AllId, RangeId, AllId);
-            SendDlgItemMessageA(dialog, FromId, EM_LIMITTEXT, 8, 0);
-            SendDlgItemMessageA(dialog, ToId, EM_LIMITTEXT, 8, 0);
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
+        CheckRadioButton(dialog, AllId, RangeId, AllId);
+        SendDlgItemMessageA(dialog, FromId, EM_LIMITTEXT, 8, 0);
+        SendDlgItemMessageA(dialog, ToId, EM_LIMITTEXT, 8, 0);
+        return TRUE;
+    case WM_COMMAND: {
+        int id = LOWORD(wParam);
+        // Typing a date means a range.
+        if ((id == FromId || id == ToId) && HIWORD(wParam) == EN_SETFOCUS) {
+            CheckRadioButton(dialog, AllId, RangeId, RangeId);
             return TRUE;
-        case WM_COMMAND: {
-            int id = LOWORD(wParam);
-            // Typing a date means a range.
-            if ((id == FromId || id == ToId) && HIWORD(wParam) == EN_SETFOCUS) {
-                CheckRadioButton(dialog, AllId, RangeId, RangeId);
-                return TRUE;
-            }
-            if ((id == AllId || id == RangeId) && HIWORD(wParam) == BN_CLICKED) {
-                CheckRadioButton(dialog, AllId, RangeId, id);
-                return TRUE;
-            }
-            if (id == IDOK) {
-                range->all = IsDlgButtonChecked(dialog, RangeId) != BST_CHECKED;
-                if (!range->all) {
-                    if (!ReadRangeDate(dialog, FromId, DateErrorRangeFrom, range->fromKey) ||
-                        !ReadRangeDate(dialog, ToId, DateErrorRangeTo, range->toKey))
-                        return TRUE;
-                    if (range->fromKey > range->toKey) std::swap(range->fromKey, range->toKey);
-                }
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            break;
         }
+        if ((id == AllId || id == RangeId) && HIWORD(wParam) == BN_CLICKED) {
+            CheckRadioButton(dialog, AllId, RangeId, id);
+            return TRUE;
+        }
+        if (id == IDOK) {
+            range->all = IsDlgButtonChecked(dialog, RangeId) != BST_CHECKED;
+            if (!range->all) {
+                if (!ReadRangeDate(dialog, FromId, DateErrorRangeFrom, range->fromKey) ||
+                    !ReadRangeDate(dialog, ToId, DateErrorRangeTo, range->toKey))
+                    return TRUE;
+                if (range->fromKey > range->toKey) std::swap(range->fromKey, range->toKey);
+            }
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        break;
+    }
     }
     return TableDialogDefault(dialog, message, wParam);
 }
@@ -100,16 +100,14 @@ bool g_PrintCancelled;
 
 INT_PTR CALLBACK PrintingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            PrepareDialog(dialog, DLG_PRINTING, DialogFontBold, 0);
+    case WM_INITDIALOG: PrepareDialog(dialog, DLG_PRINTING, DialogFontBold, 0); return TRUE;
+    case WM_COMMAND:
+        // Modeless: Cancel only stops the print loop, which closes this window.
+        if (LOWORD(wParam) == IDCANCEL) {
+            g_PrintCancelled = true;
             return TRUE;
-        case WM_COMMAND:
-            // Modeless: Cancel only stops the print loop, which closes this window.
-            if (LOWORD(wParam) == IDCANCEL) {
-                g_PrintCancelled = true;
-                return TRUE;
-            }
-            break;
+        }
+        break;
     }
     return TableDialogDefault(dialog, message, wParam);
 }
@@ -130,8 +128,8 @@ using PrintDialogFunction = BOOL(WINAPI*)(PRINTDLGA*);
 HDC AskPrinter() {
     HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library) return nullptr;
-    auto ask = reinterpret_cast<PrintDialogFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "PrintDlgA")));
+    auto ask =
+        reinterpret_cast<PrintDialogFunction>(reinterpret_cast<void*>(GetProcAddress(library, "PrintDlgA")));
     PRINTDLGA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
@@ -166,10 +164,8 @@ bool PrintDocument(HDC dc, const std::string& title, const std::vector<PrintRow>
         ok = ok && EndPage(dc) > 0;
         first += count;
     }
-    if (ok && !g_PrintCancelled)
-        ok = EndDoc(dc) > 0;
-    else
-        AbortDoc(dc);
+    if (ok && !g_PrintCancelled) ok = EndDoc(dc) > 0;
+    else AbortDoc(dc);
     SelectObject(dc, oldFont);
     DeleteObject(font);
     return ok || g_PrintCancelled;
@@ -189,15 +185,15 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
     int y = area.top + PrintHeaderLines * lineHeight;
     for (size_t i = first; i < first + count && i < rows.size(); ++i, y += lineHeight) {
         const PrintRow& r = rows[i];
-        const std::string texts[7] = {r.reconciled, r.date, r.number, r.description,
-                                      r.payment, r.deposit, r.balance};
+        const std::string texts[7] = {r.reconciled, r.date,    r.number, r.description,
+                                      r.payment,    r.deposit, r.balance};
         DrawLine(dc, area, y, lineHeight, texts);
     }
 }
 
 bool AskPrintRange(PrintRange& range) {
-    return DialogBoxFromTable(g_hWndMain, DLG_PRINT_RANGE, PrintRangeProc,
-                              reinterpret_cast<LPARAM>(&range)) == IDOK;
+    return DialogBoxFromTable(g_hWndMain, DLG_PRINT_RANGE, PrintRangeProc, reinterpret_cast<LPARAM>(&range)) ==
+           IDOK;
 }
 
 void PrintRegister() {

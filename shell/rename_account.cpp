@@ -26,28 +26,27 @@ struct RenameState {
 INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<RenameState*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
-        case WM_INITDIALOG: {
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-            PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
-            std::string current(g_AccountData.accountName,
-                                strnlen(g_AccountData.accountName, AccountNameSize));
-            SetDlgItemTextA(dialog, OldNameId, current.c_str());
-            SendDlgItemMessageA(dialog, NewNameId, EM_LIMITTEXT, NameMaxLength, 0);
-            return TRUE;
-        }
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                std::memset(state->newName, 0, sizeof state->newName);
-                GetDlgItemTextA(dialog, NewNameId, state->newName, NameMaxLength + 1);
-                if (!state->newName[0]) {
-                    SetFocus(GetDlgItem(dialog, NewNameId));
-                    ShowInfo("Account must have a name.", "Name Error");
-                    return TRUE;
-                }
-                EndDialog(dialog, IDOK);
+    case WM_INITDIALOG: {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
+        std::string current(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
+        SetDlgItemTextA(dialog, OldNameId, current.c_str());
+        SendDlgItemMessageA(dialog, NewNameId, EM_LIMITTEXT, NameMaxLength, 0);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            std::memset(state->newName, 0, sizeof state->newName);
+            GetDlgItemTextA(dialog, NewNameId, state->newName, NameMaxLength + 1);
+            if (!state->newName[0]) {
+                SetFocus(GetDlgItem(dialog, NewNameId));
+                ShowInfo("Account must have a name.", "Name Error");
                 return TRUE;
             }
-            break;
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        break;
     }
     return TableDialogDefault(dialog, message, wParam);
 }

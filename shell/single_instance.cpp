@@ -21,9 +21,7 @@ bool SingleInstance::AnotherCopyRuns(const char* mutexName) {
     return error == ERROR_ALREADY_EXISTS;
 }
 
-std::string InstanceMutexName() {
-    return std::string(MainClassName) + InstanceMutexSuffix;
-}
+std::string InstanceMutexName() { return std::string(MainClassName) + InstanceMutexSuffix; }
 
 namespace {
 // The running copy's main window: published in the shared section by a copy
@@ -35,7 +33,6 @@ HWND RunningMainWindow() {
     if (value != 0 && IsWindow(shared)) return shared;
     return FindWindowA(MainClassName, nullptr);
 }
-
 
 bool IsOwnedBy(HWND window, HWND owner) {
     for (HWND up = GetWindow(window, GW_OWNER); up; up = GetWindow(up, GW_OWNER))

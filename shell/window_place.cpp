@@ -36,9 +36,7 @@ RECT PlaceOnWorkArea(const RECT& stored, const RECT& work, int captionHeight) {
 }
 
 RECT PlaceOnNearestMonitor(int left, int top, int width, int height) {
-    auto edge = [](long long value) {
-        return static_cast<LONG>(Clamp(value, -0x7FFFFFFFll, 0x7FFFFFFFll));
-    };
+    auto edge = [](long long value) { return static_cast<LONG>(Clamp(value, -0x7FFFFFFFll, 0x7FFFFFFFll)); };
     const RECT stored = {left, top, edge(static_cast<long long>(left) + width),
                          edge(static_cast<long long>(top) + height)};
     MONITORINFO monitor = {};

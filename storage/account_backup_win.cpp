@@ -88,7 +88,8 @@ bool BackUpAccountNow(const std::string& accountPath) {
     }
     std::string folder = BackupFolderFor(accountPath);
     if (!EnsureBackupFolder(folder)) {
-        LogMessage("Backup: the folder %s cannot be made: error %i", folder.c_str(), static_cast<int>(GetLastError()));
+        LogMessage("Backup: the folder %s cannot be made: error %i", folder.c_str(),
+                   static_cast<int>(GetLastError()));
         return false;
     }
     if (!CopyOne(accountPath, target)) return false;
@@ -116,7 +117,8 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
         for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
             to = stem + "-deleted" + std::to_string(n) + ".CKB";
         if (!MoveFileA(from.c_str(), to.c_str())) {
-            LogMessage("Backup: setting aside %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+            LogMessage("Backup: setting aside %s failed: error %i", from.c_str(),
+                       static_cast<int>(GetLastError()));
             continue;
         }
         if (IsFile(SideFilePath(from)) && !MoveFileA(SideFilePath(from).c_str(), SideFilePath(to).c_str()))
@@ -144,8 +146,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     if (ok) {
         bytes.assign(static_cast<size_t>(size.QuadPart), '\0');
         DWORD got = 0;
-        ok = bytes.empty() || (ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) &&
-                               got == bytes.size());
+        ok = bytes.empty() ||
+             (ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
     }
     CloseHandle(file);
     return ok;
@@ -161,7 +163,8 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         entry.dayKey = BackupDayKey(accountName, name);
         std::string bytes;
         if (ReadWholeFile(entry.path, bytes))
-            entry.figures = FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+            entry.figures =
+                FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         entries.push_back(entry);
     }
     return entries;

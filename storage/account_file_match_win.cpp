@@ -16,8 +16,8 @@ constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
 
 // The whole file, or false when it cannot be read or its size is not expected.
 bool ReadExactly(const char* path, size_t expected, std::vector<char>* whole, HANDLE* kept) {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
     bool fits = GetFileSizeEx(file, &size) && static_cast<ULONGLONG>(size.QuadPart) == expected;
@@ -31,8 +31,8 @@ bool ReadExactly(const char* path, size_t expected, std::vector<char>* whole, HA
     }
     whole->resize(expected);
     DWORD got = 0;
-    bool ok = expected == 0 || (ReadFile(file, whole->data(), static_cast<DWORD>(expected), &got, nullptr) &&
-                                got == expected);
+    bool ok = expected == 0 ||
+              (ReadFile(file, whole->data(), static_cast<DWORD>(expected), &got, nullptr) && got == expected);
     CloseHandle(file);
     return ok;
 }

@@ -85,7 +85,8 @@ int DataFile::OpenFileForReading(const char* path) {
                              nullptr);
     } else if (fits) {
         if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
-            LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
+            LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i",
+                       static_cast<int>(GetLastError()));
         handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
     }
     if (handle == INVALID_HANDLE_VALUE) {
@@ -170,7 +171,8 @@ bool DataFile::ReadBytes(void* data, size_t size) {
     while (size) {
         if (m_ReadPos == m_ReadEnd) {
             DWORD got = 0;
-            if (!ReadFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_Buffer.size()), &got, nullptr) || got == 0)
+            if (!ReadFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_Buffer.size()), &got, nullptr) ||
+                got == 0)
                 return false;
             m_ReadPos = 0;
             m_ReadEnd = got;
@@ -282,7 +284,8 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
 
 namespace {
 bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
     bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));

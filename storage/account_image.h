@@ -49,5 +49,4 @@ enum class AccountImageVerdict {
 // Decodes a whole account file image straight into reg, which must be empty.
 // Loaded: reg holds the file's records (at least one: a blank one when the
 // file has none) and header the file's header.  Otherwise reg stays empty.
-AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                                       Register& reg);
+AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header, Register& reg);

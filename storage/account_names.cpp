@@ -66,8 +66,8 @@ std::vector<std::string> FurtherAccountNames(const std::vector<std::string>& fol
         if (!HasAccountExtension(name) || IsSideFileName(name)) continue;
         bool known = std::any_of(knownNames.begin(), knownNames.end(),
                                  [&](const std::string& k) { return SameFileName(k, name); });
-        bool listed = std::any_of(result.begin(), result.end(),
-                                  [&](const std::string& r) { return SameFileName(r, name); });
+        bool listed =
+            std::any_of(result.begin(), result.end(), [&](const std::string& r) { return SameFileName(r, name); });
         if (!known && !listed) result.push_back(name);
     }
     std::sort(result.begin(), result.end(), ListsBefore);

@@ -60,7 +60,6 @@ bool DecodeAcctInfoImage(const void* data, size_t size, std::string (&strings)[A
     } catch (ExceptionBase& e) {
         ErrorReporter reporter;
         e.ReportError(reporter);
-    } catch (...) {
-    }
+    } catch (...) {}
     return false;
 }

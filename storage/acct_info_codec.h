@@ -7,7 +7,7 @@
 #include "storage/acct_info.h"
 #include "storage/serializer.h"
 
-extern const char* const AcctInfoVersionText;   // "VESKORAN"
+extern const char* const AcctInfoVersionText;  // "VESKORAN"
 constexpr int32_t AcctInfoVersionNumber = static_cast<int32_t>(0xEF11ABCDu);
 extern const unsigned char AcctInfoKey[9];
 

@@ -44,11 +44,11 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
         MemorySerializer image;
         Serialize(image);
         DWORD attributes = GetFileAttributesA(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
             FileHolds(path, image.Bytes()))
             return true;
-    } catch (...) {
-    }
+    } catch (...) {}
     try {
         Serializer out(path);
         Serialize(out);

@@ -7,14 +7,14 @@
 constexpr size_t PathBufferSize = 772;
 constexpr int KnownAccountCount = 3;
 
-extern std::string BaseFolderPath;     // the executable's folder and "\"
-extern std::string DataFolderPath;     // ... "CKdata\"
-extern std::string OptionsFolderPath;  // ... "CKoptions\"
+extern std::string BaseFolderPath;                             // the executable's folder and "\"
+extern std::string DataFolderPath;                             // ... "CKdata\"
+extern std::string OptionsFolderPath;                          // ... "CKoptions\"
 extern const char* const AccountFileNames[KnownAccountCount];  // "", "CHECK1.CKB", "SAMPLE.CKB"
 extern char AccountPaths[KnownAccountCount][PathBufferSize];
 extern char OptionsFilePath[PathBufferSize];
 
-extern char CurrentAccountPath[PathBufferSize];   // "new" while no file is chosen
+extern char CurrentAccountPath[PathBufferSize];  // "new" while no file is chosen
 extern char SelectedAccountPath[PathBufferSize];
 extern char SelectedAccountName[89];
 extern char SelectedFileName[256];
@@ -22,4 +22,6 @@ extern char SelectedFileName[256];
 // Zero-fills dest and copies src when it fits (with its terminator); false otherwise.
 bool CopyToBuffer(char* dest, size_t destSize, const char* src);
 template <size_t N>
-bool CopyToBuffer(char (&dest)[N], const char* src) { return CopyToBuffer(dest, N, src); }
+bool CopyToBuffer(char (&dest)[N], const char* src) {
+    return CopyToBuffer(dest, N, src);
+}

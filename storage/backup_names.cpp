@@ -17,8 +17,7 @@ std::string Upper(std::string text) {
 }
 
 bool IsDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "CHECK1.CKB" -> "CHECK1"; "" without the ending.

@@ -23,8 +23,7 @@ std::vector<std::string> BackupsNewestFirst(const std::string& accountFileName,
 
 // The backups beyond the newest `kept` ones, which are to be removed.
 std::vector<std::string> BackupsBeyondLimit(const std::string& accountFileName,
-                                            const std::vector<std::string>& folderNames,
-                                            int kept = BackupsKept);
+                                            const std::vector<std::string>& folderNames, int kept = BackupsKept);
 
 // "20261221" -> "2026-12-21".
 std::string DayKeyAsIsoDate(const std::string& dayKey);
@@ -33,7 +32,7 @@ struct BackupFigures {
     bool isAccount = false;
     size_t transactions = 0;  // dated records (a blank row is not a transaction)
     double endingBalance = 0.0;
-    bool storable = true;     // every amount one the program can show and save
+    bool storable = true;  // every amount one the program can show and save
 };
 // What an account image holds, as the restore list shows it.
 BackupFigures FiguresOfAccountImage(const unsigned char* data, size_t size);

@@ -18,8 +18,7 @@ std::string FirstArgument(const char* commandLine) {
 }
 
 std::string ExecutableFolder(const std::string& startPath, const std::string& modulePath) {
-    const std::string& path =
-        startPath.find('\\') != std::string::npos ? startPath : modulePath;
+    const std::string& path = startPath.find('\\') != std::string::npos ? startPath : modulePath;
     size_t slash = path.rfind('\\');
     if (slash == std::string::npos) return {};
     return path.substr(0, slash);

@@ -21,7 +21,8 @@ OPTIONS_INIT g_Options;
 OPTIONS_INIT& Options() { return g_Options; }
 OptionsRecord& OptionsData() { return g_Options.record; }
 
-DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[OptionsPathSize]()), mode(fileMode) {
+DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode)
+    : path(new char[OptionsPathSize]()), mode(fileMode) {
     access = mode == 0 ? GENERIC_WRITE : mode == 1 ? GENERIC_READ : 0;
     disposition = mode == 0 ? CREATE_ALWAYS : mode == 1 ? OPEN_EXISTING : OPEN_ALWAYS;
     // A path that does not fit is refused: nothing is opened under a cut name.
@@ -31,8 +32,9 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode) : path(new char[O
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
     } else {
-        handle = mode == 1 ? OpenExistingRetrying(path, access, share)
-                           : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = mode == 1
+                     ? OpenExistingRetrying(path, access, share)
+                     : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }
@@ -44,10 +46,8 @@ DATAFILEBASE::~DATAFILEBASE() {
 
 void DATAFILEBASE::Close() {
     if (handle == INVALID_HANDLE_VALUE) return;
-    if (mode == 0)
-        output_.Abandon();
-    else
-        CloseHandle(handle);
+    if (mode == 0) output_.Abandon();
+    else CloseHandle(handle);
     handle = INVALID_HANDLE_VALUE;
 }
 
@@ -178,8 +178,7 @@ void OPTIONS_INIT::SaveOptions() {
     size_t length = strnlen(CurrentAccountPath, PathBufferSize);
     if (length > 3)
         CopyToBuffer(record.mostRecent, OptionsPathSize, std::string(CurrentAccountPath, length).c_str());
-    else if (length == 0)
-        std::memset(record.mostRecent, 0, sizeof record.mostRecent);
+    else if (length == 0) std::memset(record.mostRecent, 0, sizeof record.mostRecent);
     record.signature = -3;
     record.dateFormat = g_Date.m_DateFormat;
     WriteStoredForm();

@@ -4,8 +4,8 @@
 #include "storage/options_record.h"
 
 class OPTIONS_INIT;
-OPTIONS_INIT& Options();          // the process-wide object
-OptionsRecord& OptionsData();     // its record, read and written in place
+OPTIONS_INIT& Options();       // the process-wide object
+OptionsRecord& OptionsData();  // its record, read and written in place
 
 // False (after the message) when the file exists but cannot be read now: the
 // program must not start then, nor write the file.

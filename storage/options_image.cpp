@@ -88,8 +88,8 @@ bool IsPlainFileName(const std::string& name) {
     static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* d : devices)
         if (stem == d) return false;
-    if (stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) &&
-        stem[3] >= '0' && stem[3] <= '9')
+    if (stem.size() == 4 && (stem.compare(0, 3, "COM") == 0 || stem.compare(0, 3, "LPT") == 0) && stem[3] >= '0' &&
+        stem[3] <= '9')
         return false;
     return true;
 }
@@ -107,8 +107,7 @@ void RebaseMostRecent(char (&field)[OptionsPathSize], const char* dataFolderPath
 }
 
 OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
-                                    OptionsRecord& record, std::string& oldPassword,
-                                    std::string& storedRecent) {
+                                    OptionsRecord& record, std::string& oldPassword, std::string& storedRecent) {
     oldPassword.clear();
     storedRecent.clear();
     if (!IsUsableOptionsSize(size)) return OptionsImageKind::Unusable;

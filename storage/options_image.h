@@ -34,8 +34,7 @@ enum class OptionsImageKind { Unusable, OldForm, Current };
 // form's plain password in oldPassword, and the mostRecent text before
 // re-basing in storedRecent.  Unusable: record untouched.
 OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
-                                    OptionsRecord& record, std::string& oldPassword,
-                                    std::string& storedRecent);
+                                    OptionsRecord& record, std::string& oldPassword, std::string& storedRecent);
 
 // A verifier block as a writer leaves it: all zero (no password), or a round
 // count with a salt and a digest that are not all zero.

@@ -18,8 +18,8 @@ struct Bcrypt {
         SystemLibraryFunction<decltype(&BCryptOpenAlgorithmProvider)>("bcrypt.dll", "BCryptOpenAlgorithmProvider");
     decltype(&BCryptDeriveKeyPBKDF2) derive =
         SystemLibraryFunction<decltype(&BCryptDeriveKeyPBKDF2)>("bcrypt.dll", "BCryptDeriveKeyPBKDF2");
-    decltype(&BCryptCloseAlgorithmProvider) close =
-        SystemLibraryFunction<decltype(&BCryptCloseAlgorithmProvider)>("bcrypt.dll", "BCryptCloseAlgorithmProvider");
+    decltype(&BCryptCloseAlgorithmProvider) close = SystemLibraryFunction<decltype(&BCryptCloseAlgorithmProvider)>(
+        "bcrypt.dll", "BCryptCloseAlgorithmProvider");
     decltype(&BCryptGenRandom) random =
         SystemLibraryFunction<decltype(&BCryptGenRandom)>("bcrypt.dll", "BCryptGenRandom");
 };
@@ -38,10 +38,10 @@ bool Pbkdf2Sha256(const void* password, size_t passwordLength, const uint8_t* sa
     if (!bcrypt.open || !bcrypt.derive || !bcrypt.close) return false;
     BCRYPT_ALG_HANDLE algorithm = nullptr;
     if (bcrypt.open(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG) != 0) return false;
-    NTSTATUS status = bcrypt.derive(
-        algorithm, reinterpret_cast<PUCHAR>(const_cast<void*>(password)), static_cast<ULONG>(passwordLength),
-        const_cast<PUCHAR>(salt), static_cast<ULONG>(saltLength), iterations, digest,
-        static_cast<ULONG>(digestLength), 0);
+    NTSTATUS status =
+        bcrypt.derive(algorithm, reinterpret_cast<PUCHAR>(const_cast<void*>(password)),
+                      static_cast<ULONG>(passwordLength), const_cast<PUCHAR>(salt), static_cast<ULONG>(saltLength),
+                      iterations, digest, static_cast<ULONG>(digestLength), 0);
     bcrypt.close(algorithm, 0);
     return status == 0;
 }

@@ -19,7 +19,8 @@ enum class WriteProbe { Writable, Refused, Unknown };
 WriteProbe ProbeWriteAccess(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     // A missing file says nothing; a read-only file says nothing about the medium.
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         return WriteProbe::Unknown;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -14,7 +14,7 @@ extern HMENU g_hMenu;
 extern HACCEL g_hAccel;
 extern HWND ControlHandles[ControlCount];  // by control id - 1130
 extern HWND g_hScrollBar;
-extern WNDPROC g_EditClassProc;            // the edit class's own procedure
+extern WNDPROC g_EditClassProc;  // the edit class's own procedure
 extern int ClientWidth;
 extern int GridOffsetX;
 extern RECT SavedWindowRect;
@@ -23,5 +23,5 @@ extern HFONT DialogBoldFont;
 extern HFONT FindFont;
 extern HBRUSH g_WhiteBrush;
 constexpr int ViewCurrentCommandId = 1012;  // View > Current
-extern int ViewMenuId;                     // the checked View item
+extern int ViewMenuId;                      // the checked View item
 extern bool FirstPaintPending;

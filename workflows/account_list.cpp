@@ -51,8 +51,7 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         PrepareDialog(dialog, list->title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT,
                       DialogFontBold, 0);
         HWND box = GetDlgItem(dialog, ListBoxId);
-        for (const auto& entry : list->entries)
-            SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
+        for (const auto& entry : list->entries) SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
         SendMessageA(box, LB_SETCURSEL, 0, 0);
         list->selection = 1;
         ShowFileNameOf(dialog, *list);
@@ -72,9 +71,7 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
                 EndDialog(dialog, IDOK);
             }
             return TRUE;
-        case IDOK:
-            EndDialog(dialog, IDOK);
-            return TRUE;
+        case IDOK: EndDialog(dialog, IDOK); return TRUE;
         }
         break;
     }

@@ -32,4 +32,3 @@ void ShowAccountList(AccountList& list);
 // Path of the entry at `selection` ("" when there is none); sets
 // SelectedAccountName and SelectedFileName.
 std::string GetPickedAccount(const AccountList& list);
-

@@ -74,9 +74,10 @@ void CreateAccount(ACCOUNTDATA* header) {
     SetAsideBackupsOfEarlierAccount(CurrentAccountPath);
     WriteAccountHeaderFile(CurrentAccountPath, *header);
     g_Register.accountOpen = true;
-    ShowInfo("You will now need to enter any outstanding transactions\nthat are not shown on your last "
-             "statement for this checking account.",
-             "Create New Account");
+    ShowInfo(
+        "You will now need to enter any outstanding transactions\nthat are not shown on your last "
+        "statement for this checking account.",
+        "Create New Account");
     TransNode* opening = g_Register.AppendBlank();
     MakeOpeningBalance(opening->record, *header);
     g_Register.currentView = false;

@@ -62,7 +62,7 @@ INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            int readLength = step->index == DLG_CREATE_NAME     ? WizardNameMaxLength
+            int readLength = step->index == DLG_CREATE_NAME      ? WizardNameMaxLength
                              : step->index == DLG_CREATE_BALANCE ? AmountReadLength
                                                                  : DateReadLength;
             std::memset(step->buffer, 0, WizardBufferSize);
@@ -84,4 +84,3 @@ bool RunStep(int index, char* buffer) {
     WizardStep step{index, buffer};
     return DialogBoxFromTable(g_hWndMain, index, WizardStepProc, (LPARAM)&step) == IDOK;
 }
-

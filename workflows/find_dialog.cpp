@@ -80,19 +80,14 @@ BOOL FindDialog::OnDialogCommand(int id, HWND, UINT code) {
         if (findMessage_ != 0 && owner_) SendMessageA(owner_, findMessage_, 0, 0);
         return TRUE;
     }
-    case FindCancelButtonId:
-        Close();
-        return TRUE;
+    case FindCancelButtonId: Close(); return TRUE;
     case FindWhatEditId:
         if (code == EN_CHANGE) {
-            if (GetWindowTextLengthA(GetDlgItem(m_hWnd, FindWhatEditId)) > 0)
-                EnableFindNext();
-            else
-                DisableFindNext();
+            if (GetWindowTextLengthA(GetDlgItem(m_hWnd, FindWhatEditId)) > 0) EnableFindNext();
+            else DisableFindNext();
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -36,8 +36,7 @@ static void FindNextFromCurrentCell(HWND mainWindow) {
     int index = g_Register.topIndex + g_Grid.m_Focus;
     finder.SetStart(index, g_Grid.m_Field, finder.ResumePosition(index, g_Grid.m_Field));
     if (CheckForErrors(mainWindow)) {
-        finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView,
-                    CurrentAccountPath);
+        finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView, CurrentAccountPath);
     }
 }
 

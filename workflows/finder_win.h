@@ -30,8 +30,7 @@ public:
     void SetStart(int transactionIndex, int field, int position);
 
     // One Find Next; 0 without doing anything when the list is empty, else 1.
-    int Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView,
-             const char* accountPath);
+    int Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView, const char* accountPath);
 
     int SavedSelectionStart() const { return savedStart_; }
     int SavedSelectionEnd() const { return savedEnd_; }

@@ -32,19 +32,19 @@ void PaintIntroScreen(HWND dialog) {
 
 INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            PrepareDialog(dialog, DLG_INTRO, DialogFontBold, 0);
-            SetFocus(GetDlgItem(dialog, 1034));
-            return FALSE;  // the focus is set
-        case WM_PAINT: PaintIntroScreen(dialog); return 0;
-        case WM_COMMAND: {
-            const int id = LOWORD(wParam);
-            if (id == 1032 || id == 1033 || id == 1034) {
-                EndDialog(dialog, id);
-                return TRUE;
-            }
-            break;
+    case WM_INITDIALOG:
+        PrepareDialog(dialog, DLG_INTRO, DialogFontBold, 0);
+        SetFocus(GetDlgItem(dialog, 1034));
+        return FALSE;  // the focus is set
+    case WM_PAINT: PaintIntroScreen(dialog); return 0;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == 1032 || id == 1033 || id == 1034) {
+            EndDialog(dialog, id);
+            return TRUE;
         }
+        break;
+    }
     }
     return TableDialogDefault(dialog, message, wParam);
 }

@@ -27,17 +27,19 @@ bool PickNewAccountFile() {
     };
     std::string name = FirstFreeAccountName(probe);
     if (name.empty()) {
-        ShowInfo("No more accounts can be created: every account file name in the CKdata folder "
-                 "is taken.\nDelete an account you no longer need and try again.",
-                 "Create New Account");
+        ShowInfo(
+            "No more accounts can be created: every account file name in the CKdata folder "
+            "is taken.\nDelete an account you no longer need and try again.",
+            "Create New Account");
         return false;
     }
     std::string path = DataFolderFile(name);
     if (SideFileName(path).size() > LongestFilePath || !CopyToBuffer(CurrentAccountPath, path.c_str())) {
         CopyToBuffer(CurrentAccountPath, "");
-        ShowInfo("The CKdata folder lies too deep in the drive's folders for a new account file.\n"
-                 "Move Tillory to a folder with a shorter path and try again.",
-                 "Create New Account");
+        ShowInfo(
+            "The CKdata folder lies too deep in the drive's folders for a new account file.\n"
+            "Move Tillory to a folder with a shorter path and try again.",
+            "Create New Account");
         return false;
     }
     return true;

@@ -52,10 +52,8 @@ namespace {
 // cleared first would cost a second round trip to its control.
 void CloseOpenAccount(bool keepCells) {
     CloseFindDialog();
-    if (keepCells)
-        g_Grid.ResetGridFocus();
-    else
-        g_Grid.ResetGrid();
+    if (keepCells) g_Grid.ResetGridFocus();
+    else g_Grid.ResetGrid();
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
     g_Register.ClearRegister();

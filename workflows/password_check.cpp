@@ -32,9 +32,7 @@ INT_PTR CALLBACK PasswordEntryProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 INT_PTR CALLBACK PasswordIncorrectProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        PrepareDialog(dialog, DLG_PASSWORD_INCORRECT, DialogFontBold, 0);
-        return TRUE;
+    case WM_INITDIALOG: PrepareDialog(dialog, DLG_PASSWORD_INCORRECT, DialogFontBold, 0); return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDRETRY) {
             EndDialog(dialog, IDRETRY);

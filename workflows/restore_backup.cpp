@@ -116,7 +116,8 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     BackupFigures figures =
         FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (!readable || !figures.isAccount || !figures.storable) {
-        ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.", Caption);
+        ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.",
+                 Caption);
         return false;
     }
     std::string sideBytes;
@@ -126,13 +127,15 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     if (!BackUpAccountNow(accountPath)) {
-        ShowInfo("Tillory could not back up the account as it is now, so it has not restored the older copy.\n"
-                 "The account has not been changed.",
-                 Caption);
+        ShowInfo(
+            "Tillory could not back up the account as it is now, so it has not restored the older copy.\n"
+            "The account has not been changed.",
+            Caption);
         return false;
     }
     if (!ReplaceWith(accountPath, bytes)) {
-        LogMessage("Restore: replacing %s failed: error %i", accountPath.c_str(), static_cast<int>(GetLastError()));
+        LogMessage("Restore: replacing %s failed: error %i", accountPath.c_str(),
+                   static_cast<int>(GetLastError()));
         ShowInfo("The account could not be replaced with the backup copy.\nThe account has not been changed.",
                  Caption);
         return false;
@@ -152,9 +155,10 @@ void RestoreFromBackup() {
     RestoreChoice choice;
     choice.entries = ListBackups(accountPath);
     if (choice.entries.empty()) {
-        ShowInfo("There is no backup of this account yet.\n"
-                 "Tillory makes one in CKdata\\Backup on the first save of each day.",
-                 Caption);
+        ShowInfo(
+            "There is no backup of this account yet.\n"
+            "Tillory makes one in CKdata\\Backup on the first save of each day.",
+            Caption);
         return;
     }
     if (DialogBoxFromTable(g_hWndMain, DLG_RESTORE_BACKUP, RestoreListProc, reinterpret_cast<LPARAM>(&choice)) !=

@@ -60,15 +60,11 @@ void OpenMostRecent(int accountCount) {
 
 INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        PrepareDialog(dialog, DLG_ACCOUNT_CHOICE, DialogFontBold, 0);
-        return TRUE;
+    case WM_INITDIALOG: PrepareDialog(dialog, DLG_ACCOUNT_CHOICE, DialogFontBold, 0); return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case CreateButton:
-        case OpenButton:
-            EndDialog(dialog, LOWORD(wParam));
-            return TRUE;
+        case OpenButton: EndDialog(dialog, LOWORD(wParam)); return TRUE;
         }
         break;
     }

@@ -125,11 +125,12 @@ int main() {
     double missPortable = PortableMs("zzzz", repeats);
 
     printf("Find Next over %d transactions (best of %d)\n", TransactionCount, repeats);
-    printf("  hit in the last transaction:  window %.1f ms, portable search %.1f ms, ratio %.2f%s\n",
-           hitWindow, hitPortable, hitWindow / hitPortable, hitOk ? "" : "  (hit NOT shown)");
-    printf("  found nowhere (two passes):   window %.1f ms (message box included), portable %.1f ms, "
-           "ratio %.2f%s\n",
-           missWindow, missPortable, missWindow / missPortable, missOk ? "" : "  (message NOT shown)");
+    printf("  hit in the last transaction:  window %.1f ms, portable search %.1f ms, ratio %.2f%s\n", hitWindow,
+           hitPortable, hitWindow / hitPortable, hitOk ? "" : "  (hit NOT shown)");
+    printf(
+        "  found nowhere (two passes):   window %.1f ms (message box included), portable %.1f ms, "
+        "ratio %.2f%s\n",
+        missWindow, missPortable, missWindow / missPortable, missOk ? "" : "  (message NOT shown)");
     CloseFindDialog();
     return hitOk && missOk ? 0 : 1;
 }

@@ -28,9 +28,7 @@ constexpr double FrameMs = 16.0;
 
 using Clock = std::chrono::steady_clock;
 
-void UseOwnDesktop() {
-    UsePrivateDesktop();
-}
+void UseOwnDesktop() { UsePrivateDesktop(); }
 
 // Paints whatever the event invalidated, children included.
 void Repaint() { RedrawWindow(g_hWndMain, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
@@ -145,11 +143,13 @@ int main() {
                 SetWindowTextA(ControlHandles[c], text);
             }
         auto t5 = Clock::now();
-        std::printf("parts: WM_SETTEXT of all 133 cells %.2f ms (the platform's floor for a scroll)\n", ms(t4, t5));
+        std::printf("parts: WM_SETTEXT of all 133 cells %.2f ms (the platform's floor for a scroll)\n",
+                    ms(t4, t5));
         g_Register.FillRows(g_Register.topNode);
-        std::printf("parts: Recalculate %.2f ms, SetTop %.2f ms, FillRows of unchanged rows %.2f ms, "
-                    "repaint of the whole window %.2f ms\n",
-                    ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4));
+        std::printf(
+            "parts: Recalculate %.2f ms, SetTop %.2f ms, FillRows of unchanged rows %.2f ms, "
+            "repaint of the whole window %.2f ms\n",
+            ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4));
     }
     std::vector<double> down;
     for (int i = 0; i < Rounds; ++i) down.push_back(TimeKey(VK_DOWN));
@@ -186,7 +186,8 @@ int main() {
     Report("amount typed + Tab, handled and repainted", amountFigures);
     Report("changed row left (save 12.8 MB), handled", leaveHandled);
     Report("changed row left (save 12.8 MB), repainted", leaveFigures);
-    std::printf("frame budget %.0f ms: Down %s, amount %s\n", FrameMs, downFigures.median <= FrameMs ? "within" : "OVER",
+    std::printf("frame budget %.0f ms: Down %s, amount %s\n", FrameMs,
+                downFigures.median <= FrameMs ? "within" : "OVER",
                 amountFigures.median <= FrameMs ? "within" : "OVER");
     DeleteFileA(path.c_str());
     return 0;

@@ -63,9 +63,9 @@ std::string WriteAccount(const std::string& path, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         TransRecord r;
         std::memset(&r, 0, sizeof r);
-        size_t day = i / 50;  // 20,000 days at 1M
+        size_t day = i / 50;                            // 20,000 days at 1M
         int year = 1980 + static_cast<int>(day / 336);  // the loader refuses years before 1980
-        int dayOfYear = static_cast<int>(day % 336);  // 12 months of 28 days
+        int dayOfYear = static_cast<int>(day % 336);    // 12 months of 28 days
         std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", year, dayOfYear / 28 + 1, dayOfYear % 28 + 1);
         r.year = static_cast<uint16_t>(year);
         static const int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -77,7 +77,8 @@ std::string WriteAccount(const std::string& path, size_t count) {
         std::snprintf(r.description, sizeof r.description, "Transaction %zu", i);
         if (i < count / 10) r.reconciled[0] = 'R';
         // Every three transactions net zero: the balances stay in the display range.
-        if (i % 3 == 0) r.deposit = 2.50; else r.payment = 1.25;
+        if (i % 3 == 0) r.deposit = 2.50;
+        else r.payment = 1.25;
         std::memcpy(bytes.data() + sizeof header + i * sizeof r, &r, sizeof r);
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -412,8 +413,9 @@ int main() {
     // The best of the presses says what a key costs when nothing else runs;
     // the median, what it costs on this machine as it is.
     for (double KeyFigures::*figure : {&KeyFigures::median, &KeyFigures::best}) {
-        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %10s\n", figure == &KeyFigures::median ? "median" : "best",
-                    figure == &KeyFigures::median ? 8 : 10, "", "1k", "100k", "1M", "1M/1k");
+        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %10s\n",
+                    figure == &KeyFigures::median ? "median" : "best", figure == &KeyFigures::median ? 8 : 10, "",
+                    "1k", "100k", "1M", "1M/1k");
         for (size_t k = 0; k < all[0].keys.size(); ++k) {
             std::printf("  %-28s", all[0].keys[k].name);
             for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].*figure);

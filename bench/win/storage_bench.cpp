@@ -66,8 +66,7 @@ double RawRead(const std::string& path) {
     double start = Now();
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD got = 0;
-    while (ReadFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr) && got) {
-    }
+    while (ReadFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr) && got) {}
     CloseHandle(h);
     return Now() - start;
 }
@@ -128,8 +127,8 @@ int main() {
         }
         double s = Best(save), w = Best(rawWrite), l = Best(load), r = Best(rawRead), f = Best(side);
         double m = Best(rawReplace);
-        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f %11.2f %8.2f\n", count, s, w, s / w,
-                    l, r, l / r, f, (s - f) / w, m, s / m);
+        std::printf("%-10zu %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %12.2f %9.2f %11.2f %8.2f\n", count, s, w,
+                    s / w, l, r, l / r, f, (s - f) / w, m, s / m);
         if (s > 2.0 * w) within = false;
     }
     std::printf("save within 2x of raw write+flush: %s\n", within ? "yes" : "NO");

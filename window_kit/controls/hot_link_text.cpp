@@ -16,9 +16,7 @@ struct HotLinkRecord {
 // Chosen at registration; Tillory registers with 0 (white background).
 int g_backgroundFlag = 0;
 
-HotLinkRecord* RecordOf(HWND window) {
-    return reinterpret_cast<HotLinkRecord*>(GetWindowLongPtrA(window, 0));
-}
+HotLinkRecord* RecordOf(HWND window) { return reinterpret_cast<HotLinkRecord*>(GetWindowLongPtrA(window, 0)); }
 
 void Paint(HWND window, HotLinkRecord* record) {
     PAINTSTRUCT ps;
@@ -48,41 +46,41 @@ void Paint(HWND window, HotLinkRecord* record) {
 LRESULT CALLBACK HotLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HotLinkRecord* record = RecordOf(window);
     switch (message) {
-        case WM_CREATE: {
-            auto* fresh = static_cast<HotLinkRecord*>(std::calloc(1, sizeof(HotLinkRecord)));
-            if (!fresh) return -1;
-            SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(fresh));
-            return 0;
+    case WM_CREATE: {
+        auto* fresh = static_cast<HotLinkRecord*>(std::calloc(1, sizeof(HotLinkRecord)));
+        if (!fresh) return -1;
+        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(fresh));
+        return 0;
+    }
+    case WM_SETFONT:
+        if (record) record->font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT: return record ? reinterpret_cast<LRESULT>(record->font) : 0;
+    case HotLinkSetTarget:
+        if (record) {
+            std::free(record->target);
+            record->target = nullptr;
+            if (const char* target = reinterpret_cast<const char*>(wParam)) {
+                size_t size = std::strlen(target) + 1;
+                record->target = static_cast<char*>(std::malloc(size));
+                if (record->target) std::memcpy(record->target, target, size);
+            }
         }
-        case WM_SETFONT:
-            if (record) record->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT: return record ? reinterpret_cast<LRESULT>(record->font) : 0;
-        case HotLinkSetTarget:
-            if (record) {
-                std::free(record->target);
-                record->target = nullptr;
-                if (const char* target = reinterpret_cast<const char*>(wParam)) {
-                    size_t size = std::strlen(target) + 1;
-                    record->target = static_cast<char*>(std::malloc(size));
-                    if (record->target) std::memcpy(record->target, target, size);
-                }
-            }
-            return 0;
-        case WM_LBUTTONDOWN:
-            if (record && record->target)
-                g_ShellExecuteA(window, nullptr, record->target, nullptr, nullptr, SW_SHOWNORMAL);
-            return 0;
-        case WM_PAINT: Paint(window, record); return 0;
-        case WM_DESTROY:
-            if (record) {
-                std::free(record->target);
-                std::free(record);
-                SetWindowLongPtrA(window, 0, 0);
-            }
-            return 0;
-        default: return DefWindowProcA(window, message, wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (record && record->target)
+            g_ShellExecuteA(window, nullptr, record->target, nullptr, nullptr, SW_SHOWNORMAL);
+        return 0;
+    case WM_PAINT: Paint(window, record); return 0;
+    case WM_DESTROY:
+        if (record) {
+            std::free(record->target);
+            std::free(record);
+            SetWindowLongPtrA(window, 0, 0);
+        }
+        return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 

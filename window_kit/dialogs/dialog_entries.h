@@ -27,11 +27,11 @@ struct DialogControlEntry {
     WORD width;
     WORD height;
     WORD id;
-    DWORD style;                // without WS_CHILD; the builder adds it
-    const wchar_t* className;   // null ends the list
+    DWORD style;               // without WS_CHILD; the builder adds it
+    const wchar_t* className;  // null ends the list
     const wchar_t* text;
-    BYTE extraLength;           // always 0
-    BYTE extra[10];             // never copied
+    BYTE extraLength;  // always 0
+    BYTE extra[10];    // never copied
 };
 
 // The one empty string every header and control entry points at.

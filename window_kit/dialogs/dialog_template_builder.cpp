@@ -85,7 +85,7 @@ HGLOBAL BuildDialogTemplateWithUnits(int index, int bx, int by, size_t blockSize
     out.Dword(header->style);
     out.Dword(0);  // extended style
     const size_t countOffset = out.Offset();
-    out.Word(0);   // control count, incremented per control
+    out.Word(0);  // control count, incremented per control
     out.Word(header->x);
     out.Word(header->y);
     out.Word(Horizontal(header->width, bx));

@@ -6,9 +6,9 @@
 namespace {
 HFONT ChosenFont(int fontChoice) {
     switch (fontChoice) {
-        case DialogFontRegister: return RegisterFont;
-        case DialogFontFind: return FindFont;
-        default: return DialogBoldFont;
+    case DialogFontRegister: return RegisterFont;
+    case DialogFontFind: return FindFont;
+    default: return DialogBoldFont;
     }
 }
 }  // namespace

@@ -7,8 +7,7 @@ INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam) {
         EndDialog(dialog, IDCANCEL);
         return TRUE;
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
     }
     return FALSE;
 }

@@ -58,17 +58,15 @@ std::string DialogBaseClass::GetItemText(int id) {
 
 INT_PTR DialogBaseClass::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG: return OnInitDialog(reinterpret_cast<HWND>(wParam), lParam);
-        case WM_COMMAND:
-            return OnDialogCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-        case WM_NOTIFY: return OnDialogNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
-        case WM_DRAWITEM:
-            return OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-        case WM_CTLCOLOREDIT:
-            return reinterpret_cast<INT_PTR>(
-                OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
-        case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
-        default: return OnDialogMessage(message, wParam, lParam);
+    case WM_INITDIALOG: return OnInitDialog(reinterpret_cast<HWND>(wParam), lParam);
+    case WM_COMMAND: return OnDialogCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    case WM_NOTIFY: return OnDialogNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
+    case WM_DRAWITEM: return OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLOREDIT:
+        return reinterpret_cast<INT_PTR>(
+            OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
+    default: return OnDialogMessage(message, wParam, lParam);
     }
 }
 

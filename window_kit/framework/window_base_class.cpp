@@ -22,26 +22,24 @@ void WindowBaseClass::Attach(HWND window) {
 
 LRESULT WindowBaseClass::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_DESTROY: OnDestroy(); break;
-        case WM_SETFOCUS: OnSetFocus(); break;
-        case WM_KILLFOCUS: OnKillFocus(); break;
-        case WM_PAINT: OnPaint(wParam); break;
-        case WM_SYSCOLORCHANGE: OnSysColorChange(); break;
-        case WM_SETTINGCHANGE: onSettingChange(reinterpret_cast<const char*>(lParam)); break;
-        case WM_NOTIFY:
-            // Answered here; the base OnNotify does the passing on itself.
-            return OnNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
-        case WM_COMMAND:
-            OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-            break;
-        case WM_KEYDOWN: wParam = OnKeyDown(wParam & 0xFF, lParam); break;
-        case WM_CHAR: wParam = OnChar(wParam & 0xFF, lParam); break;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            OnLButtonDown(message == WM_LBUTTONDBLCLK, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
-                          static_cast<UINT>(wParam));
-            break;
-        default: break;
+    case WM_DESTROY: OnDestroy(); break;
+    case WM_SETFOCUS: OnSetFocus(); break;
+    case WM_KILLFOCUS: OnKillFocus(); break;
+    case WM_PAINT: OnPaint(wParam); break;
+    case WM_SYSCOLORCHANGE: OnSysColorChange(); break;
+    case WM_SETTINGCHANGE: onSettingChange(reinterpret_cast<const char*>(lParam)); break;
+    case WM_NOTIFY:
+        // Answered here; the base OnNotify does the passing on itself.
+        return OnNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
+    case WM_COMMAND: OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); break;
+    case WM_KEYDOWN: wParam = OnKeyDown(wParam & 0xFF, lParam); break;
+    case WM_CHAR: wParam = OnChar(wParam & 0xFF, lParam); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDown(message == WM_LBUTTONDBLCLK, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                      static_cast<UINT>(wParam));
+        break;
+    default: break;
     }
     return g_InstanceSubclasser.CallOldProc(m_hWnd, message, wParam, lParam);
 }

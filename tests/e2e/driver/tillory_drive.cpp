@@ -78,9 +78,7 @@ HWND ExistingItem(HWND dialog, int id) {
 // (or a hung window) although nothing is wrong: such a call is tried again,
 // each time with a line on stderr, so a slow run is seen in the log.
 constexpr int Attempts = 4;
-bool IsTransportError(DWORD error) {
-    return error == ERROR_TIMEOUT || error == ERROR_NOT_ENOUGH_QUOTA;
-}
+bool IsTransportError(DWORD error) { return error == ERROR_TIMEOUT || error == ERROR_NOT_ENOUGH_QUOTA; }
 void NoteRetry(const std::string& what, DWORD error, const char* next) {
     std::fprintf(stderr, "tillory_drive: %s: %s; %s\n", what.c_str(), ErrorText(error).c_str(), next);
 }
@@ -217,21 +215,21 @@ bool TitleMatches(const std::string& pattern, const std::string& title) {
 
 std::vector<HWND> TopWindows(const std::string& className, const std::string& title) {
     Search search{className, title, {}};
-    EnumWindows([](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (!IsWindowVisible(window)) return TRUE;
-        if (s->className != "-" && ClassOf(window) != s->className) return TRUE;
-        std::string title;
-        if (!PolledTextOf(window, &title) || !TitleMatches(s->title, title)) return TRUE;  // gone or another
-        s->found.push_back(window);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            if (!IsWindowVisible(window)) return TRUE;
+            if (s->className != "-" && ClassOf(window) != s->className) return TRUE;
+            std::string title;
+            if (!PolledTextOf(window, &title) || !TitleMatches(s->title, title)) return TRUE;  // gone or another
+            s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-bool IsMessageBox(HWND window) {
-    return ClassOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
-}
+bool IsMessageBox(HWND window) { return ClassOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr; }
 
 void ListMenu(HMENU menu, const std::string& path) {
     int count = GetMenuItemCount(menu);
@@ -260,10 +258,9 @@ void ListControls(HWND parent) {
         RECT r;
         if (!GetWindowRect(child, &r)) CallFailedWith("GetWindowRect of a child", GetLastError());
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-        std::printf("%d\t%s\t0x%08lx\t%ld %ld %ld %ld\t%s\t%lu\n", GetDlgCtrlID(child),
-                    ClassOf(child).c_str(), static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
-                    r.left, r.top, r.right - r.left, r.bottom - r.top, OneLine(TextOf(child)).c_str(),
-                    Handle(child));
+        std::printf("%d\t%s\t0x%08lx\t%ld %ld %ld %ld\t%s\t%lu\n", GetDlgCtrlID(child), ClassOf(child).c_str(),
+                    static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)), r.left, r.top, r.right - r.left,
+                    r.bottom - r.top, OneLine(TextOf(child)).c_str(), Handle(child));
     }
 }
 
@@ -276,8 +273,8 @@ std::vector<std::string> ListViewRows(HWND list, int columns) {
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
     if (!process) CallFailedWith("OpenProcess of the list view's program", GetLastError());
     const SIZE_T textSize = 1024;
-    char* remote = static_cast<char*>(VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + textSize,
-                                                     MEM_COMMIT, PAGE_READWRITE));
+    char* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + textSize, MEM_COMMIT, PAGE_READWRITE));
     if (!remote) CallFailedWith("VirtualAllocEx in the list view's program", GetLastError());
     DWORD_PTR count = 0, state = 0, length = 0;
     Send(list, LVM_GETITEMCOUNT, 0, 0, &count);
@@ -393,7 +390,8 @@ int main(int argc, char** argv) {
             if (sent == Sent::Gone) CallFailedWith(std::string("window ") + argv[2], ERROR_INVALID_WINDOW_HANDLE);
             return false;
         });
-        if (!ok) return WaitTimedOut("text '" + std::string(argv[3]) + "' (last '" + OneLine(last) + "')", timeout);
+        if (!ok)
+            return WaitTimedOut("text '" + std::string(argv[3]) + "' (last '" + OneLine(last) + "')", timeout);
         return 0;
     }
     if (command == "text" && need(1)) {
@@ -421,7 +419,8 @@ int main(int argc, char** argv) {
         HWND item = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
         DWORD_PTR count = 0;
         Send(item, LB_GETCOUNT, 0, 0, &count);
-        if (static_cast<LRESULT>(count) == LB_ERR) Refuse("control " + std::string(argv[3]) + " is not a list box");
+        if (static_cast<LRESULT>(count) == LB_ERR)
+            Refuse("control " + std::string(argv[3]) + " is not a list box");
         for (DWORD_PTR i = 0; i < count; ++i) {
             // Wine passes only the first character of an ANSI LB_GETTEXT between
             // processes; the wide form arrives whole.
@@ -524,9 +523,9 @@ int main(int argc, char** argv) {
     }
     if (command == "state" && need(1)) {
         HWND window = ExistingWindow(argv[2]);
-        std::printf("visible=%d iconic=%d zoomed=%d enabled=%d foreground=%d\n",
-                    IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0, IsZoomed(window) ? 1 : 0,
-                    IsWindowEnabled(window) ? 1 : 0, GetForegroundWindow() == window ? 1 : 0);
+        std::printf("visible=%d iconic=%d zoomed=%d enabled=%d foreground=%d\n", IsWindowVisible(window) ? 1 : 0,
+                    IsIconic(window) ? 1 : 0, IsZoomed(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+                    GetForegroundWindow() == window ? 1 : 0);
         return 0;
     }
     if (command == "show" && need(2)) {

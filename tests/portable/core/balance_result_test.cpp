@@ -16,8 +16,7 @@ TEST(BalanceResult, TextsForEachKindOfDifference) {
         {0.0, 1234567.5, "Your account did not balance.\nThe difference is $  -1,234,567.50."},
         {9999999.99, 0.0, "Your account did not balance.\nThe difference is $  9,999,999.99."},
         {-9999999.99, 0.0, "Your account did not balance.\nThe difference is $  -9,999,999.99."},
-        {9999999.99, -1.0,
-         "Your account did not balance. The difference is too large to display correctly."},
+        {9999999.99, -1.0, "Your account did not balance. The difference is too large to display correctly."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BalanceResultText(c.statement, c.reconciled), c.text) << c.statement << " " << c.reconciled;

@@ -107,7 +107,8 @@ TEST(DescriptionIndexLazy, SameAnswersAsABuildAtOnceOverRandomEdits) {
                 TransRecord before = node->record;
                 if (rng() % 2) SetText(node->record, RandomText(rng));
                 else node->record.payment = rng() % 50;
-                if (before.description[0] && DescriptionKey(before.description) != DescriptionKey(node->record.description)) {
+                if (before.description[0] &&
+                    DescriptionKey(before.description) != DescriptionKey(node->record.description)) {
                     rebuild();
                 } else {
                     eager.Note(node->record);

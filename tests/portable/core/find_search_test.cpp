@@ -19,8 +19,7 @@ protected:
     // Find Next as the main window runs it: resume behind the last hit.
     FindSearch::Outcome Next() {
         auto outcome = search.FindNext(reg.head, reg.currentView, account);
-        if (outcome.hit.found)
-            search.SetStart(outcome.hit.transaction, outcome.hit.field, outcome.hit.matchEnd);
+        if (outcome.hit.found) search.SetStart(outcome.hit.transaction, outcome.hit.field, outcome.hit.matchEnd);
         return outcome;
     }
     Hit NextHit() {
@@ -93,7 +92,10 @@ TEST_F(FindSearchTest, WholeWordTestOnTheUnchangedText) {
     EXPECT_FALSE(IsWholeWordMatch("xBank", 1, "Bank"));
     EXPECT_TRUE(IsWholeWordMatch("x-12", 1, "-12"));
     EXPECT_TRUE(IsWholeWordMatch("Bank", 0, "Bank"));
-    EXPECT_TRUE(IsWholeWordMatch("\xe9" "Bank", 1, "Bank"));  // not a C-locale letter
+    EXPECT_TRUE(
+        IsWholeWordMatch("\xe9"
+                         "Bank",
+                         1, "Bank"));  // not a C-locale letter
 }
 
 TEST_F(FindSearchTest, AmountsAreMatchedInTheirFormattedText) {
@@ -103,7 +105,7 @@ TEST_F(FindSearchTest, AmountsAreMatchedInTheirFormattedText) {
     EXPECT_EQ(search.matchStart, 0);
     EXPECT_FALSE(FoundFromTop("1000"));
     EXPECT_TRUE(FoundFromTop("0.00"));  // the empty-looking deposit
-    EXPECT_EQ(search.field, 4);          // "1,000.00" holds it first
+    EXPECT_EQ(search.field, 4);         // "1,000.00" holds it first
     reg.ClearRegister();
     Append(reg, "01/01/08", "", "salary", 0, 2500.5);
     EXPECT_TRUE(FoundFromTop("0.00"));

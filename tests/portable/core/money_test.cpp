@@ -56,18 +56,12 @@ struct DialogCase {
 
 TEST(DialogAmount, SignedChecksAndBothRanges) {
     const DialogCase cases[] = {
-        {"", false, false, false},
-        {"-9999999.99", false, false, false},
-        {"-9999999.991", false, true, true},
-        {"-10000000", false, true, true},
-        {"1000000", false, true, false},
-        {"9999999.99", false, true, false},
-        {"10000000", false, true, true},
-        {"999,999.99", false, false, false},
-        {"1 000", true, false, false},
-        {"5-", true, false, false},
-        {"--5", true, false, false},
-        {"$5", true, false, false},
+        {"", false, false, false},           {"-9999999.99", false, false, false},
+        {"-9999999.991", false, true, true}, {"-10000000", false, true, true},
+        {"1000000", false, true, false},     {"9999999.99", false, true, false},
+        {"10000000", false, true, true},     {"999,999.99", false, false, false},
+        {"1 000", true, false, false},       {"5-", true, false, false},
+        {"--5", true, false, false},         {"$5", true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,9 +89,10 @@ TEST(AmountFromText, ReadsLikeAtof) {
         const char* text;
         double value;
     } cases[] = {
-        {"  12.5x", 12.5}, {"\t-3.25", -3.25}, {"+7", 7.0},  {".5", 0.5},
-        {"5.", 5.0},       {"abc", 0.0},       {"-", 0.0},    {"1e5", 1.0},
-        {"0.1", 0.1},      {"2.675", 2.675},   {"", 0.0},     {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"  12.5x", 12.5}, {"\t-3.25", -3.25}, {"+7", 7.0},
+        {".5", 0.5},       {"5.", 5.0},        {"abc", 0.0},
+        {"-", 0.0},        {"1e5", 1.0},       {"0.1", 0.1},
+        {"2.675", 2.675},  {"", 0.0},          {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,8 +106,14 @@ TEST(IntFromText, ReadsLikeAtoi) {
         const char* text;
         int value;
     } cases[] = {
-        {"1043", 1043}, {"ATM", 0}, {"", 0}, {" 12x", 12}, {"-7", -7}, {"+8", 8},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"1043", 1043},
+        {"ATM", 0},
+        {"", 0},
+        {" 12x", 12},
+        {"-7", -7},
+        {"+8", 8},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,10 +126,10 @@ TEST(FormatAmount, MatchesPrintfTwoDecimals) {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, "0.00"},         {0.005, "0.01"},      {1.005, "1.00"},   {2.675, "2.67"},
-        {-0.004, "0.00"},      {1234.5, "1234.50"},  {-12.345, "-12.35"},
-        {999999.99, "999999.99"}, {9999999.99, "9999999.99"}, {0.125, "0.12"}, {0.375, "0.38"},
-        {1e20, "100000000000000000000.00"},
+        {0.0, "0.00"},       {0.005, "0.01"},          {1.005, "1.00"},
+        {2.675, "2.67"},     {-0.004, "0.00"},         {1234.5, "1234.50"},
+        {-12.345, "-12.35"}, {999999.99, "999999.99"}, {9999999.99, "9999999.99"},
+        {0.125, "0.12"},     {0.375, "0.38"},          {1e20, "100000000000000000000.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -141,10 +142,16 @@ TEST(InsertSeparators, AtMostTwoInPlace) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"1234.56", "1,234.56"},       {"-1234.56", "-1,234.56"},  {"-123.45", "-123.45"},
-        {"123.45", "123.45"},          {"7654321.00", "7,654,321.00"}, {"123456.78", "123,456.78"},
-        {"-7654321.00", "-7,654,321.00"}, {"0.00", "0.00"},
-        {"*******.**", "*,***,***.**"}, {"-*******.**", "-*,***,***.**"},
+        {"1234.56", "1,234.56"},
+        {"-1234.56", "-1,234.56"},
+        {"-123.45", "-123.45"},
+        {"123.45", "123.45"},
+        {"7654321.00", "7,654,321.00"},
+        {"123456.78", "123,456.78"},
+        {"-7654321.00", "-7,654,321.00"},
+        {"0.00", "0.00"},
+        {"*******.**", "*,***,***.**"},
+        {"-*******.**", "-*,***,***.**"},
         {"12345678901.00", "12345,678,901.00"},
     };
     for (const auto& c : cases) {
@@ -189,21 +196,41 @@ std::string ToCharsReference(double value) {
 // The quick path of FormatAmount must give the exact library result everywhere.
 TEST(FormatAmount, SameAsExactLibraryFormatting) {
     std::mt19937_64 random(1234567);
-    std::vector<double> values = {0.0, -0.0, 0.125, 0.375, -0.125, 2.5e-3, 0.005, -0.005, 0.015, 1e-320,
-                                  -1e-320, 4.9e-324, 9999999999999.99, -9999999999999.99, 1e13, -1e13,
-                                  9007199254740993.0, 0.1, 0.7, 1.0 / 3, 123456789.125, 2.675, 1.005};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.125,
+                                  0.375,
+                                  -0.125,
+                                  2.5e-3,
+                                  0.005,
+                                  -0.005,
+                                  0.015,
+                                  1e-320,
+                                  -1e-320,
+                                  4.9e-324,
+                                  9999999999999.99,
+                                  -9999999999999.99,
+                                  1e13,
+                                  -1e13,
+                                  9007199254740993.0,
+                                  0.1,
+                                  0.7,
+                                  1.0 / 3,
+                                  123456789.125,
+                                  2.675,
+                                  1.005};
     for (int i = 0; i < 200000; ++i) {
         switch (i % 4) {
-            case 0: values.push_back(static_cast<double>(random() % 100000000000) / 100.0); break;
-            case 1: values.push_back(-static_cast<double>(random() % 100000) / 1000.0); break;
-            case 2: {
-                uint64_t bits = random();
-                double v;
-                std::memcpy(&v, &bits, sizeof v);
-                if (std::isfinite(v)) values.push_back(v);
-                break;
-            }
-            default: values.push_back(static_cast<double>(random() % 1000000) / 8.0 * (random() % 2 ? 1 : -1)); break;
+        case 0: values.push_back(static_cast<double>(random() % 100000000000) / 100.0); break;
+        case 1: values.push_back(-static_cast<double>(random() % 100000) / 1000.0); break;
+        case 2: {
+            uint64_t bits = random();
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v)) values.push_back(v);
+            break;
+        }
+        default: values.push_back(static_cast<double>(random() % 1000000) / 8.0 * (random() % 2 ? 1 : -1)); break;
         }
     }
     for (double v : values) {
@@ -224,11 +251,11 @@ TEST(Money, TypedAmountsAreRoundedToCentsFromTheirDigits) {
         const char* text;
         double value;
     };
-    const Case cases[] = {{"0.004", 0.0},          {"0.005", 0.01},       {"1.005", 1.01},
-                          {"2.675", 2.68},         {"1234.564", 1234.56}, {"999999.994", 999999.99},
-                          {"12", 12.0},            {"12.3", 12.3},        {".5", 0.5},
-                          {"", 0.0},               {"-0.005", -0.01},     {"-1.004", -1.0},
-                          {"0.0049999", 0.0},      {"45.10", 45.10},      {"7.", 7.0}};
+    const Case cases[] = {{"0.004", 0.0},     {"0.005", 0.01},       {"1.005", 1.01},
+                          {"2.675", 2.68},    {"1234.564", 1234.56}, {"999999.994", 999999.99},
+                          {"12", 12.0},       {"12.3", 12.3},        {".5", 0.5},
+                          {"", 0.0},          {"-0.005", -0.01},     {"-1.004", -1.0},
+                          {"0.0049999", 0.0}, {"45.10", 45.10},      {"7.", 7.0}};
     for (const Case& c : cases) EXPECT_EQ(AmountInCentsFromText(c.text), c.value) << c.text;
 }
 

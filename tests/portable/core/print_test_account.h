@@ -8,9 +8,15 @@
 #include "core/register.h"
 
 inline std::vector<TransNode> PrintTestAccount() {
-    const struct { const char* key; const char* text; double payment, deposit; } items[] = {
-        {"20260101", "OPENING BALANCE", 0, 100}, {"20260105", "Groceries", 20, 0},
-        {"20260120", "Pay", 0, 1000},            {"20260201", "Rent", 500, 0},
+    const struct {
+        const char* key;
+        const char* text;
+        double payment, deposit;
+    } items[] = {
+        {"20260101", "OPENING BALANCE", 0, 100},
+        {"20260105", "Groceries", 20, 0},
+        {"20260120", "Pay", 0, 1000},
+        {"20260201", "Rent", 500, 0},
         {"", "", 0, 0},  // an unfinished blank row
     };
     std::vector<TransNode> nodes(std::size(items));

@@ -147,18 +147,16 @@ TEST_F(RegisterTest, StatusAtTheDisplayLimit) {
         {true, 0, 9999999.99, BalanceOk},
         {true, 0, 10000000.0, BalanceEndingTooLarge},
         {true, 10000000.0, -1.0, BalanceOpeningTooLarge},
-        {true, 10000000.0, 0, BalanceEndingTooLarge},  // both: 2 wins
-        {false, 10000000.0, 0, BalanceEndingTooLarge},   // the running balance is out too
+        {true, 10000000.0, 0, BalanceEndingTooLarge},   // both: 2 wins
+        {false, 10000000.0, 0, BalanceEndingTooLarge},  // the running balance is out too
         {false, 9999999.99, 0, BalanceOk},
     };
     for (const auto& c : cases) {
         Register r;
         r.currentView = c.currentView;
         Append(r, "01/01/08", "", "rec", 0, c.reconciledDeposit, true);
-        if (c.outstandingChange < 0)
-            Append(r, "01/02/08", "", "out", -c.outstandingChange, 0);
-        else
-            Append(r, "01/02/08", "", "out", 0, c.outstandingChange);
+        if (c.outstandingChange < 0) Append(r, "01/02/08", "", "out", -c.outstandingChange, 0);
+        else Append(r, "01/02/08", "", "out", 0, c.outstandingChange);
         EXPECT_EQ(r.Recalculate(), c.status) << c.reconciledDeposit << " " << c.outstandingChange;
     }
     // An opening total out of range that comes back in range still reports it.
@@ -187,15 +185,12 @@ TEST_F(RegisterTest, RunningBalancesSnapToZero) {
 }
 
 TEST_F(RegisterTest, ScrollToEndLeavesTheLastRowFree) {
-    const struct {
-        int transactions, topIndex;
-    } cases[] = {{0, 0}, {1, 0}, {17, 0}, {18, 0}, {19, 1}, {40, 22}};
+    const struct { int transactions, topIndex; } cases[] = {{0, 0}, {1, 0}, {17, 0}, {18, 0}, {19, 1}, {40, 22}};
     for (const auto& c : cases) {
         Register r;
         FakeRowView v;
         r.SetRowView(&v);
-        for (int i = 1; i <= c.transactions; ++i)
-            Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
+        for (int i = 1; i <= c.transactions; ++i) Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
         r.Recalculate();
         r.ScrollToEnd();
         EXPECT_EQ(r.topIndex, c.topIndex) << c.transactions;
@@ -224,7 +219,7 @@ TEST_F(RegisterTest, SetTopCountsOnlyVisibleInCurrentView) {
         int index;
         const char* top;
     } cases[] = {
-        {true, 0, "o1"}, {true, 1, "o2"}, {true, 2, "r4"},  // past the end: stops at the tail
+        {true, 0, "o1"},  {true, 1, "o2"},  {true, 2, "r4"},  // past the end: stops at the tail
         {false, 0, "r1"}, {false, 2, "r2"}, {false, 5, "r4"}, {false, 9, "r4"},
     };
     for (const auto& c : cases) {
@@ -329,7 +324,9 @@ TEST_F(RegisterTest, RepositionMovesTheEditedRecordBothWays) {
         // a blank does not draw a record above a date it sorts after
         {{{"01/01/08", "a"}, {"", "blank"}, {"01/02/08", "x"}}, 2, {"a", "blank", "x"}},
         // toward the tail it passes over blanks
-        {{{"01/09/08", "x"}, {"", "blank1"}, {"01/03/08", "c"}, {"", "blank2"}}, 0, {"blank1", "c", "blank2", "x"}},
+        {{{"01/09/08", "x"}, {"", "blank1"}, {"01/03/08", "c"}, {"", "blank2"}},
+         0,
+         {"blank1", "c", "blank2", "x"}},
         // an undated record stays where it is
         {{{"01/05/08", "a"}, {"", "x"}, {"01/01/08", "b"}}, 1, {"a", "x", "b"}},
         // already in place

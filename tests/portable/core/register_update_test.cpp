@@ -38,8 +38,8 @@ void ExpectSameAsFullPass(Register& reg, BalanceStatus status) {
     TransNode* expected = ref.reg.head;
     for (TransNode* n = reg.head; n; n = n->next, expected = expected->next, ++i) {
         ASSERT_NE(expected, nullptr);
-        ASSERT_TRUE(SameBits(n->balance, expected->balance)) << "node " << i << ": " << n->balance << " vs "
-                                                              << expected->balance;
+        ASSERT_TRUE(SameBits(n->balance, expected->balance))
+            << "node " << i << ": " << n->balance << " vs " << expected->balance;
     }
     EXPECT_EQ(expected, nullptr);
 }
@@ -138,19 +138,15 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
                 break;
             }
             case 4:  // a new last row, and sometimes it goes again
-                if (random() % 3)
-                    reg.AppendNewRow();
-                else
-                    reg.AppendBlank()->record = before;  // written in place at once
+                if (random() % 3) reg.AppendNewRow();
+                else reg.AppendBlank()->record = before;  // written in place at once
                 if (random() % 2) ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 if (random() % 2 && reg.tail != reg.head) reg.Unlink(reg.tail);
                 ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 break;
             case 5:  // a row deleted or inserted
-                if (random() % 2 && reg.head != reg.tail)
-                    reg.Unlink(node);
-                else
-                    reg.InsertBlankBefore(node);
+                if (random() % 2 && reg.head != reg.tail) reg.Unlink(node);
+                else reg.InsertBlankBefore(node);
                 ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 break;
             case 6:  // the other view

@@ -48,8 +48,8 @@ TEST(AccountImage, VerdictAndRecordCount) {
     std::memcpy(&negative[112], &minusFive, 8);
     const Case cases[] = {
         {"header only: one blank row", header, AccountImageVerdict::Loaded, 1},
-        {"three records and 50 trailing bytes", header + RecordBytes('a') + RecordBytes('b') + RecordBytes('c') +
-                                                     std::string(50, 'z'),
+        {"three records and 50 trailing bytes",
+         header + RecordBytes('a') + RecordBytes('b') + RecordBytes('c') + std::string(50, 'z'),
          AccountImageVerdict::Loaded, 3},
         {"one record", header + RecordBytes('a'), AccountImageVerdict::Loaded, 1},
         {"side-file marker", HeaderBytes(0x08, "x") + RecordBytes('a'), AccountImageVerdict::NotAccount, 0},
@@ -93,9 +93,9 @@ TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
         double held;
     };
     const Case cases[] = {
-        {0.005, 0.01},          // just above half a cent
-        {0.004, 0.0},           // shown as no amount at all
-        {2.675, 2.67},          // just below 2.675 in binary
+        {0.005, 0.01},  // just above half a cent
+        {0.004, 0.0},   // shown as no amount at all
+        {2.675, 2.67},  // just below 2.675 in binary
         {100.0049, 100.0},
         {9999999.986, 9999999.99},
         {12.34 * 12, 12.34 * 12},  // a hair off 148.08: the bytes stay
@@ -120,11 +120,20 @@ TEST(AccountImage, StorableDates) {
         bool storable;
     };
     const Case cases[] = {
-        {"20240105", 2024, 5, true},   {"19800101", 1980, 1, true},    {"99991231", 9999, 365, true},
-        {"20240229", 2024, 60, true},  {"20000229", 2000, 60, true},   {"21000229", 2100, 60, false},
-        {"19791231", 1979, 365, false}, {"20241301", 2024, 1, false},  {"20240230", 2024, 61, false},
-        {"2024010x", 2024, 1, false},  {"99999999", 9999, 1, false},
-        {"2024010", 2024, 1, false},   {"", 0, 0, true},               {"", 2024, 5, false},
+        {"20240105", 2024, 5, true},
+        {"19800101", 1980, 1, true},
+        {"99991231", 9999, 365, true},
+        {"20240229", 2024, 60, true},
+        {"20000229", 2000, 60, true},
+        {"21000229", 2100, 60, false},
+        {"19791231", 1979, 365, false},
+        {"20241301", 2024, 1, false},
+        {"20240230", 2024, 61, false},
+        {"2024010x", 2024, 1, false},
+        {"99999999", 9999, 1, false},
+        {"2024010", 2024, 1, false},
+        {"", 0, 0, true},
+        {"", 2024, 5, false},
     };
     for (const Case& c : cases) {
         TransRecord record{};
@@ -176,9 +185,9 @@ TEST(AccountImage, StorableAmounts) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {{0.0, 0.0, true},      {999999.99, 0.0, true}, {9999999.99, 0.0, true},
-                          {0.0, 1234.5, true},   {nan, 0.0, false},      {0.0, inf, false},
-                          {-5.0, 0.0, false},    {0.0, -0.01, false},    {10000000.0, 0.0, false}};
+    const Case cases[] = {{0.0, 0.0, true},    {999999.99, 0.0, true}, {9999999.99, 0.0, true},
+                          {0.0, 1234.5, true}, {nan, 0.0, false},      {0.0, inf, false},
+                          {-5.0, 0.0, false},  {0.0, -0.01, false},    {10000000.0, 0.0, false}};
     for (const Case& c : cases) {
         TransRecord record{};
         record.payment = c.payment;

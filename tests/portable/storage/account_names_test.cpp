@@ -12,8 +12,8 @@ TEST(AccountNames, SideFileNamesAreRecognised) {
         bool account;
         bool side;
     } cases[] = {
-        {"CHECK1.CKB", true, false}, {"check1.ckb", true, false}, {"CHECK1I.CKB", true, true},
-        {"SAMPLEI.CKB", true, true}, {"sidei.ckb", true, true},   {".CKB", false, false},
+        {"CHECK1.CKB", true, false},  {"check1.ckb", true, false},   {"CHECK1I.CKB", true, true},
+        {"SAMPLEI.CKB", true, true},  {"sidei.ckb", true, true},     {".CKB", false, false},
         {"CHECK1.TXT", false, false}, {"CHECK1.CKBX", false, false}, {"I.CKB", true, true},
     };
     for (const auto& c : cases) {
@@ -25,9 +25,8 @@ TEST(AccountNames, SideFileNamesAreRecognised) {
 }
 
 TEST(AccountNames, FurtherAccountsLeaveOutKnownNamesAndSideFilesInAStableOrder) {
-    std::vector<std::string> folder = {"CHECK10.CKB", "check1.ckb", "CHECK2I.CKB", "CHECK2.CKB",
-                                       "SAMPLE.CKB",  "notes.txt",  "Alpha.CKB",   "CHECK3.ckb",
-                                       "CHECK1I.CKB", "SAMPLEI.CKB"};
+    std::vector<std::string> folder = {"CHECK10.CKB", "check1.ckb", "CHECK2I.CKB", "CHECK2.CKB",  "SAMPLE.CKB",
+                                       "notes.txt",   "Alpha.CKB",  "CHECK3.ckb",  "CHECK1I.CKB", "SAMPLEI.CKB"};
     std::vector<std::string> expected = {"Alpha.CKB", "CHECK2.CKB", "CHECK3.ckb", "CHECK10.CKB"};
     EXPECT_EQ(FurtherAccountNames(folder, {"CHECK1.CKB", "SAMPLE.CKB"}), expected);
     std::reverse(folder.begin(), folder.end());

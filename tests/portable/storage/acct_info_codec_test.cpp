@@ -39,8 +39,8 @@ TEST(SideFileImage, EmptyStringsGiveTheFortyFourByteFile) {
 }
 
 TEST(SideFileImage, TextsAreStoredScrambledAndReadBackPlain) {
-    std::string strings[AcctInfoStringCount] = {"First Bank", "1 Main St\r\nTown", "555-0100", "12345678",
-                                                "Checking", "0.5", "Notes of twenty byte"};
+    std::string strings[AcctInfoStringCount] = {
+        "First Bank", "1 Main St\r\nTown", "555-0100", "12345678", "Checking", "0.5", "Notes of twenty byte"};
     ASSERT_EQ(strings[6].size(), 20u);
     MemorySerializer out;
     SerializeAcctInfo(out, strings);
@@ -98,10 +98,8 @@ TEST(SideFileRecovery, WhatIsReadBeforeAFailureStays) {
         for (std::string& s : strings) s = "old";
         EXPECT_EQ(DecodeAcctInfoImage(c.image.data(), c.image.size(), strings), c.ok) << c.name;
         for (int i = 0; i < AcctInfoStringCount; ++i) {
-            if (i < c.firstEmpty)
-                EXPECT_EQ(strings[i], "s" + std::to_string(i)) << c.name << " " << i;
-            else
-                EXPECT_EQ(strings[i], "") << c.name << " " << i;
+            if (i < c.firstEmpty) EXPECT_EQ(strings[i], "s" + std::to_string(i)) << c.name << " " << i;
+            else EXPECT_EQ(strings[i], "") << c.name << " " << i;
         }
     }
 }

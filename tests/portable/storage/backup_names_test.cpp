@@ -17,12 +17,13 @@ TEST(BackupNames, NameFromAccountAndDay) {
     const Case cases[] = {
         {"CHECK1.CKB", "20261221", "CHECK1-2026-12-21.CKB"},
         {"check7.ckb", "20270101", "check7-2027-01-01.CKB"},
-        {"SAMPLE.CKB", "2026122", ""},   // not eight digits
+        {"SAMPLE.CKB", "2026122", ""},  // not eight digits
         {"SAMPLE.CKB", "2026x221", ""},
         {"SAMPLE.TXT", "20261221", ""},  // not an account file name
         {".CKB", "20261221", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(BackupFileName(c.account, c.day), c.expected) << c.account << " " << c.day;
+    for (const auto& c : cases)
+        EXPECT_EQ(BackupFileName(c.account, c.day), c.expected) << c.account << " " << c.day;
 }
 
 TEST(BackupNames, DayKeyOnlyForBackupsOfThatAccount) {
@@ -31,14 +32,11 @@ TEST(BackupNames, DayKeyOnlyForBackupsOfThatAccount) {
         const char* expected;
     };
     const Case cases[] = {
-        {"CHECK1-2026-12-21.CKB", "20261221"},
-        {"check1-2026-12-21.ckb", "20261221"},
-        {"CHECK1-2026-12-21I.CKB", ""},   // the backup's side file
-        {"CHECK10-2026-12-21.CKB", ""},   // another account
-        {"CHECK1-2026-12-2.CKB", ""},
-        {"CHECK1-2026/12/21.CKB", ""},
-        {"CHECK1-20261-2-21.CKB", ""},
-        {"CHECK1.CKB", ""},
+        {"CHECK1-2026-12-21.CKB", "20261221"}, {"check1-2026-12-21.ckb", "20261221"},
+        {"CHECK1-2026-12-21I.CKB", ""},  // the backup's side file
+        {"CHECK10-2026-12-21.CKB", ""},  // another account
+        {"CHECK1-2026-12-2.CKB", ""},          {"CHECK1-2026/12/21.CKB", ""},
+        {"CHECK1-20261-2-21.CKB", ""},         {"CHECK1.CKB", ""},
         {"CHECK1-2026-12-21.TXT", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BackupDayKey("CHECK1.CKB", c.candidate), c.expected) << c.candidate;
@@ -80,15 +78,17 @@ std::string Image(const std::vector<std::pair<const char*, double>>& records) {
 
 TEST(BackupNames, FiguresOfAnImage) {
     std::string image = Image({{"20261201", 100.0}, {"20261202", -30.25}, {"", 0.0}});
-    BackupFigures figures = FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size());
+    BackupFigures figures =
+        FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size());
     EXPECT_TRUE(figures.isAccount);
     EXPECT_EQ(figures.transactions, 2u);  // the blank row is not counted
     EXPECT_DOUBLE_EQ(figures.endingBalance, 69.75);
 
     std::string notAccount = image;
     notAccount[0] = 0x08;
-    EXPECT_FALSE(FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(notAccount.data()), notAccount.size())
-                     .isAccount);
+    EXPECT_FALSE(
+        FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(notAccount.data()), notAccount.size())
+            .isAccount);
     EXPECT_FALSE(FiguresOfAccountImage(nullptr, 0).isAccount);
 }
 

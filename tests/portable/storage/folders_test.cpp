@@ -8,7 +8,10 @@
 #include "storage/folders.h"
 
 TEST(Folders, FirstArgumentIsQuotedOrUpToTheFirstBlank) {
-    const struct { const char* line; const char* expected; } cases[] = {
+    const struct {
+        const char* line;
+        const char* expected;
+    } cases[] = {
         {"\"E:\\My Tools\\Tillory.exe\" extra", "E:\\My Tools\\Tillory.exe"},
         {"E:\\Tools\\Tillory.exe -x", "E:\\Tools\\Tillory.exe"},
         {"  Tillory.exe", "Tillory.exe"},
@@ -20,7 +23,11 @@ TEST(Folders, FirstArgumentIsQuotedOrUpToTheFirstBlank) {
 }
 
 TEST(Folders, ExecutableFolderDropsTheLastBackslashAndWhatFollows) {
-    const struct { const char* start; const char* module; const char* expected; } cases[] = {
+    const struct {
+        const char* start;
+        const char* module;
+        const char* expected;
+    } cases[] = {
         {"E:\\Tillory\\Tillory.exe", "C:\\other\\Tillory.exe", "E:\\Tillory"},
         {"E:\\Tillory.exe", "C:\\other\\Tillory.exe", "E:"},
         {"Tillory.exe", "F:\\Stick\\Apps\\Tillory.exe", "F:\\Stick\\Apps"},  // bare name

@@ -18,8 +18,7 @@ public:
         // Wine: the name must differ between processes, not only within one.
         static int serial = 0;
         static const long long processToken =
-            std::chrono::steady_clock::now().time_since_epoch().count() ^
-            reinterpret_cast<long long>(&serial);
+            std::chrono::steady_clock::now().time_since_epoch().count() ^ reinterpret_cast<long long>(&serial);
         path_ = (std::filesystem::temp_directory_path() /
                  ("tillory_log_" + std::to_string(processToken) + "_" + std::to_string(serial++) + ".txt"))
                     .string();

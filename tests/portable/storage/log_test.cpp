@@ -79,7 +79,8 @@ TEST(ErrorReporterLevels, PrefixLinesBeforeTheText) {
     reporter.Report("two", 2);
     reporter.Report("three", 3);
     reporter.Report("nine", 9);
-    std::vector<std::string> expected = {"zero", "Warning: ", "one", "ERROR: ", "two", "FATAL ERROR: ", "three", "nine"};
+    std::vector<std::string> expected = {
+        "zero", "Warning: ", "one", "ERROR: ", "two", "FATAL ERROR: ", "three", "nine"};
     EXPECT_EQ(log.Messages(), expected);
 }
 

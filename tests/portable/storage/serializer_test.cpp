@@ -34,10 +34,9 @@ TEST(SerializerEncoding, ValuesAreLittleEndianWithoutGaps) {
     out.PutBool(false);
     out.PutString("");
     out.PutString("ab");
-    std::string expected = Bytes({0xFD, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01,
-                                  0, 0, 0, 0, 0, 0, 0xF8, 0x3F,
-                                  0xB2, 0xFA, 0xB1, 0xFA, 0xD2, 0xBA, 0xD1, 0xBA,
-                                  0, 0, 0, 0, 2, 0, 0, 0, 'a', 'b'});
+    std::string expected =
+        Bytes({0xFD, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 0xB2,
+               0xFA, 0xB1, 0xFA, 0xD2, 0xBA, 0xD1, 0xBA, 0,    0, 0, 0, 2, 0, 0, 0,    'a',  'b'});
     EXPECT_EQ(out.Bytes(), expected);
 }
 
@@ -116,10 +115,9 @@ TEST(DeSerializerFailures, LogLinesNameTheOperation) {
         LogCapture log;
         std::string image = Bytes({1, 0});
         DeSerializerCode(image, [](IDeSerializer& in) { in.GetString(); });
-        std::vector<std::string> expected = {"DeSerializer::GetLong: bytesRead not correct",
-                                             "DeSerializer::GetString: GetLong threw exception.",
-                                             "DeSerializerExceptions Error: ",
-                                             "DeSerializer: Number of bytes read is not correct."};
+        std::vector<std::string> expected = {
+            "DeSerializer::GetLong: bytesRead not correct", "DeSerializer::GetString: GetLong threw exception.",
+            "DeSerializerExceptions Error: ", "DeSerializer: Number of bytes read is not correct."};
         EXPECT_EQ(log.Messages(), expected);
     }
 }
@@ -132,12 +130,16 @@ TEST(SerializerFailures, WriteFailureIsCodeOneShortWriteCodeTwo) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {1, false, 1,
-         {"Serializer::PutString Writing length caused Exception", "ExceptionsSerializer Error: ",
-          "Serializer: WriteFile was not successful."}},
-        {1, true, 2,
-         {"Serializer::PutString Writing length caused Exception", "ExceptionsSerializer Error: ",
-          "Serializer: Number of bytes written not correct."}},
+        {1,
+         false,
+         1,
+         {"Serializer::PutString Writing length caused Exception",
+          "ExceptionsSerializer Error: ", "Serializer: WriteFile was not successful."}},
+        {1,
+         true,
+         2,
+         {"Serializer::PutString Writing length caused Exception",
+          "ExceptionsSerializer Error: ", "Serializer: Number of bytes written not correct."}},
         {2, false, 1, {}},  // the text bytes themselves: no extra line
         {2, true, 2, {}},
     };

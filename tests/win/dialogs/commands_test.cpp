@@ -21,9 +21,7 @@ std::string SystemFolder() {
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-TEST(Calculator, IsLookedUpInTheSystemFolderOnly) {
-    EXPECT_EQ(CalculatorPath(), SystemFolder() + "\\calc.exe");
-}
+TEST(Calculator, IsLookedUpInTheSystemFolderOnly) { EXPECT_EQ(CalculatorPath(), SystemFolder() + "\\calc.exe"); }
 
 TEST(Calculator, FailureShowsTheMessageOnceOverTheOwner) {
     StandInMainWindow main(100, 100, 400, 300);

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(AllIndexes, EveryDialogShows, testing::Range(0, 22));
 TEST(PrepareDialog, DialogWiderThanTheMainWindowOverhangsBothSidesEqually) {
     StandInMainWindow main(300, 200, 160, 120);
     PrepareArgs args{DLG_ACCOUNT_INFO, DialogFontBold, 0};
-    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_ACCOUNT_INFO, PreparingProc,
-                                        reinterpret_cast<LPARAM>(&args));
+    HWND dialog =
+        CreateDialogFromTable(main.Handle(), DLG_ACCOUNT_INFO, PreparingProc, reinterpret_cast<LPARAM>(&args));
     ASSERT_NE(dialog, nullptr);
     RECT d, m;
     GetWindowRect(dialog, &d);
@@ -108,8 +108,8 @@ TEST(PrepareDialog, NotClampedToTheScreen) {
     // A main window near the top-left corner: the dialog goes off screen.
     StandInMainWindow main(-40, -30, 120, 90);
     PrepareArgs args{DLG_ACCOUNT_INFO, DialogFontBold, 0};
-    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_ACCOUNT_INFO, PreparingProc,
-                                        reinterpret_cast<LPARAM>(&args));
+    HWND dialog =
+        CreateDialogFromTable(main.Handle(), DLG_ACCOUNT_INFO, PreparingProc, reinterpret_cast<LPARAM>(&args));
     ASSERT_NE(dialog, nullptr);
     RECT d;
     GetWindowRect(dialog, &d);
@@ -123,7 +123,8 @@ TEST(PrepareDialog, SizeFromTheSavedRectanglePlaceFromTheMainWindowNow) {
     // The window moved since the rectangle was saved; its size did not.
     MoveWindow(main.Handle(), 200, 150, 600, 400, FALSE);
     PrepareArgs args{DLG_PASSWORD, DialogFontBold, 0};
-    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_PASSWORD, PreparingProc, reinterpret_cast<LPARAM>(&args));
+    HWND dialog =
+        CreateDialogFromTable(main.Handle(), DLG_PASSWORD, PreparingProc, reinterpret_cast<LPARAM>(&args));
     ASSERT_NE(dialog, nullptr);
     RECT d;
     GetWindowRect(dialog, &d);
@@ -145,7 +146,8 @@ TEST(PrepareDialog, VerticalOffsetMovesTheDialogDown) {
     StandInMainWindow main(100, 100, 600, 400);
     PrepareArgs plain{DLG_PASSWORD, DialogFontBold, 0};
     PrepareArgs lowered{DLG_PASSWORD, DialogFontBold, 25};
-    HWND first = CreateDialogFromTable(main.Handle(), DLG_PASSWORD, PreparingProc, reinterpret_cast<LPARAM>(&plain));
+    HWND first =
+        CreateDialogFromTable(main.Handle(), DLG_PASSWORD, PreparingProc, reinterpret_cast<LPARAM>(&plain));
     HWND second =
         CreateDialogFromTable(main.Handle(), DLG_PASSWORD, PreparingProc, reinterpret_cast<LPARAM>(&lowered));
     ASSERT_TRUE(first && second);
@@ -258,8 +260,8 @@ TEST(DialogTextBoxes, TakeMoreThanFitsTheirWidthAndMaskPasswords) {
     // password entry may show what is typed.
     StandInMainWindow main(120, 90, 760, 560);
     PrepareArgs args{DLG_CREATE_NAME, DialogFontBold, 0};
-    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_CREATE_NAME, PreparingProc,
-                                        reinterpret_cast<LPARAM>(&args));
+    HWND dialog =
+        CreateDialogFromTable(main.Handle(), DLG_CREATE_NAME, PreparingProc, reinterpret_cast<LPARAM>(&args));
     ASSERT_NE(dialog, nullptr);
     HWND edit = GetDlgItem(dialog, 2120);
     for (int i = 0; i < 88; ++i) SendMessageA(edit, WM_CHAR, 'W', 1);
@@ -269,8 +271,8 @@ TEST(DialogTextBoxes, TakeMoreThanFitsTheirWidthAndMaskPasswords) {
     for (int index : {DLG_CREATE_PASSWORD, DLG_CONFIRM_PASSWORD, DLG_PASSWORD, DLG_REMOVE_PASSWORD,
                       DLG_CHANGE_PASSWORD, DLG_CONFIRM_NEW_PASSWORD}) {
         PrepareArgs passwordArgs{index, DialogFontBold, 0};
-        HWND box = CreateDialogFromTable(main.Handle(), index, PreparingProc,
-                                         reinterpret_cast<LPARAM>(&passwordArgs));
+        HWND box =
+            CreateDialogFromTable(main.Handle(), index, PreparingProc, reinterpret_cast<LPARAM>(&passwordArgs));
         ASSERT_NE(box, nullptr) << index;
         for (int id : {2300, 2301}) {
             HWND entry = GetDlgItem(box, id);

@@ -181,7 +181,8 @@ TEST(DialogTemplate, TooSmallBlockFailsCleanly) {
     EXPECT_NE(exact, nullptr);
     if (exact) GlobalFree(exact);
     EXPECT_EQ(BuildDialogTemplateWithUnits(DLG_ACCOUNT_INFO, 8, 16, t.end - 1), nullptr);
-    EXPECT_NE(log.Text().find("ERROR: BuildDialogTemplate: dialog 21 does not fit in 200 bytes"), std::string::npos);
+    EXPECT_NE(log.Text().find("ERROR: BuildDialogTemplate: dialog 21 does not fit in 200 bytes"),
+              std::string::npos);
 }
 
 TEST(DialogTemplate, EveryDialogFitsWellInsideTheBlock) {

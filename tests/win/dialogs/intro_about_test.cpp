@@ -138,8 +138,8 @@ TEST_F(IntroAboutTest, RepaintDrawsBothPicturesAtTheirPlaces) {
         int dx, dy;  // in the dialog's client area
     };
     const Probe probes[] = {
-        {"IntroScr", 0, 0, 24, 16},    {"IntroScr", 290, 161, 314, 177}, {"IntroScr", 145, 80, 169, 96},
-        {"CopyRight", 0, 0, 10, 178},  {"CopyRight", 319, 49, 329, 227}, {"CopyRight", 160, 25, 170, 203},
+        {"IntroScr", 0, 0, 24, 16},   {"IntroScr", 290, 161, 314, 177}, {"IntroScr", 145, 80, 169, 96},
+        {"CopyRight", 0, 0, 10, 178}, {"CopyRight", 319, 49, 329, 227}, {"CopyRight", 160, 25, 170, 203},
     };
     int mismatches = -1;
     auto check = [&](HWND dialog) {
@@ -201,7 +201,8 @@ TEST_F(IntroAboutTest, AboutBoxShowsTheBuildSettingTexts) {
     std::vector<std::string> texts;
     HBRUSH brush = nullptr;
     answerer_.HandleNextDialog([&](HWND dialog) {
-        for (int id : {2501, 2502, 2503, 2505, 2506, 2507, 2220}) texts.push_back(DialogAnswerer::ItemText(dialog, id));
+        for (int id : {2501, 2502, 2503, 2505, 2506, 2507, 2220})
+            texts.push_back(DialogAnswerer::ItemText(dialog, id));
         HDC dc = GetDC(dialog);
         brush = reinterpret_cast<HBRUSH>(AboutProc(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0));
         ReleaseDC(dialog, dc);
@@ -209,8 +210,12 @@ TEST_F(IntroAboutTest, AboutBoxShowsTheBuildSettingTexts) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     DialogBoxFromTable(main_.Handle(), DLG_ABOUT, AboutProc, 0);
-    const std::vector<std::string> expected = {"Tillory",           "Version 1.0",          TILLORY_RIGHTS_NOTICE,
-                                               TILLORY_MAKER_NAME,  TILLORY_MAKER_STREET, TILLORY_MAKER_TOWN,
+    const std::vector<std::string> expected = {"Tillory",
+                                               "Version 1.0",
+                                               TILLORY_RIGHTS_NOTICE,
+                                               TILLORY_MAKER_NAME,
+                                               TILLORY_MAKER_STREET,
+                                               TILLORY_MAKER_TOWN,
                                                TILLORY_ABOUT_LINK_TEXT};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(brush, DialogWhiteBrush());

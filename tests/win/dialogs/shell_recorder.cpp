@@ -7,7 +7,8 @@ std::vector<RecordedShellCall> g_calls;
 ShellExecuteFunction g_saved;
 
 HINSTANCE WINAPI Record(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT show) {
-    g_calls.push_back({owner, verb == nullptr, file ? file : "", parameters == nullptr, directory == nullptr, show});
+    g_calls.push_back(
+        {owner, verb == nullptr, file ? file : "", parameters == nullptr, directory == nullptr, show});
     return reinterpret_cast<HINSTANCE>(33);  // above 32: success
 }
 }  // namespace

@@ -37,8 +37,8 @@ void PrepareDialogEnvironment() {
 StandInMainWindow::StandInMainWindow(int x, int y, int width, int height) {
     PrepareDialogEnvironment();
     RegisterOnce("TilloryTestMain", DefWindowProcA);
-    window_ = CreateWindowExA(0, "TilloryTestMain", "Stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width, height,
-                              nullptr, nullptr, g_hInst, nullptr);
+    window_ = CreateWindowExA(0, "TilloryTestMain", "Stand-in", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width,
+                              height, nullptr, nullptr, g_hInst, nullptr);
     g_hWndMain = window_;
     GetWindowRect(window_, &SavedWindowRect);
 }

@@ -26,8 +26,8 @@ HWND RecordingOwner() {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = "FindTestOwner";
         RegisterClassA(&wc);
-        return CreateWindowA("FindTestOwner", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                             nullptr, wc.hInstance, nullptr);
+        return CreateWindowA("FindTestOwner", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                             wc.hInstance, nullptr);
     }();
     return owner;
 }
@@ -196,8 +196,8 @@ TEST_F(FindDialogTest, DestroyedWithItsOwnerLeavesNoStaleHandle) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "FindTestShortOwner";
     RegisterClassA(&wc);
-    HWND shortOwner = CreateWindowA("FindTestShortOwner", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                    nullptr, nullptr, wc.hInstance, nullptr);
+    HWND shortOwner = CreateWindowA("FindTestShortOwner", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                    nullptr, wc.hInstance, nullptr);
     dialog_->Show(shortOwner);
     ASSERT_NE(FindDialogWindow(), nullptr);
     DestroyWindow(shortOwner);

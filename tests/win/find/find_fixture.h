@@ -30,7 +30,6 @@ HWND FindTestMainWindow();
 void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, const char* fileName,
                         bool currentView, int focusRow, int focusField);
 
-
 // Sends Ctrl+F's command to the main window.
 void SendFindCommand();
 // Puts text into the find-what edit, sets the options and presses Find Next.

@@ -48,16 +48,33 @@ TEST_F(FindNextTest, VisitsEveryOccurrenceInFieldOrderAndWrapsSilently) {
         int startField;                   // caret at 0 in this field of row 0
         std::vector<CellSelection> hits;  // the last one is the wrap to the first
     } cases[] = {
-        {"across transactions", &kSmallAccount, "12", NUM_FLD,
+        {"across transactions",
+         &kSmallAccount,
+         "12",
+         NUM_FLD,
          // Rows count only the unreconciled transactions.
-         {{1, DATE_FLD, 0, 2}, {1, DATE_FLD, 3, 5}, {1, NUM_FLD, 1, 3}, {1, DESCRIPTION_FLD, 4, 6},
-          {1, DESCRIPTION_FLD, 11, 13}, {1, PAYMENT_FLD, 0, 2}, {2, DATE_FLD, 0, 2},
-          {2, DEPOSIT_FLD, 1, 3}, {1, DATE_FLD, 0, 2}}},
+         {{1, DATE_FLD, 0, 2},
+          {1, DATE_FLD, 3, 5},
+          {1, NUM_FLD, 1, 3},
+          {1, DESCRIPTION_FLD, 4, 6},
+          {1, DESCRIPTION_FLD, 11, 13},
+          {1, PAYMENT_FLD, 0, 2},
+          {2, DATE_FLD, 0, 2},
+          {2, DEPOSIT_FLD, 1, 3},
+          {1, DATE_FLD, 0, 2}}},
         // The empty Deposit cell is searched as "0.00": three hits there that the
         // cell cannot show, and still the search moves on.
-        {"within one transaction", &single, "0", DATE_FLD,
-         {{0, DATE_FLD, 1, 2}, {0, NUM_FLD, 1, 2}, {0, DESCRIPTION_FLD, 1, 2}, {0, PAYMENT_FLD, 3, 4},
-          {0, DEPOSIT_FLD, 0, 1}, {0, DEPOSIT_FLD, 2, 3}, {0, DEPOSIT_FLD, 3, 4},
+        {"within one transaction",
+         &single,
+         "0",
+         DATE_FLD,
+         {{0, DATE_FLD, 1, 2},
+          {0, NUM_FLD, 1, 2},
+          {0, DESCRIPTION_FLD, 1, 2},
+          {0, PAYMENT_FLD, 3, 4},
+          {0, DEPOSIT_FLD, 0, 1},
+          {0, DEPOSIT_FLD, 2, 3},
+          {0, DEPOSIT_FLD, 3, 4},
           {0, DATE_FLD, 1, 2}}},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,8 @@ namespace {
 class BalanceAuditTest : public GridTest {
 public:
     // GridTest's drivers, for the scenario table.
+    using GridTest::accountPath_;
+    using GridTest::answerer_;
     using GridTest::Click;
     using GridTest::Command;
     using GridTest::Key;
@@ -31,8 +33,6 @@ public:
     using GridTest::SetCell;
     using GridTest::Type;
     using GridTest::Wheel;
-    using GridTest::accountPath_;
-    using GridTest::answerer_;
 
 protected:
     void TearDown() override {
@@ -91,7 +91,8 @@ void BalanceAuditTest::Run(const Scenario& s) {
     answerer_.Clear();
     s.act(*this);
     for (const RecordedMessageBox& box : answerer_.Boxes())
-        if (box.text != "Are you sure?" && box.text.find("imported.") == std::string::npos) ADD_FAILURE() << "message: " << box.text;
+        if (box.text != "Are you sure?" && box.text.find("imported.") == std::string::npos)
+            ADD_FAILURE() << "message: " << box.text;
     EXPECT_EQ(DifferencesFromFullPass(), "");
     // Leaving it by a key must keep it so.
     Key(VK_UP);

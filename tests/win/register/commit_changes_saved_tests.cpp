@@ -31,26 +31,32 @@ TEST_F(GridTest, ACommitThatChangesAStoredRecordIsSaved) {
     struct Case {
         const char* name;
         std::vector<Txn> txns;
-        int row;            // the row whose commit changes its record
-        const char* date;   // typed over the row's date first (null: left alone)
-        size_t heldAfter;   // records the register holds after the commit
+        int row;           // the row whose commit changes its record
+        const char* date;  // typed over the row's date first (null: left alone)
+        size_t heldAfter;  // records the register holds after the commit
     };
     const Case cases[] = {
         {"erased date, nothing else",
          {{"20240101", "", "Opening", 0.0, 100.0, true},
           {"20240102", "1", "Rent", 40.0, 0.0, false},
           {"20240103", "", "", 0.0, 0.0, false}},
-         2, "", 2},
+         2,
+         "",
+         2},
         {"four-digit year",
          {{"20240101", "", "Opening", 0.0, 100.0, true},
           {"20240102", "1", "Rent", 40.0, 0.0, false},
           {"44240315", "", "Far", 5.0, 0.0, false}},
-         2, nullptr, 3},
+         2,
+         nullptr,
+         3},
         {"payment and deposit",
          {{"20240101", "", "Opening", 0.0, 100.0, true},
           {"20240102", "1", "Both", 40.0, 15.0, false},
           {"20240103", "", "Pay", 0.0, 25.0, false}},
-         1, nullptr, 3},
+         1,
+         nullptr,
+         3},
     };
     // Unmodified, the register holds what the file holds.
     auto expectFileHoldsUnmodifiedRegister = [this] {

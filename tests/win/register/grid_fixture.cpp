@@ -257,18 +257,20 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
         expected[a] = b->balance;
         visibleIndex[a] = index;
         if (a->balance != b->balance)
-            out << "balance of " << a->record.description << ": " << a->balance << ", full pass "
-                << b->balance << "\n";
+            out << "balance of " << a->record.description << ": " << a->balance << ", full pass " << b->balance
+                << "\n";
         ++index;
     }
     if (g_Register.visibleCount != copy.visibleCount)
         out << "visible count " << g_Register.visibleCount << ", full pass " << copy.visibleCount << "\n";
     if (g_Register.openingBalance != copy.openingBalance ||
         (gridToo && OpeningText() != WithSeparators(FormatBalance(copy.openingBalance))))
-        out << "opening " << OpeningText() << ", full pass " << WithSeparators(FormatBalance(copy.openingBalance)) << "\n";
+        out << "opening " << OpeningText() << ", full pass " << WithSeparators(FormatBalance(copy.openingBalance))
+            << "\n";
     if (g_Register.endingBalance != copy.endingBalance ||
         (gridToo && EndingText() != WithSeparators(FormatBalance(copy.endingBalance))))
-        out << "ending " << EndingText() << ", full pass " << WithSeparators(FormatBalance(copy.endingBalance)) << "\n";
+        out << "ending " << EndingText() << ", full pass " << WithSeparators(FormatBalance(copy.endingBalance))
+            << "\n";
 
     if (!gridToo) return out.str();
 
@@ -282,8 +284,8 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
             continue;
         }
         if (at->second != g_Register.topIndex + row)
-            out << "row " << row << " shows visible record " << at->second << ", top index "
-                << g_Register.topIndex << "\n";
+            out << "row " << row << " shows visible record " << at->second << ", top index " << g_Register.topIndex
+                << "\n";
         if (CellText(row, DESCRIPTION_FLD) != node->record.description)
             out << "row " << row << " description " << CellText(row, DESCRIPTION_FLD) << ", record "
                 << node->record.description << "\n";

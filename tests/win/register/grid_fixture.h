@@ -49,10 +49,10 @@ protected:
     std::string CellText(int row, int field) const;
     std::string OpeningText() const;
     std::string EndingText() const;
-    int FocusRow() const;    // from the control that has the keyboard focus, -1 outside the grid
+    int FocusRow() const;  // from the control that has the keyboard focus, -1 outside the grid
     int FocusField() const;
-    std::vector<TransRecord> SavedRecords() const;  // the account file's records
-    std::vector<std::string> ListDescriptions() const;  // the register, head to tail
+    std::vector<TransRecord> SavedRecords() const;           // the account file's records
+    std::vector<std::string> ListDescriptions() const;       // the register, head to tail
     std::string Descriptions(int fromRow, int toRow) const;  // grid texts joined with ","
     int Beeps() const { return beeps_; }
     // What differs from a full pass over a copy of the register's records
@@ -66,9 +66,9 @@ protected:
 };
 
 // Checks a recorded message box's text and caption.
-#define EXPECT_BOX(answerer, index, textValue, captionValue)               \
-    do {                                                                   \
-        ASSERT_GT((answerer).Boxes().size(), static_cast<size_t>(index));  \
-        EXPECT_EQ((answerer).Boxes()[index].text, (textValue));            \
-        EXPECT_EQ((answerer).Boxes()[index].caption, (captionValue));      \
+#define EXPECT_BOX(answerer, index, textValue, captionValue)              \
+    do {                                                                  \
+        ASSERT_GT((answerer).Boxes().size(), static_cast<size_t>(index)); \
+        EXPECT_EQ((answerer).Boxes()[index].text, (textValue));           \
+        EXPECT_EQ((answerer).Boxes()[index].caption, (captionValue));     \
     } while (0)

@@ -89,7 +89,7 @@ TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
         int field;
         const char* typed;  // typed (modifies the register) or only set
         const char* set;
-        const char* row17, *balance17, *row18, *balance18, *ending;
+        const char *row17, *balance17, *row18, *balance18, *ending;
     };
     const Case cases[] = {
         {"unchanged", -1, nullptr, nullptr, "T18", "-19.00", "T19", "-20.00", "-40.00"},

@@ -106,8 +106,10 @@ TEST_F(ImportFileTest, ADamagedFileSaysWhichLineAndImportsNothing) {
     OpenAccount(Numbered(2));
     Write("!Type:Bank\r\nD01/03/2024\r\nT-1.00\r\n^\r\nD13/13/2024\r\nT-5.00\r\n^\r\n");
     ImportFile(statement_);
-    EXPECT_EQ(answerer_.Texts(),
-              std::vector<std::string>{"Line 5: the date \"13/13/2024\" cannot be read as a date from 1980 to 2079.\nNothing was imported."});
+    EXPECT_EQ(
+        answerer_.Texts(),
+        std::vector<std::string>{
+            "Line 5: the date \"13/13/2024\" cannot be read as a date from 1980 to 2079.\nNothing was imported."});
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
     EXPECT_FALSE(g_Register.modified);
     EXPECT_EQ(SavedRecords().size(), 2u);

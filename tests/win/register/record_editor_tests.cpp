@@ -222,7 +222,7 @@ TEST_F(GridTest, ReconcilingInViewCurrentTakesTheRowOutAndMovesTheOpeningBalance
 TEST_F(GridTest, ADateTypedEarlierMovesTheTransactionIntoDateOrderWhenSaved) {
     OpenAccount(ThreeWithOpening());
     g_Grid.FocusCell(1, DATE_FLD);  // "Pay" of 01/03/24
-    Type("x");  // a real change marks the register modified
+    Type("x");                      // a real change marks the register modified
     SetCell(1, DATE_FLD, "01/01/24");
     Key(VK_UP);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"OPENING BALANCE", "Pay", "Rent"}));

@@ -46,8 +46,10 @@ TEST_F(RefusedDateOrderTest, ARefusedDateCorrectedLeavesTheListAndTheFileInDateO
         const char* leave;  // how the row is left after the correction
         const char* corrected;
     };
-    const Case cases[] = {{"Down", "12/03/26"}, {"Ctrl+End", "12/03/26"},
-                          {"Down", "12/05/26"}, {"Ctrl+End", "12/05/26"},
+    const Case cases[] = {{"Down", "12/03/26"},
+                          {"Ctrl+End", "12/03/26"},
+                          {"Down", "12/05/26"},
+                          {"Ctrl+End", "12/05/26"},
                           {"Up", "12/05/26"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.leave) + " " + c.corrected);
@@ -61,18 +63,16 @@ TEST_F(RefusedDateOrderTest, ARefusedDateCorrectedLeavesTheListAndTheFileInDateO
         EXPECT_EQ(FocusField(), DATE_FLD);
         Retype(c.corrected);
         std::string leave = c.leave;
-        if (leave == "Down")
-            Key(VK_DOWN);
-        else if (leave == "Up")
-            Key(VK_UP);
-        else
-            Command(CmdLastTransaction);
+        if (leave == "Down") Key(VK_DOWN);
+        else if (leave == "Up") Key(VK_UP);
+        else Command(CmdLastTransaction);
         EXPECT_EQ(answerer_.Boxes().size(), 1u);
         // A guarded command saves whatever is still typed.
         Command(CmdViewAll);
-        std::vector<std::string> expected = std::string(c.corrected) == "12/03/26"
-            ? std::vector<std::string>{"20261202", "20261203", "20261204", "20261204"}
-            : std::vector<std::string>{"20261202", "20261204", "20261204", "20261205"};
+        std::vector<std::string> expected =
+            std::string(c.corrected) == "12/03/26"
+                ? std::vector<std::string>{"20261202", "20261203", "20261204", "20261204"}
+                : std::vector<std::string>{"20261202", "20261204", "20261204", "20261205"};
         EXPECT_EQ(ListDates(), expected);
         EXPECT_FALSE(g_Register.modified);
         EXPECT_EQ(FileDates(SavedRecords()), expected);

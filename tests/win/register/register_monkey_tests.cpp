@@ -72,8 +72,8 @@ bool RecordsEqual(const TransRecord& a, const TransRecord& b) { return std::memc
 
 std::string Describe(const TransRecord& r) {
     std::ostringstream out;
-    out << "[" << (IsReconciled(r) ? "R" : "-") << " " << std::string(r.dateKey, strnlen(r.dateKey, 9))
-        << " #" << std::string(r.number, strnlen(r.number, 5)) << " '"
+    out << "[" << (IsReconciled(r) ? "R" : "-") << " " << std::string(r.dateKey, strnlen(r.dateKey, 9)) << " #"
+        << std::string(r.number, strnlen(r.number, 5)) << " '"
         << std::string(r.description, strnlen(r.description, 90)) << "' -" << r.payment << " +" << r.deposit
         << "]";
     return out.str();
@@ -134,8 +134,8 @@ private:
 };
 
 void RegisterMonkeyTest::Act(Rng& rng) {
-    static const char* const pieces[] = {"1", "2", "05", "12", "31", "/", "/24", "R", "r", ".", ",",
-                                         "99", "0", "a", "Rent", "x", "7.5", "1,000", "03/", "24", " ", "\xE9"};
+    static const char* const pieces[] = {"1",  "2", "05", "12",   "31", "/",   "/24",   "R",   "r",  ".", ",",
+                                         "99", "0", "a",  "Rent", "x",  "7.5", "1,000", "03/", "24", " ", "\xE9"};
     static const char* const dates[] = {"01/05/24", "03/15/24", "12/31/23", "02/29/24", "1/2/24", "13/01/24"};
     std::ostringstream action;
     HWND focus = GetFocus();
@@ -160,10 +160,10 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
         Type(text);
     } else if (kind < 57) {
-        static const WPARAM keys[] = {VK_TAB, VK_TAB, VK_RETURN, VK_UP, VK_DOWN, VK_DOWN, VK_PRIOR, VK_NEXT,
-                                      VK_DELETE, VK_BACK};
-        static const char* const names[] = {"Tab", "Tab", "Enter", "Up", "Down", "Down", "PageUp", "PageDown",
-                                            "Delete", "Back"};
+        static const WPARAM keys[] = {VK_TAB,  VK_TAB,   VK_RETURN, VK_UP,     VK_DOWN,
+                                      VK_DOWN, VK_PRIOR, VK_NEXT,   VK_DELETE, VK_BACK};
+        static const char* const names[] = {"Tab",  "Tab",    "Enter",    "Up",     "Down",
+                                            "Down", "PageUp", "PageDown", "Delete", "Back"};
         int k = rng.Below(sizeof keys / sizeof *keys);
         action << "Key(" << names[k] << ")";
         Log(action.str());
@@ -187,8 +187,8 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Log(action.str());
         Click(row, field);
     } else if (kind < 82) {
-        static const int codes[] = {SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION,
-                                    SB_THUMBPOSITION, SB_THUMBTRACK, SB_TOP, SB_BOTTOM, SB_ENDSCROLL};
+        static const int codes[] = {SB_LINEUP,        SB_LINEDOWN,   SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION,
+                                    SB_THUMBPOSITION, SB_THUMBTRACK, SB_TOP,    SB_BOTTOM,   SB_ENDSCROLL};
         int code = codes[rng.Below(sizeof codes / sizeof *codes)];
         int position = rng.Below(g_Register.visibleCount + 3);
         action << "Scroll(" << code << "," << position << ")";
@@ -255,7 +255,8 @@ std::string RegisterMonkeyTest::ListViolation() const {
         if (r.payment < 0 || r.deposit < 0 || r.payment > EntryLimit || r.deposit > EntryLimit)
             return "amount out of range in " + Describe(r);
     }
-    if (count != reg.Count()) return "Count() " + std::to_string(reg.Count()) + " but " + std::to_string(count) + " nodes";
+    if (count != reg.Count())
+        return "Count() " + std::to_string(reg.Count()) + " but " + std::to_string(count) + " nodes";
     return "";
 }
 
@@ -284,11 +285,13 @@ std::string RegisterMonkeyTest::RowViolation() const {
     for (int row = 1; row <= reg.lastFilledRow; ++row) {
         // Consecutive rows show consecutive visible nodes.
         const TransNode* node = reg.rowNodes[row - 1]->next;
-        while (node && reg.currentView && IsReconciled(node->record) && node != reg.rowNodes[row]) node = node->next;
+        while (node && reg.currentView && IsReconciled(node->record) && node != reg.rowNodes[row])
+            node = node->next;
         if (node != reg.rowNodes[row]) return "row " + std::to_string(row) + " does not follow the row above";
     }
     if (!(reg.topIndex == 0 || reg.topIndex < reg.visibleCount))
-        return "topIndex " + std::to_string(reg.topIndex) + " with visibleCount " + std::to_string(reg.visibleCount);
+        return "topIndex " + std::to_string(reg.topIndex) + " with visibleCount " +
+               std::to_string(reg.visibleCount);
     int focusRow = FocusRow();
     if (focusRow < 0) return "the keyboard focus is outside the grid";
     if (focusRow != g_Grid.m_Focus || FocusField() != g_Grid.m_Field)

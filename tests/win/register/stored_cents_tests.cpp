@@ -35,7 +35,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         const char* deposit;
         const char* balance;
     };
-    const Row rows[] = {{"", "100.00", "100.00"}, {"0.01", "", "99.99"}, {"0.01", "", "99.98"},
+    const Row rows[] = {{"", "100.00", "100.00"}, {"0.01", "", "99.99"},  {"0.01", "", "99.98"},
                         {"0.01", "", "99.97"},    {"", "2.67", "102.64"}, {"0.01", "", "102.63"}};
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);

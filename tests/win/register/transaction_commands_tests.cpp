@@ -280,8 +280,9 @@ TEST_F(GridTest, RefillingTheGridDropsSelectionsOutsideTheCursor) {
 TEST_F(GridTest, AStoredPaymentBeyondWhatMayBeTypedDoesNotTrapItsRow) {
     // An account created with an ending balance of -1,000,000.00 opens with
     // that payment; in View > All its row is shown and read back.
-    OpenAccount({{"20240101", "", "OPENING BALANCE", 1000000.0, 0.0, true}, {"20240102", "", "Shop", 5.0, 0.0, false}},
-                true);
+    OpenAccount(
+        {{"20240101", "", "OPENING BALANCE", 1000000.0, 0.0, true}, {"20240102", "", "Shop", 5.0, 0.0, false}},
+        true);
     EXPECT_TRUE(CheckForErrors(g_hWndMain));
     Key(VK_UP);
     ASSERT_EQ(FocusRow(), 0);
@@ -295,5 +296,6 @@ TEST_F(GridTest, AStoredPaymentBeyondWhatMayBeTypedDoesNotTrapItsRow) {
     Key(VK_UP);
     SetCell(0, PAYMENT_FLD, "1,000,000.01");
     EXPECT_FALSE(CheckForErrors(g_hWndMain));
-    EXPECT_BOX(answerer_, 0, "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.", "Amount Error");
+    EXPECT_BOX(answerer_, 0, "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.",
+               "Amount Error");
 }

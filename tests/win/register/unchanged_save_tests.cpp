@@ -35,7 +35,8 @@ void AgeFile(const std::string& path) {
 ULONGLONG WriteTime(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
 }
 }  // namespace
 
@@ -106,7 +107,9 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesWhatTheFilesNoLongerHold)
             g_AcctInfoStrings[0] = "Bank of the register";
             break;
         case SideFileGone: ASSERT_TRUE(DeleteFileA(side.c_str())); break;
-        case AccountLonger: SetBytes(accountPath_, accountBytes + accountBytes.substr(accountBytes.size() - 128)); break;
+        case AccountLonger:
+            SetBytes(accountPath_, accountBytes + accountBytes.substr(accountBytes.size() - 128));
+            break;
         case AccountShorter: SetBytes(accountPath_, accountBytes.substr(0, accountBytes.size() - 128)); break;
         }
         ASSERT_NE(Bytes(accountPath_) + Bytes(side), accountBytes + sideBytes);

@@ -14,15 +14,12 @@ TEST(WheelScrollerTest, StepsFollowTheSettingAndKeepTheRemainder) {
         int remainder;
     };
     const Case cases[] = {
-        {true, 3, -120, 3, 0},      // one notch toward the user: down
-        {true, 3, 120, -3, 0},      // away from the user: up
-        {true, 1, -240, 2, 0},
-        {true, 3, -60, 0, -60},     // half a notch waits
-        {true, 3, -150, 3, -30},
-        {true, 40, -120, 18, 0},    // capped at a page
-        {true, UINT_MAX, 120, -18, 0},
-        {false, 7, -120, 3, 0},     // unreadable setting: 3 lines
-        {true, 0, -120, 0, 0},      // wheel scrolling switched off
+        {true, 3, -120, 3, 0},                                   // one notch toward the user: down
+        {true, 3, 120, -3, 0},                                   // away from the user: up
+        {true, 1, -240, 2, 0},         {true, 3, -60, 0, -60},   // half a notch waits
+        {true, 3, -150, 3, -30},       {true, 40, -120, 18, 0},  // capped at a page
+        {true, UINT_MAX, 120, -18, 0}, {false, 7, -120, 3, 0},   // unreadable setting: 3 lines
+        {true, 0, -120, 0, 0},                                   // wheel scrolling switched off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lines << " lines, delta " << c.delta);

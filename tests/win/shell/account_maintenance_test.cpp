@@ -54,20 +54,19 @@ protected:
 }  // namespace
 
 TEST_F(PasswordCommandTest, CreateAsksTwiceRefusesBadLengthsAndMismatchesThenSetsTheVerifier) {
-    Answer("");                 // empty
-    Answer("123456789");        // nine characters
+    Answer("");           // empty
+    Answer("123456789");  // nine characters
     Answer("secret1");
-    Answer("secret2");          // confirmation differs
+    Answer("secret2");  // confirmation differs
     Answer("secret1");
     Answer("secret1");
     Run(1035);
     EXPECT_EQ(captions, (std::vector<std::string>{"Create Password", "Create Password", "Create Password",
-                                                  "Confirm Password", "Create Password",
-                                                  "Confirm Password"}));
-    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
-                                    "Your password needs to be between 1 to 8 characters long.",
-                                    "Your password needs to be between 1 to 8 characters long.",
-                                    "The two passwords you entered do not match.\nTry again.", SetText}));
+                                                  "Confirm Password", "Create Password", "Confirm Password"}));
+    EXPECT_EQ(answerer.Texts(),
+              (std::vector<std::string>{"Your password needs to be between 1 to 8 characters long.",
+                                        "Your password needs to be between 1 to 8 characters long.",
+                                        "The two passwords you entered do not match.\nTry again.", SetText}));
     EXPECT_TRUE(HasPasswordSet());
     EXPECT_TRUE(VerifyPassword("secret1"));
     EXPECT_FALSE(VerifyPassword("secret2"));
@@ -97,13 +96,13 @@ TEST_F(PasswordCommandTest, ChangeChecksTheOldPasswordAndTheNewOnesLengthAndConf
     Answer("old", "");
     Answer("", "new");
     Answer("old", "new");
-    Answer("neu");          // confirmation differs
+    Answer("neu");  // confirmation differs
     Answer("old", "new");
     Answer("new");
     Run(1036);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Change Password", "Change Password", "Change Password",
-                                                  "Change Password", "Confirm New Password",
-                                                  "Change Password", "Confirm New Password"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Change Password", "Change Password", "Change Password", "Change Password",
+                                        "Confirm New Password", "Change Password", "Confirm New Password"}));
     EXPECT_EQ(answerer.Texts(),
               (std::vector<std::string>{
                   "The old password you entered is not correct.",
@@ -119,9 +118,9 @@ TEST_F(PasswordCommandTest, ChangeChecksTheOldPasswordAndTheNewOnesLengthAndConf
 TEST_F(PasswordCommandTest, ChangeOrRemoveWithoutAPasswordSayWhatToDo) {
     Run(1036);
     Run(1037);
-    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
-                                    "You do not have a password.\nSelect \"Create Password\" instead.",
-                                    "You have not created a password."}));
+    EXPECT_EQ(answerer.Texts(),
+              (std::vector<std::string>{"You do not have a password.\nSelect \"Create Password\" instead.",
+                                        "You have not created a password."}));
     EXPECT_TRUE(captions.empty());
 }
 
@@ -136,10 +135,9 @@ TEST_F(PasswordCommandTest, RemoveNeedsThePasswordAndAYes) {
     Answer("PIN");  // case counts
     Answer("pin");
     Run(1037);
-    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
-                                    "The password you entered is not correct.",
-                                    "Are you sure you want to remove password protection?",
-                                    "Password protection has been removed."}));
+    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{"The password you entered is not correct.",
+                                                          "Are you sure you want to remove password protection?",
+                                                          "Password protection has been removed."}));
     EXPECT_FALSE(HasPasswordSet());
 }
 
@@ -188,7 +186,8 @@ TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
     SetFileFaultPlan(replaceFails);
     Run(1035);
     ClearFileFaultPlan();
-    EXPECT_EQ(answerer.Texts().back(), "Your password could not be saved in Options.dta.\nNo password has been set.");
+    EXPECT_EQ(answerer.Texts().back(),
+              "Your password could not be saved in Options.dta.\nNo password has been set.");
     EXPECT_FALSE(HasPasswordSet());
     EXPECT_EQ(StoredVerifier(), before);
 
@@ -215,9 +214,10 @@ TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
     SetFileFaultPlan(replaceFails);
     Run(1037);
     ClearFileFaultPlan();
-    EXPECT_EQ(answerer.Texts(), (std::vector<std::string>{
-                                    "Are you sure you want to remove password protection?",
-                                    "Options.dta could not be written.\nPassword protection has not been removed."}));
+    EXPECT_EQ(answerer.Texts(),
+              (std::vector<std::string>{
+                  "Are you sure you want to remove password protection?",
+                  "Options.dta could not be written.\nPassword protection has not been removed."}));
     EXPECT_TRUE(VerifyPassword("old"));
     EXPECT_EQ(StoredVerifier(), stored);
 }

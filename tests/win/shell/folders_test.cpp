@@ -62,8 +62,7 @@ TEST(Folders, PrepareFoldersRefusesATooLongFolderWithAMessageAndCreatesNothing) 
     EXPECT_FALSE(PrepareFolders(line.c_str()));
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].caption, "Tillory");
-    EXPECT_NE(answerer.Boxes()[0].text.find("Move Tillory to a folder with a shorter path."),
-              std::string::npos);
+    EXPECT_NE(answerer.Boxes()[0].text.find("Move Tillory to a folder with a shorter path."), std::string::npos);
     EXPECT_EQ(OptionsFilePath[0], 0);
     EXPECT_FALSE(IsFolder(folder + "\\CKoptions"));
 }

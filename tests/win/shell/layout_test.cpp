@@ -23,7 +23,7 @@ struct Expected {
 
 // The table written out in full, so a slip in the layout constants shows.
 const Expected Fields[7] = {
-    {3, 27, 22, 22, 0x50800109},   {24, 27, 67, 22, 0x50800100},  {90, 27, 39, 22, 0x50800102},
+    {3, 27, 22, 22, 0x50800109},    {24, 27, 67, 22, 0x50800100},  {90, 27, 39, 22, 0x50800102},
     {128, 27, 385, 22, 0x50800100}, {512, 27, 81, 22, 0x50800102}, {592, 27, 81, 22, 0x50800102},
     {672, 27, 91, 22, 0x50800002},
 };
@@ -88,8 +88,8 @@ TEST_F(MainWindowTest, ControlsAreCreatedInOrderWithTheirClassesStylesAndIds) {
         EXPECT_EQ(c.text, "");
         EXPECT_EQ(GetDlgCtrlID(ControlHandles[index]), 1130 + index);
         EXPECT_EQ(GetWindowTextLengthA(ControlHandles[index]), 0);
-        EXPECT_EQ(SendMessageA(ControlHandles[index], EM_GETLIMITTEXT, 0, 0) == 1,
-                  index < 133 && index % 7 == 0) << "control " << index;
+        EXPECT_EQ(SendMessageA(ControlHandles[index], EM_GETLIMITTEXT, 0, 0) == 1, index < 133 && index % 7 == 0)
+            << "control " << index;
     }
     const CreatedChild& bar = created[135];
     EXPECT_EQ(bar.className, "scrollbar");

@@ -29,9 +29,7 @@ std::string MenuText(HMENU menu, UINT id) {
     return text;
 }
 
-bool Checked(HMENU menu, UINT id) {
-    return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
+bool Checked(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
 
 std::string PopupText(HMENU menu, int position) {
     char text[64] = {};
@@ -70,8 +68,8 @@ TEST_F(MainWindowTest, MinimumTrackingSizeComesFromTheSystemMetrics) {
     MINMAXINFO info = {};
     SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 790 + 2 * GetSystemMetrics(SM_CYFRAME));
-    EXPECT_EQ(info.ptMinTrackSize.y, 546 + GetSystemMetrics(SM_CYCAPTION) +
-                                         GetSystemMetrics(SM_CYMENU) + 2 * GetSystemMetrics(SM_CYFRAME));
+    EXPECT_EQ(info.ptMinTrackSize.y, 546 + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                         2 * GetSystemMetrics(SM_CYFRAME));
 }
 
 TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
@@ -83,18 +81,41 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     ASSERT_EQ(GetMenuItemCount(menu), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(PopupText(menu, i), popups[i]);
 
-    const struct { UINT id; const char* text; } items[] = {
-        {1002, "Create &New Account..."}, {1003, "&Open Existing Account..."},
-        {1004, "&Delete Existing Account..."}, {1030, "&Rename Open Account..."},
-        {1031, "&Export Account Data..."}, {1061, "&Import..."},
-        {1038, "&Account Info..."}, {1060, "Restore from &Backup..."}, {1007, "&Print..."},
-        {1023, "E&xit Checkbook"}, {1008, "&New Transaction"}, {1009, "&Delete Transaction"},
-        {1040, "&Find...\tCtrl+F"}, {1017, "&Insert Date\tAlt+D"}, {1022, "&Calculator\tF2"},
-        {1010, "&Balance Checkbook..."}, {1012, "&Current"}, {1011, "&All"}, {1026, "MM/DD/YY"},
-        {1027, "DD/MM/YY"}, {1028, "YY/MM/DD"}, {1029, "YY/DD/MM"}, {1035, "Create Password..."},
-        {1036, "Change Password..."}, {1037, "Remove Password..."}, {1016, "&Tillory Help\tF1"},
-        {1000, "&About..."}, {1050, "&Undo Delete Transaction"}, {1051, "Find Ne&xt\tF3"},
-        {1052, "&First Transaction\tCtrl+Home"}, {1053, "&Last Transaction\tCtrl+End"},
+    const struct {
+        UINT id;
+        const char* text;
+    } items[] = {
+        {1002, "Create &New Account..."},
+        {1003, "&Open Existing Account..."},
+        {1004, "&Delete Existing Account..."},
+        {1030, "&Rename Open Account..."},
+        {1031, "&Export Account Data..."},
+        {1061, "&Import..."},
+        {1038, "&Account Info..."},
+        {1060, "Restore from &Backup..."},
+        {1007, "&Print..."},
+        {1023, "E&xit Checkbook"},
+        {1008, "&New Transaction"},
+        {1009, "&Delete Transaction"},
+        {1040, "&Find...\tCtrl+F"},
+        {1017, "&Insert Date\tAlt+D"},
+        {1022, "&Calculator\tF2"},
+        {1010, "&Balance Checkbook..."},
+        {1012, "&Current"},
+        {1011, "&All"},
+        {1026, "MM/DD/YY"},
+        {1027, "DD/MM/YY"},
+        {1028, "YY/MM/DD"},
+        {1029, "YY/DD/MM"},
+        {1035, "Create Password..."},
+        {1036, "Change Password..."},
+        {1037, "Remove Password..."},
+        {1016, "&Tillory Help\tF1"},
+        {1000, "&About..."},
+        {1050, "&Undo Delete Transaction"},
+        {1051, "Find Ne&xt\tF3"},
+        {1052, "&First Transaction\tCtrl+Home"},
+        {1053, "&Last Transaction\tCtrl+End"},
     };
     for (const auto& item : items) EXPECT_EQ(MenuText(menu, item.id), item.text) << item.id;
 
@@ -139,7 +160,7 @@ struct KeyCase {
     WPARAM key;
     LPARAM lParam;
     BYTE modifier;  // VK_CONTROL, VK_MENU or 0
-    int expected;  // 0: not translated
+    int expected;   // 0: not translated
 };
 }  // namespace
 
@@ -213,8 +234,7 @@ bool PatchDefWindowProc(void* replacement, DefProc* previous) {
         for (; thunk->u1.Function; ++thunk) {
             auto* slot = reinterpret_cast<ULONG_PTR*>(&thunk->u1.Function);
             bool isTarget = *slot == reinterpret_cast<ULONG_PTR>(target) ||
-                            (previous && *previous &&
-                             *slot == reinterpret_cast<ULONG_PTR>(RecordingDefProc));
+                            (previous && *previous && *slot == reinterpret_cast<ULONG_PTR>(RecordingDefProc));
             if (!isTarget) continue;
             DWORD old;
             VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &old);
@@ -237,12 +257,10 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAndControlNotificationsReachDefWin
                              1024, 1025, 1032, 1033, 1034, 1039, 1130, 1264, 5000};
     for (int id : unhandled) SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     // An edit notification from a grid cell, as the cells send them.
-    SendMessageA(window, WM_COMMAND, MAKEWPARAM(1131, EN_CHANGE),
-                 reinterpret_cast<LPARAM>(ControlHandles[1]));
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(1131, EN_CHANGE), reinterpret_cast<LPARAM>(ControlHandles[1]));
     PatchDefWindowProc(reinterpret_cast<void*>(g_realDefProc), nullptr);
     ASSERT_EQ(g_defCalls.size(), std::size(unhandled) + 1);
-    for (size_t i = 0; i < std::size(unhandled); ++i)
-        EXPECT_EQ(LOWORD(g_defCalls[i].second), unhandled[i]);
+    for (size_t i = 0; i < std::size(unhandled); ++i) EXPECT_EQ(LOWORD(g_defCalls[i].second), unhandled[i]);
     EXPECT_EQ(g_defCalls.back().second, MAKEWPARAM(1131, EN_CHANGE));
 }
 

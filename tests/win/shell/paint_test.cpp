@@ -63,8 +63,8 @@ private:
     HGDIOBJ old_, oldFont_;
 };
 
-constexpr COLORREF Black = RGB(0, 0, 0), LightGrey = RGB(192, 192, 192),
-                   White = RGB(255, 255, 255), DarkGrey = RGB(128, 128, 128);
+constexpr COLORREF Black = RGB(0, 0, 0), LightGrey = RGB(192, 192, 192), White = RGB(255, 255, 255),
+                   DarkGrey = RGB(128, 128, 128);
 
 class PaintTest : public testing::TestWithParam<int> {
 protected:
@@ -86,26 +86,43 @@ TEST_P(PaintTest, FrameLinesAndSeparatorsAreAtTheirPixels) {
     Canvas canvas;
     DrawFrame(canvas.Dc());
     const int x0 = GridOffsetX, x1 = GridOffsetX + 792, h = 546;
-    struct Pixel { int x, y; COLORREF colour; const char* what; };
+    struct Pixel {
+        int x, y;
+        COLORREF colour;
+        const char* what;
+    };
     const Pixel pixels[] = {
-        {x0, 0, Black, "outline top left"},      {x0 + 400, 0, Black, "outline top"},
-        {x1, 0, Black, "outline top right"},     {x1, 300, Black, "outline right"},
-        {x1, h, Black, "outline bottom right"},  {x0 + 400, h, Black, "outline bottom"},
-        {x0, h, Black, "outline bottom left"},   {x0, 300, Black, "outline left"},
-        {x0 + 1, 300, LightGrey, "first highlight left"}, {x0 + 400, 1, LightGrey, "first highlight top"},
+        {x0, 0, Black, "outline top left"},
+        {x0 + 400, 0, Black, "outline top"},
+        {x1, 0, Black, "outline top right"},
+        {x1, 300, Black, "outline right"},
+        {x1, h, Black, "outline bottom right"},
+        {x0 + 400, h, Black, "outline bottom"},
+        {x0, h, Black, "outline bottom left"},
+        {x0, 300, Black, "outline left"},
+        {x0 + 1, 300, LightGrey, "first highlight left"},
+        {x0 + 400, 1, LightGrey, "first highlight top"},
         {x0 + 1, 1, LightGrey, "first highlight corner"},
-        {x1 - 1, 1, Black, "inner shadow top right"}, {x1 - 1, 300, Black, "inner shadow right"},
+        {x1 - 1, 1, Black, "inner shadow top right"},
+        {x1 - 1, 300, Black, "inner shadow right"},
         {x0 + 400, h - 1, Black, "inner shadow bottom"},
-        {x0 + 2, 300, White, "second highlight left"}, {x0 + 400, 2, White, "second highlight top"},
-        {x1 - 2, 2, DarkGrey, "second shadow top right"}, {x1 - 2, 300, DarkGrey, "second shadow right"},
+        {x0 + 2, 300, White, "second highlight left"},
+        {x0 + 400, 2, White, "second highlight top"},
+        {x1 - 2, 2, DarkGrey, "second shadow top right"},
+        {x1 - 2, 300, DarkGrey, "second shadow right"},
         {x0 + 400, h - 2, DarkGrey, "second shadow bottom"},
-        {x0 + 3, 484, DarkGrey, "grid line start"},  {x1 - 4, 484, DarkGrey, "grid line end"},
+        {x0 + 3, 484, DarkGrey, "grid line start"},
+        {x1 - 4, 484, DarkGrey, "grid line end"},
         {x1 - 3, 484, Background, "grid line leaves out its last pixel"},
-        {x0 + 3, 26, DarkGrey, "heading line start"}, {x1 - 4, 26, DarkGrey, "heading line end"},
+        {x0 + 3, 26, DarkGrey, "heading line start"},
+        {x1 - 4, 26, DarkGrey, "heading line end"},
         {x1 - 3, 26, Background, "heading line leaves out its last pixel"},
-        {x0 + 3, 3, Background, "inside the panel"}, {x0 + 400, 300, Background, "inside the panel"},
-        {x0 + 400, 483, Background, "above the grid line"}, {x0 + 400, 485, Background, "below the grid line"},
-        {x1 + 1, 300, Background, "right of the panel"}, {x0 + 400, h + 1, Background, "below the panel"},
+        {x0 + 3, 3, Background, "inside the panel"},
+        {x0 + 400, 300, Background, "inside the panel"},
+        {x0 + 400, 483, Background, "above the grid line"},
+        {x0 + 400, 485, Background, "below the grid line"},
+        {x1 + 1, 300, Background, "right of the panel"},
+        {x0 + 400, h + 1, Background, "below the panel"},
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
@@ -118,7 +135,9 @@ TEST_P(PaintTest, HeadingsAndLabelsSitInTheirBoxes) {
     Canvas canvas;
     DrawHeadings(canvas.Dc());
     const int x0 = GridOffsetX;
-    struct Box { int left, right; };
+    struct Box {
+        int left, right;
+    };
     const Box headings[] = {{0, 21}, {21, 87}, {87, 125}, {125, 509}, {509, 589}, {589, 669}, {669, 759}};
     for (const Box& b : headings) {
         RECT ink = canvas.Ink({x0 + b.left, 3, x0 + b.right, 27});
@@ -162,7 +181,11 @@ TEST(MainTitle, PlainOrWithTheAccountName) {
     ASSERT_NE(window, nullptr);
     ACCOUNTDATA saved = g_AccountData;
     const std::string longest(88, 'W');
-    const struct { const char* name; bool withName; std::string expected; } cases[] = {
+    const struct {
+        const char* name;
+        bool withName;
+        std::string expected;
+    } cases[] = {
         {"Household", true, "Tillory - [Household]"},
         {"Household", false, "Tillory"},
         {"", true, "Tillory - []"},

@@ -28,16 +28,14 @@ DWORD RunChild(const char* filter, const std::string& value) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = startup.hStdError = nul;
     PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &startup, &process);
+    BOOL started =
+        CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     CloseHandle(nul);
     SetEnvironmentVariableA("TILLORY_SHARED_CHILD", nullptr);
     if (!started) return 1000;
     DWORD code = 1001;
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    else
-        TerminateProcess(process.hProcess, 1002);
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    else TerminateProcess(process.hProcess, 1002);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return code;
@@ -50,10 +48,8 @@ TEST(SingleInstance, MutexNameIsTheClassNameAndAFixedGuid) {
     EXPECT_EQ(name.substr(0, 11), "CheckClass-");
     std::string guid = name.substr(11);
     for (size_t i = 0; i < guid.size(); ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23)
-            EXPECT_EQ(guid[i], '-') << i;
-        else
-            EXPECT_TRUE(isxdigit(static_cast<unsigned char>(guid[i]))) << i;
+        if (i == 8 || i == 13 || i == 18 || i == 23) EXPECT_EQ(guid[i], '-') << i;
+        else EXPECT_TRUE(isxdigit(static_cast<unsigned char>(guid[i]))) << i;
     }
 }
 
@@ -71,12 +67,15 @@ TEST(SingleInstance, SecondCreatorSeesTheFirstAndTheMutexIsNeverHeld) {
         HANDLE other = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
         ASSERT_NE(other, nullptr);
         DWORD waited = 0;
-        HANDLE thread = CreateThread(nullptr, 0, [](LPVOID p) -> DWORD {
-            HANDLE m = static_cast<HANDLE>(p);
-            DWORD r = WaitForSingleObject(m, 0);
-            if (r == WAIT_OBJECT_0) ReleaseMutex(m);
-            return r;
-        }, other, 0, nullptr);
+        HANDLE thread = CreateThread(
+            nullptr, 0,
+            [](LPVOID p) -> DWORD {
+                HANDLE m = static_cast<HANDLE>(p);
+                DWORD r = WaitForSingleObject(m, 0);
+                if (r == WAIT_OBJECT_0) ReleaseMutex(m);
+                return r;
+            },
+            other, 0, nullptr);
         WaitForSingleObject(thread, 10000);
         GetExitCodeThread(thread, &waited);
         CloseHandle(thread);
@@ -108,8 +107,8 @@ TEST(SharedSection, TwoProcessesSeeTheSameValue) {
 }
 
 TEST(SingleInstance, SecondCopyRestoresTheFirstCopysWindowAndRaisesItsDialogWithoutEnablingTheWindow) {
-    HWND window = CreateWindowExA(0, "static", "First copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(0, "static", "First copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     HWND dialog = CreateWindowExA(0, "static", "Its dialog", WS_POPUP | WS_CAPTION, 10, 10, 200, 100, window,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);

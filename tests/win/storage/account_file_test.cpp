@@ -71,8 +71,9 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         {"empty file", true, "", false, 0, notAccount.c_str(), "File Type Error"},
         {"127 bytes", true, HeaderBytes("Plain").substr(0, 127), false, 0, notAccount.c_str(), "File Type Error"},
         {"missing", false, "", false, 0, "", "File Read Error"},
-        {"a payment that is not a number", true, AccountBytes("Plain", 2) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()),
-         false, 0, notAccount.c_str(), "File Type Error"},
+        {"a payment that is not a number", true,
+         AccountBytes("Plain", 2) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()), false, 0,
+         notAccount.c_str(), "File Type Error"},
         {"a negative deposit", true, AccountBytes("Plain", 1) + DamagedAmountRecord(-5.0), false, 0,
          notAccount.c_str(), "File Type Error"},
     };
@@ -107,8 +108,9 @@ TEST_F(AccountFileTest, RecordCountFollowsTheFileSize) {
         unsigned long count;
         bool emptyMessage;
     };
-    const Case cases[] = {{0, 0, true}, {100, 0, false}, {128, 0, false}, {255, 0, false},
-                          {128 + 128 * 3 + 50, 3, false}, {128 * 11, 10, false}};
+    const Case cases[] = {
+        {0, 0, true},         {100, 0, false}, {128, 0, false}, {255, 0, false}, {128 + 128 * 3 + 50, 3, false},
+        {128 * 11, 10, false}};
     std::string path = folder / "COUNT.CKB";
     for (const Case& c : cases) {
         WriteBytes(path, std::string(c.size, '\xFE'));

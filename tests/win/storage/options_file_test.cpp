@@ -77,8 +77,8 @@ TEST_F(OptionsFileTest, FirstRunWritesTheDefaultRecord) {
     EXPECT_EQ(log.Messages(), lines);
     std::string file = ReadBytes(optionsPath);
     ASSERT_EQ(file.size(), CurrentSize);
-    EXPECT_EQ(file.substr(0, 32), Le32(0xFFFFFFFDu) + Le32(0) + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(800) +
-                                      Le32(600));
+    EXPECT_EQ(file.substr(0, 32),
+              Le32(0xFFFFFFFDu) + Le32(0) + Le32(1) + Le32(1) + Le32(0) + Le32(0) + Le32(800) + Le32(600));
     EXPECT_EQ(static_cast<unsigned char>(file[32]), static_cast<unsigned char>(0 - Key[0]));  // empty, scrambled
     EXPECT_EQ(file.substr(804), std::string(9 + 52, '\0'));
     const OptionsRecord& r = OptionsData();
@@ -179,8 +179,8 @@ TEST_F(OptionsFileTest, DamagedFilesNeverMeanNoPassword) {
 // When no verifier can be made, the older form's password stays in force and
 // stays in the file, to be converted by a later run.
 TEST_F(OptionsFileTest, OlderFormPasswordStaysWhenNoVerifierCanBeMade) {
-    std::string old = Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") +
-                      ScrambledPassword("Pa55");
+    std::string old =
+        Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") + ScrambledPassword("Pa55");
     WriteBytes(optionsPath, old);
     SetPasswordIterationsForNewVerifiers(0);  // no verifier can be made
     Load();
@@ -200,8 +200,8 @@ TEST_F(OptionsFileTest, OlderFormPasswordStaysWhenNoVerifierCanBeMade) {
 }
 
 TEST_F(OptionsFileTest, OlderFormIsConvertedAndItsPasswordStillAccepted) {
-    std::string old = Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") +
-                      ScrambledPassword("Pa55 wd");
+    std::string old =
+        Fields(1, 1, 1) + ScrambledRecent("E:\\Tillory\\CKdata\\CHECK1.CKB") + ScrambledPassword("Pa55 wd");
     ASSERT_EQ(old.size(), 813u);
     WriteBytes(optionsPath, old);
     LogCapture log;

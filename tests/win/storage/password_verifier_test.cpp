@@ -36,7 +36,7 @@ TEST_F(PasswordVerifierTest, AcceptsOnlyTheExactText) {
     const struct {
         const char* text;
         bool accepted;
-    } cases[] = {{"Secret 1", true}, {"secret 1", false}, {"Secret1", false}, {"Secret 1 ", false},
+    } cases[] = {{"Secret 1", true}, {"secret 1", false}, {"Secret1", false},  {"Secret 1 ", false},
                  {"", false},        {"Secret ", false},  {"Secret 12", false}};
     for (const auto& c : cases) EXPECT_EQ(CheckPasswordVerifier(v, c.text), c.accepted) << c.text;
 }
@@ -71,8 +71,8 @@ TEST_F(PasswordVerifierTest, OnlyRoundCountsNearTheWrittenOneAreAccepted) {
     const struct {
         uint32_t count;
         bool accepted;
-    } cases[] = {{0u, false},    {1u, false},     {999u, false},       {1000u, true},       {2000u, true},
-                 {4000u, true},  {4001u, false},  {10000000u, false},  {0x80000000u, false}, {0xFFFFFFFFu, false}};
+    } cases[] = {{0u, false},   {1u, false},    {999u, false},      {1000u, true},        {2000u, true},
+                 {4000u, true}, {4001u, false}, {10000000u, false}, {0x80000000u, false}, {0xFFFFFFFFu, false}};
     for (const auto& c : cases) {
         PasswordVerifier crafted = v;
         crafted.iterations = c.count;

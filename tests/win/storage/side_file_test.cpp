@@ -53,8 +53,8 @@ TEST_F(SideFileTest, SerializerFileBytes) {
         EXPECT_FALSE(Exists(path)) << "nothing in place before the commit";
         ASSERT_TRUE(out.Commit());
     }
-    std::string expected = std::string("\xB2\xFA\xB1\xFA\xD2\xBA\xD1\xBA\x2C\x01\0\0", 12) + std::string(300, 'q') +
-                           std::string(4, '\0');
+    std::string expected = std::string("\xB2\xFA\xB1\xFA\xD2\xBA\xD1\xBA\x2C\x01\0\0", 12) +
+                           std::string(300, 'q') + std::string(4, '\0');
     EXPECT_EQ(ReadBytes(path), expected);
     DeSerializer in(path);
     EXPECT_TRUE(in.GetBool());
@@ -106,7 +106,8 @@ TEST_F(SideFileTest, DeSerializerFailureCodesOnFiles) {
 
 TEST_F(SideFileTest, RecoveryTable) {
     std::string threeStrings = Header() + Stored("Bank") + Stored("Street") + Stored("555");
-    std::string rewrittenThree = Header() + Stored("Bank") + Stored("Street") + Stored("555") + std::string(16, '\0');
+    std::string rewrittenThree =
+        Header() + Stored("Bank") + Stored("Street") + Stored("555") + std::string(16, '\0');
     struct Case {
         const char* name;
         bool present;
@@ -139,8 +140,8 @@ TEST_F(SideFileTest, RecoveryTable) {
 
 TEST_F(SideFileTest, SaveAndLoadBack) {
     std::string account = folder / "SAMPLE.CKB";
-    const char* texts[AcctInfoStringCount] = {"Bank", "1 Road\r\nTown", "555", "0001", "Checking", "1.5",
-                                              "twenty bytes of note"};
+    const char* texts[AcctInfoStringCount] = {"Bank", "1 Road\r\nTown",      "555", "0001", "Checking",
+                                              "1.5",  "twenty bytes of note"};
     for (int i = 0; i < AcctInfoStringCount; ++i) g_AcctInfoStrings[i] = texts[i];
     ASSERT_TRUE(SaveAcctInfo(account.c_str()));
     std::string expected = Header();

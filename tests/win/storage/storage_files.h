@@ -150,4 +150,3 @@ private:
     HANDLE handle_;
     std::thread thread_;
 };
-

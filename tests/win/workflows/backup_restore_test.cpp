@@ -148,8 +148,8 @@ TEST_F(Backups, TheTenNewestCopiesOfAnAccountAreKept) {
     ASSERT_EQ(kept.size(), 10u);
     EXPECT_EQ(kept.front().dayKey, "20261221");
     EXPECT_EQ(kept.back().dayKey, "20261103");
-    for (const char* gone : {"CHECK1-2026-11-01.CKB", "CHECK1-2026-11-01I.CKB", "CHECK1-2026-11-02.CKB",
-                             "CHECK1-2026-11-02I.CKB"})
+    for (const char* gone :
+         {"CHECK1-2026-11-01.CKB", "CHECK1-2026-11-01I.CKB", "CHECK1-2026-11-02.CKB", "CHECK1-2026-11-02I.CKB"})
         EXPECT_FALSE(IsFile(BackupPath(gone))) << gone;
     EXPECT_TRUE(IsFile(BackupPath("CHECK1-2026-11-03I.CKB")));
     EXPECT_TRUE(IsFile(BackupPath("SAMPLE-2026-01-01.CKB"))) << "another account's copies are its own";
@@ -173,7 +173,8 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     answers.Clear();
     std::vector<std::string> lines = log.Messages();
     ASSERT_EQ(lines.size(), 2u) << "one line per failed backup";
-    EXPECT_EQ(lines[0].rfind("Backup: the folder " + DataFolderPath + "Backup\\ cannot be made", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("Backup: the folder " + DataFolderPath + "Backup\\ cannot be made", 0), 0u)
+        << lines[0];
 }
 
 TEST_F(Backups, AccountListsAndCountsNeverSeeTheBackupFolder) {
@@ -208,7 +209,7 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
 
     EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-20\t1 transaction\tending balance 100.00",
-                                                "2026-12-19\t3 transactions\tending balance 64.50"}));
+                                               "2026-12-19\t3 transactions\tending balance 64.50"}));
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), yesterday);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), current) << "the state before the restore is kept";
     EXPECT_TRUE(g_Register.accountOpen);

@@ -120,9 +120,9 @@ TEST_F(CreateNew, EachStepRefusesBadInputAndKeepsTheDialogOpen) {
     EXPECT_EQ(afterDate, (std::vector<std::string>{"13/01/26", "bad"}));
     std::vector<std::string> captions;
     for (const auto& box : answers.Boxes()) captions.push_back(box.caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Name Error", "Amount Error", "Amount Error", "Amount Error",
-                                                  "Incorrect Date Format", "Incorrect Date Format",
-                                                  "Create New Account"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Name Error", "Amount Error", "Amount Error", "Amount Error",
+                                        "Incorrect Date Format", "Incorrect Date Format", "Create New Account"}));
     ASSERT_GE(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[0].text, "Account must have a name.");
     EXPECT_EQ(answers.Boxes()[1].text, "Enter a valid amount in the following\nformat 000,000.00.");

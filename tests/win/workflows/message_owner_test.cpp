@@ -57,13 +57,37 @@ TEST_F(MessageOwner, AMessageFromInsideADialogLeavesTheMainWindowDisabledAndTheD
         {"rename, empty name", CmdRename, {}, RenameEdit, "", "Name Error", 0, "", false, 0},
         {"wizard, empty name", CmdCreateAccount, {}, WizardEdit, "", "Name Error", 0, "", false, 0},
         {"wizard, bad amount", CmdCreateAccount, {"Savings"}, WizardEdit, "12x", "Amount Error", 0, "", false, 0},
-        {"wizard, bad date", CmdCreateAccount, {"Savings", "10.00"}, WizardEdit, "13/45/26",
-         "Incorrect Date Format", 0, "", false, 0},
+        {"wizard, bad date",
+         CmdCreateAccount,
+         {"Savings", "10.00"},
+         WizardEdit,
+         "13/45/26",
+         "Incorrect Date Format",
+         0,
+         "",
+         false,
+         0},
         {"balance, bad amount", CmdBalance, {}, WizardEdit, "abc", "Amount Error", 0, "", false, 1},
-        {"print range, bad from date", CmdPrint, {}, PrintFrom, "99/99/99", "Incorrect Date Format", PrintTo,
-         "12/31/26", true, 0},
-        {"print range, bad to date", CmdPrint, {}, PrintFrom, "12/01/26", "Incorrect Date Format", PrintTo,
-         "1/x", true, 0},
+        {"print range, bad from date",
+         CmdPrint,
+         {},
+         PrintFrom,
+         "99/99/99",
+         "Incorrect Date Format",
+         PrintTo,
+         "12/31/26",
+         true,
+         0},
+        {"print range, bad to date",
+         CmdPrint,
+         {},
+         PrintFrom,
+         "12/01/26",
+         "Incorrect Date Format",
+         PrintTo,
+         "1/x",
+         true,
+         0},
         // The account file is held open, so the verify dialog reports that it stays.
         {"delete, file in use", CmdDeleteAccount, {"OK"}, 0, "", "Delete Account Error", 0, "", false, 0},
     };
@@ -78,7 +102,8 @@ TEST_F(MessageOwner, AMessageFromInsideADialogLeavesTheMainWindowDisabledAndTheD
         HANDLE held = INVALID_HANDLE_VALUE;
         auto holdAndPick = [&held](HWND dialog) {
             // Held open once picked, so the verify dialog cannot delete it.
-            held = CreateFileA(DataPath("SAMPLE.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            held =
+                CreateFileA(DataPath("SAMPLE.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
             HWND list = GetDlgItem(dialog, 2110);
             SendMessageA(list, LB_SETCURSEL, 1, 0);
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(2110, LBN_SELCHANGE), (LPARAM)list);

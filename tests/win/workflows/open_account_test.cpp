@@ -178,8 +178,9 @@ TEST_F(OpenExisting, ABalanceTooLargeToShowIsReportedAndTheAccountStaysOpen) {
         bool reconciled;
         const char* text;
     } cases[] = {
-        {true, "The opening balance will be too large to display correctly. This transaction with this "
-               "amount cannot be reconciled (R)."},
+        {true,
+         "The opening balance will be too large to display correctly. This transaction with this "
+         "amount cannot be reconciled (R)."},
         {false, "The ending balance will be too large to display correctly."},
     };
     for (const auto& c : cases) {

@@ -52,8 +52,9 @@ class ReadOnlyMedia : public WorkflowTest {
 protected:
     void SetUp() override {
         WorkflowTest::SetUp();
-        WriteAccount("CHECK1.CKB", "Checking", {{"20261201", 0.0, 100.0, false, "OPENING BALANCE"},
-                                                {"20261205", 25.5, 0.0, false, "Groceries"}});
+        WriteAccount(
+            "CHECK1.CKB", "Checking",
+            {{"20261201", 0.0, 100.0, false, "OPENING BALANCE"}, {"20261205", 25.5, 0.0, false, "Groceries"}});
         SaveOptions();  // an Options.dta to leave alone
         Sleep(20);      // a later write would show in the times
     }
