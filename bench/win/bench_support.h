@@ -17,6 +17,8 @@ inline double Now() {
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
+// The best of the rounds: the figures compare fixed costs, which other work
+// on the machine only ever adds to.
 inline double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 inline void UsePrivateDesktop() {

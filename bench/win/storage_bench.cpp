@@ -71,8 +71,6 @@ double RawRead(const std::string& path) {
     return Now() - start;
 }
 
-// The best of the rounds: the figures compare fixed costs, which other work
-// on the machine only ever adds to.
 }  // namespace
 
 int main() {

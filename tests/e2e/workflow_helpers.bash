@@ -25,3 +25,15 @@ wait_ended() {
 
 # cell ROW FIELD: the control id of a grid cell.
 cell() { echo $((1130 + 7 * $1 + $2)); }
+
+# shoot WINDOW FILE: the window's screen rectangle as a PNG in $shots, checked
+# to be a picture of the window's size.
+shoot() {
+  local l t r b
+  read -r l t r b <<<"$(drive rect "$1")" || fail "no rectangle for $2"
+  sleep 0.5  # let the window finish painting
+  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$shots/$2" || fail "import $2"
+  local size
+  size=$(identify -format '%wx%h' "$shots/$2") || fail "$2 is not an image"
+  expect_eq "$2 size" "$size" "$((r - l))x$((b - t))"
+}
