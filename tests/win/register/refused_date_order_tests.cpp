@@ -1,5 +1,6 @@
 // A re-dated row takes its place in date order, in the list and in the file:
-// after a refused date, and past a blank row.
+// after a refused date, past a blank row, and when left by a click under the
+// last transaction.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,6 +107,47 @@ TEST_F(RefusedDateOrderTest, AnEarlierDateMovesUpPastABlankRowInTheMiddle) {
         Key(VK_DOWN);
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(ListDates(), c.expected);
+        EXPECT_FALSE(g_Register.modified);
+        EXPECT_EQ(FileDates(SavedRecords(), true), c.expected);
+    }
+}
+
+// A click just under the last transaction acts as Down from the last row: the
+// row re-dated before it is left there, and must still take its place.
+TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftByAClickUnderTheLastTakesItsPlace) {
+    struct Case {
+        const char* name;
+        std::vector<Txn> txns;
+        int row;
+        const char* typed;  // nullptr: Insert Date (today is 03/15/24)
+        std::vector<std::string> expected;
+    };
+    const std::vector<Txn> inMarch = {{"20240310", "", "A", 1.0, 0.0, false},
+                                      {"20240311", "", "B", 2.0, 0.0, false},
+                                      {"20240320", "", "C", 3.0, 0.0, false},
+                                      {"20240321", "", "D", 4.0, 0.0, false}};
+    const std::vector<Txn> blankInTheMiddle = {{"20240310", "", "A", 1.0, 0.0, false},
+                                               {"", "", "", 0.0, 0.0, false},
+                                               {"20240311", "", "B", 2.0, 0.0, false},
+                                               {"20240320", "", "C", 3.0, 0.0, false}};
+    const Case cases[] = {
+        {"later, typed", inMarch, 0, "03/25/24", {"20240311", "20240320", "20240321", "20240325"}},
+        {"earlier, typed", inMarch, 2, "03/01/24", {"20240301", "20240310", "20240311", "20240321"}},
+        {"later, Insert Date", inMarch, 0, nullptr, {"20240311", "20240315", "20240320", "20240321"}},
+        {"blank, Insert Date", blankInTheMiddle, 1, nullptr, {"20240310", "20240311", "20240315", "20240320"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAccount(c.txns, true);
+        Click(c.row, DATE_FLD);
+        ASSERT_EQ(FocusRow(), c.row);
+        if (c.typed) Retype(c.typed);
+        else Command(CmdInsertDate);
+        Click(4, DESCRIPTION_FLD);
+        EXPECT_TRUE(answerer_.Boxes().empty());
+        EXPECT_EQ(FocusRow(), 4);  // the new row under the last transaction
+        EXPECT_EQ(ListDates(), c.expected);
+        Command(CmdViewAll);
         EXPECT_FALSE(g_Register.modified);
         EXPECT_EQ(FileDates(SavedRecords(), true), c.expected);
     }
