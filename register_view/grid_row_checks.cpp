@@ -146,7 +146,13 @@ bool EditWindw::ClickTarget(GridEvent& event) {
         DropEmptyLastRow();
         return true;
     }
-    // Just under the last transaction: acts as Down from it.
+    // Just under the last transaction: acts as Down from it.  The row committed
+    // before is left without a fill of its own, so its record takes its place
+    // now (the next fill would reposition the last row instead).
+    if (m_Focus != last) {
+        g_Register.FillRows(g_Register.topNode);
+        last = g_Register.lastFilledRow;
+    }
     event.kind = GridEventKey;
     event.action = GridActionNone;
     event.key = GridKeyDown;
