@@ -220,6 +220,23 @@ TEST_F(GridTest, OneWheelNotchMovesOneRowWhateverTheSetting) {
     EXPECT_EQ(FocusRow(), 6);
 }
 
+// The tests share one main window: a half notch left by one must not move
+// the grid of the next (a seed replayed alone would then play differently).
+TEST_F(GridTest, AHalfNotchLeftByOneTestDoesNotCarryIntoTheNext) {
+    OpenAccount(Numbered(40));
+    ShowFromTop(5);
+    Wheel(-60);
+    ASSERT_EQ(FocusRow(), 5);
+    TearDown();
+    SetUp();
+    OpenAccount(Numbered(40));
+    ShowFromTop(5);
+    Wheel(-60);
+    EXPECT_EQ(FocusRow(), 5) << "the other half came from the test before";
+    Wheel(-60);
+    EXPECT_EQ(FocusRow(), 6);
+}
+
 TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
     OpenAccount(Numbered(40));
     Scroll(SB_THUMBPOSITION, 25);
