@@ -79,3 +79,6 @@ extern EditWindw g_Grid;
 
 // The subclass procedure installed on all 135 edit controls.
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets the part of a notch the wheel has not used yet; for tests, which
+// share one main window and must each start from a whole notch.
+void ForgetWheelRemainder();

@@ -76,6 +76,8 @@ bool WouldChangeCell(UINT message, WPARAM wParam) {
 }
 }  // namespace
 
+void ForgetWheelRemainder() { g_wheel.reset(); }
+
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     int cell = GetDlgCtrlID(hWnd) - 1130;
     // Viewing read-only media: whatever would change a cell is refused with the

@@ -97,6 +97,7 @@ void GridTest::SetUp() {
     SetGridBeepHandler(CountBeep);
     SetTodaySource(FixedToday);
     g_Date.SetFormat(0);
+    ForgetWheelRemainder();
     accountPath_ = TempFolder() + "TEST.CKB";
 }
 
