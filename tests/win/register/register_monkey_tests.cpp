@@ -96,6 +96,9 @@ protected:
     // Empty when the file holds what the register holds (when nothing is unsaved).
     std::string FileViolation() const;
     std::string FileOrderViolation() const;
+    std::string TotalsViolation() const;
+    // Notes the focused record when the shown totals are the register's.
+    void NoteShownTotals();
 
 private:
     void Act(Rng& rng);
@@ -113,7 +116,7 @@ private:
     std::string Violation();
     std::string ListViolation() const;
     std::string RowViolation() const;
-    std::string TotalsViolation() const;
+    bool ShownTotalsLagOnlyTheFocusedRow() const;
 
     // MONKEY_DUMP_FROM=n prints the grid state before every step from step n.
     void Dump() const {
@@ -131,6 +134,10 @@ private:
     }
 
     LPTOP_LEVEL_EXCEPTION_FILTER previousFilter_ = nullptr;
+    // The focused node and its record when the shown totals last matched the
+    // register's.
+    const TransNode* syncedNode_ = nullptr;
+    TransRecord syncedRecord_{};
 };
 
 void RegisterMonkeyTest::Act(Rng& rng) {
@@ -344,11 +351,46 @@ std::string RegisterMonkeyTest::FileOrderViolation() const {
     return "";
 }
 
+namespace {
+const TransNode* FocusedNode() {
+    return g_Grid.m_Focus >= 0 && g_Grid.m_Focus < RowCount ? g_Register.rowNodes[g_Grid.m_Focus] : nullptr;
+}
+
+std::string Shown(long long cents) { return WithSeparators(FormatBalance(static_cast<double>(cents) / 100.0)); }
+
+long long Change(const TransRecord& r) { return Cents(r.deposit) - Cents(r.payment); }
+long long ReconciledChange(const TransRecord& r) { return IsReconciled(r) ? Change(r) : 0; }
+}  // namespace
+
+// An amount or R committed while the cursor stays in its row (Tab, a click
+// into another field) reaches the shown totals only when the row is left.
+// Until then they may show the totals from before that row's change, and
+// nothing else: the register's totals with the focused record as it was.
+bool RegisterMonkeyTest::ShownTotalsLagOnlyTheFocusedRow() const {
+    const TransNode* focused = FocusedNode();
+    if (!g_Register.modified || !focused || focused != syncedNode_) return false;
+    const TransRecord& now = focused->record;
+    long long opening =
+        Cents(g_Register.openingBalance) - ReconciledChange(now) + ReconciledChange(syncedRecord_);
+    long long ending = Cents(g_Register.endingBalance) - Change(now) + Change(syncedRecord_);
+    return OpeningText() == Shown(opening) && EndingText() == Shown(ending);
+}
+
+void RegisterMonkeyTest::NoteShownTotals() {
+    const TransNode* focused = FocusedNode();
+    if (!focused || OpeningText() != WithSeparators(FormatBalance(g_Register.openingBalance)) ||
+        EndingText() != WithSeparators(FormatBalance(g_Register.endingBalance)))
+        return;
+    syncedNode_ = focused;
+    syncedRecord_ = focused->record;
+}
+
 std::string RegisterMonkeyTest::TotalsViolation() const {
     const Register& reg = g_Register;
-    if (OpeningText() != WithSeparators(FormatBalance(reg.openingBalance)))
+    bool lagging = ShownTotalsLagOnlyTheFocusedRow();
+    if (!lagging && OpeningText() != WithSeparators(FormatBalance(reg.openingBalance)))
         return "Opening Balance shows '" + OpeningText() + "' for " + FormatAmount(reg.openingBalance);
-    if (EndingText() != WithSeparators(FormatBalance(reg.endingBalance)))
+    if (!lagging && EndingText() != WithSeparators(FormatBalance(reg.endingBalance)))
         return "Ending Balance shows '" + EndingText() + "' for " + FormatAmount(reg.endingBalance);
     long long sum = 0, reconciled = 0;
     for (TransNode* node = reg.head; node; node = node->next) {
@@ -379,6 +421,7 @@ std::string RegisterMonkeyTest::Violation() {
     std::string stale = DifferencesFromFullPass(false);
     if (!stale.empty()) return "against a full pass: " + stale;
     if (answerer_.UnexpectedDialogs() != 0) return "a dialog other than a message box was shown";
+    NoteShownTotals();
     return "";
 }
 
@@ -459,6 +502,36 @@ TEST_F(RegisterMonkeyTest, FileCheckComparesRecordsWithFourDigitYearsWhole) {
     EXPECT_NE(FileViolation(), "") << "a plain record's year changed";
 }
 
+// The totals check lets the shown totals lag an amount committed within the
+// focused row, and nothing more: another stale figure, or the same lag once
+// the row is left, is caught.
+TEST_F(RegisterMonkeyTest, TotalsCheckAllowsOnlyTheLagOfTheRowBeingEdited) {
+    OpenAccount(Numbered(5));
+    Click(1, PAYMENT_FLD);
+    ASSERT_EQ(TotalsViolation(), "");
+    NoteShownTotals();
+    const std::string before = EndingText();
+    HWND ending = ControlHandles[EndingTotalId - GridControlBaseId];
+
+    Type("99");
+    Key(VK_TAB);
+    ASSERT_EQ(FocusRow(), 1);
+    ASSERT_EQ(EndingText(), before) << "the shown totals were expected to wait for the row to be left";
+    EXPECT_EQ(TotalsViolation(), "");
+    SetWindowTextA(ending, "1.00");
+    EXPECT_NE(TotalsViolation(), "") << "a figure that is no lag of the edited row";
+    SetWindowTextA(ending, before.c_str());
+    ASSERT_EQ(TotalsViolation(), "");
+
+    Key(VK_DOWN);
+    ASSERT_EQ(FocusRow(), 2);
+    NoteShownTotals();
+    ASSERT_NE(EndingText(), before);
+    EXPECT_EQ(TotalsViolation(), "");
+    SetWindowTextA(ending, before.c_str());
+    EXPECT_NE(TotalsViolation(), "") << "the lag kept after the row was left";
+}
+
 TEST_F(RegisterMonkeyTest, Seed1) { Run(1, 400); }
 TEST_F(RegisterMonkeyTest, Seed20261221) { Run(20261221, 400); }
 TEST_F(RegisterMonkeyTest, Seed777) { Run(777, 400); }
@@ -469,3 +542,6 @@ TEST_F(RegisterMonkeyTest, Seed302) { Run(302, 250); }
 TEST_F(RegisterMonkeyTest, Seed24) { Run(24, 600); }
 // Once found a record differing between the file and the register (step 498).
 TEST_F(RegisterMonkeyTest, Seed19) { Run(19, 600); }
+// Found the shown totals checked while an amount committed by Tab still
+// waited for its row to be left (step 12).
+TEST_F(RegisterMonkeyTest, Seed400) { Run(400, 600); }
