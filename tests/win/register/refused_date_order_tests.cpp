@@ -1,6 +1,6 @@
 // A re-dated row takes its place in date order, in the list and in the file:
-// after a refused date, past a blank row, and when left by a click under the
-// last transaction.
+// after a refused date, past a blank row, and when left without a key of its
+// own.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,14 +112,16 @@ TEST_F(RefusedDateOrderTest, AnEarlierDateMovesUpPastABlankRowInTheMiddle) {
     }
 }
 
-// A click just under the last transaction acts as Down from the last row: the
-// row re-dated before it is left there, and must still take its place.
-TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftByAClickUnderTheLastTakesItsPlace) {
+// A click just under the last transaction (which acts as Down from the last
+// row) and the thumb released on a short register both leave the row without
+// a key of its own: the row re-dated before must still take its place.
+TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftWithoutAKeyOfItsOwnTakesItsPlace) {
     struct Case {
         const char* name;
         std::vector<Txn> txns;
         int row;
         const char* typed;  // nullptr: Insert Date (today is 03/15/24)
+        bool thumb;         // else a click under the last transaction
         std::vector<std::string> expected;
     };
     const std::vector<Txn> inMarch = {{"20240310", "", "A", 1.0, 0.0, false},
@@ -130,11 +132,17 @@ TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftByAClickUnderTheLastTakesItsPlac
                                                {"", "", "", 0.0, 0.0, false},
                                                {"20240311", "", "B", 2.0, 0.0, false},
                                                {"20240320", "", "C", 3.0, 0.0, false}};
+    const std::vector<std::string> later = {"20240311", "20240320", "20240321", "20240325"};
+    const std::vector<std::string> earlier = {"20240301", "20240310", "20240311", "20240321"};
+    const std::vector<std::string> today = {"20240311", "20240315", "20240320", "20240321"};
     const Case cases[] = {
-        {"later, typed", inMarch, 0, "03/25/24", {"20240311", "20240320", "20240321", "20240325"}},
-        {"earlier, typed", inMarch, 2, "03/01/24", {"20240301", "20240310", "20240311", "20240321"}},
-        {"later, Insert Date", inMarch, 0, nullptr, {"20240311", "20240315", "20240320", "20240321"}},
-        {"blank, Insert Date", blankInTheMiddle, 1, nullptr, {"20240310", "20240311", "20240315", "20240320"}},
+        {"later, typed, click", inMarch, 0, "03/25/24", false, later},
+        {"earlier, typed, click", inMarch, 2, "03/01/24", false, earlier},
+        {"later, Insert Date, click", inMarch, 0, nullptr, false, today},
+        {"blank, Insert Date, click", blankInTheMiddle, 1, nullptr, false,
+         {"20240310", "20240311", "20240315", "20240320"}},
+        {"later, typed, thumb", inMarch, 0, "03/25/24", true, later},
+        {"earlier, typed, thumb", inMarch, 2, "03/01/24", true, earlier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,9 +151,11 @@ TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftByAClickUnderTheLastTakesItsPlac
         ASSERT_EQ(FocusRow(), c.row);
         if (c.typed) Retype(c.typed);
         else Command(CmdInsertDate);
-        Click(4, DESCRIPTION_FLD);
+        if (c.thumb) Scroll(SB_THUMBPOSITION, 3);
+        else Click(4, DESCRIPTION_FLD);
         EXPECT_TRUE(answerer_.Boxes().empty());
-        EXPECT_EQ(FocusRow(), 4);  // the new row under the last transaction
+        // The thumb's row, or the new row under the last transaction.
+        EXPECT_EQ(FocusRow(), c.thumb ? 3 : 4);
         EXPECT_EQ(ListDates(), c.expected);
         Command(CmdViewAll);
         EXPECT_FALSE(g_Register.modified);
