@@ -45,6 +45,9 @@ void ThumbReleased(int position) {
         g_Register.FillRows(g_Register.topNode);
         g_Grid.FocusCell(0, DATE_FLD);
     } else {
+        // Only the cursor moves, but the row just committed is left: its
+        // record takes its place first (the next fill repositions this row).
+        g_Register.FillRows(g_Register.topNode);
         g_Grid.FocusCell(position, DATE_FLD);
     }
     GridEvent after;
