@@ -1,6 +1,7 @@
 // Emptying the date of a row whose record holds a change not yet saved (a
 // date committed while another message stopped the save) leaves the register
-// modified: only an untouched new row is no change.
+// modified: only an untouched new row is no change.  Nor may the empty date
+// of the blank last row hide a change left unsaved in another row.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,4 +33,38 @@ TEST_F(GridTest, EmptyingTheDateOfAnUnsavedChangeKeepsItUnsaved) {
     for (TransNode* held = g_Register.head; held; held = held->next, ++i)
         same = same && i < saved.size() && std::memcmp(&saved[i], &held->record, sizeof held->record) == 0;
     EXPECT_TRUE(g_Register.modified || same) << "the register differs from the file but is not marked modified";
+}
+
+// A click just under the last transaction leaves the row being edited for the
+// blank row at the end, whose empty date may clear the modified mark: the
+// change must have been saved by then, or going up and closing loses it.
+TEST_F(GridTest, AChangeLeftByAClickUnderTheLastIsSavedBeforeTheBlankLastRow) {
+    OpenAccount({{"20240310", "", "A", 1.0, 0.0, false},
+                 {"20240311", "", "B", 2.0, 0.0, false},
+                 {"", "", "", 0.0, 0.0, false},
+                 {"20240320", "", "C", 3.0, 0.0, false}},
+                true);
+    // C moves to the head past the blank; releasing the thumb drops the new
+    // row under it and leaves the blank the last record, without the focus.
+    ASSERT_EQ(FocusRow(), 3);
+    SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+    Type("03/01/24");
+    Key(VK_DOWN);
+    ASSERT_EQ(Descriptions(0, 4), "C,A,B,,");
+    Scroll(SB_THUMBPOSITION, 0);
+    ASSERT_EQ(FocusRow(), 0);
+    ASSERT_EQ(g_Register.rowNodes[3], g_Register.tail);
+    ASSERT_FALSE(g_Register.modified);
+
+    Click(0, DESCRIPTION_FLD);
+    SendMessageA(GetFocus(), EM_SETSEL, 1, 1);
+    Type("X");
+    Click(4, DESCRIPTION_FLD);  // Down from the blank last row: the date message
+    EXPECT_EQ(answerer_.Boxes().size(), 1u);
+    EXPECT_EQ(FocusRow(), 3);
+    Key(VK_UP);  // the untouched blank row is dropped
+    Command(CmdViewAll);
+    std::vector<TransRecord> saved = SavedRecords();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(std::string(saved[0].description), "CX");
 }
