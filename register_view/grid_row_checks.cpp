@@ -148,9 +148,12 @@ bool EditWindw::ClickTarget(GridEvent& event) {
     }
     // Just under the last transaction: acts as Down from it.  The row committed
     // before is left without a fill of its own, so its record takes its place
-    // now (the next fill would reposition the last row instead).
+    // now (the next fill would reposition the last row instead), and a change
+    // is saved as when any changed row is left (the last row may be a blank
+    // one, whose empty date clears the modified mark).
     if (m_Focus != last) {
         g_Register.FillRows(g_Register.topNode);
+        if (g_Register.modified) SaveAccount();
         last = g_Register.lastFilledRow;
     }
     event.kind = GridEventKey;
