@@ -68,3 +68,26 @@ TEST_F(GridTest, AChangeLeftByAClickUnderTheLastIsSavedBeforeTheBlankLastRow) {
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(std::string(saved[0].description), "CX");
 }
+
+// A click from a changed row into a blank row in the middle: the blank row is
+// refused with the date message, and the change left behind must be saved,
+// since the blank row's empty date clears the modified mark on the next event.
+TEST_F(GridTest, AChangeLeftByAClickIntoABlankRowIsSaved) {
+    OpenAccount({{"", "", "", 0.0, 0.0, false},
+                 {"20240310", "", "A", 1.0, 0.0, false},
+                 {"20240311", "", "B", 2.0, 0.0, false},
+                 {"20240320", "", "C", 3.0, 0.0, false}},
+                true);
+    ASSERT_EQ(FocusRow(), 3);
+    SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+    Type("03/25/24");
+    Click(0, NUM_FLD);
+    EXPECT_EQ(answerer_.Boxes().size(), 1u);
+    EXPECT_EQ(FocusRow(), 0);
+    Click(2, DATE_FLD);  // refused again, from the blank row
+    Command(CmdViewAll);
+    std::vector<TransRecord> saved = SavedRecords();
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(std::string(saved[3].description), "C");
+    EXPECT_EQ(std::string(saved[3].dateKey), "20240325");
+}
