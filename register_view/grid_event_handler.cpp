@@ -84,7 +84,13 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
         FocusCell(row, field);
         if (g_Register.modified) {
             if (g_Register.rowNodes[m_Focus]) {
-                if (!CommitFocusedRow()) return 0;
+                if (!CommitFocusedRow()) {
+                    // The row clicked into is refused (a blank one, say, whose
+                    // empty date would clear the modified mark next): the
+                    // change of the row left is saved all the same.
+                    SaveAccount();
+                    return 0;
+                }
                 LoadFocusedRow();
             }
             g_Register.ShowUpdatedBalances(g_Register.topNode);
