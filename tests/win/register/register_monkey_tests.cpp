@@ -545,3 +545,10 @@ TEST_F(RegisterMonkeyTest, Seed19) { Run(19, 600); }
 // Found the shown totals checked while an amount committed by Tab still
 // waited for its row to be left (step 12).
 TEST_F(RegisterMonkeyTest, Seed400) { Run(400, 600); }
+// Found a row re-dated (typed, or by Insert Date on a blank row) and left by a
+// click under the last transaction kept above its place (steps 511 and 368).
+TEST_F(RegisterMonkeyTest, Seed3) { Run(3, 520); }
+TEST_F(RegisterMonkeyTest, Seed32) { Run(32, 380); }
+// Found a re-dated row left by the thumb released on a short register kept
+// above its place (step 237).
+TEST_F(RegisterMonkeyTest, Seed7) { Run(7, 250); }
