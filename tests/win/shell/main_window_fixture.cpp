@@ -44,6 +44,9 @@ TempFolder::TempFolder() {
     static int counter;
     path_ = std::string(base) + "tillory_shell_" + std::to_string(GetCurrentProcessId()) + "_" +
             std::to_string(++counter) + "\\";
+    // Wine gives process ids again in later runs: a folder left by a run
+    // that stopped early must not lend this test its files.
+    RemoveTree(path_.substr(0, path_.size() - 1));
     CreateDirectoryA(path_.c_str(), nullptr);
 }
 

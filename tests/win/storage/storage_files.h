@@ -19,26 +19,17 @@ public:
         static int serial = 0;
         path_ = std::string(base) + "tillory_storage_" + std::to_string(GetCurrentProcessId()) + "_" +
                 std::to_string(serial++) + "\\";
+        // Wine gives process ids again in later runs: a folder of an earlier
+        // run by this name would otherwise lend this test its files.
+        Remove();
         CreateDirectoryA(path_.c_str(), nullptr);
     }
     ~TempFolder() { Remove(); }
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + name; }
-    // Removes the folder and everything in it (read-only files included).
-    void Remove() {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((path_ + "*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                SetFileAttributesA((path_ + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA((path_ + name).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(path_.c_str());
-    }
+    // Removes the folder and everything in it (read-only files and the
+    // folders saves make, such as Backup, included).
+    void Remove() { RemoveTree(path_); }
     // Names of the files in the folder, sorted, joined by spaces.
     std::string Listing() const {
         std::string names;
@@ -54,6 +45,23 @@ public:
     }
 
 private:
+    static void RemoveTree(const std::string& folder) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                std::string name = found.cFileName;
+                if (name == "." || name == "..") continue;
+                std::string path = folder + name;
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path + "\\");
+                else DeleteFileA(path.c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(folder.c_str());
+    }
+
     std::string path_;
 };
 
