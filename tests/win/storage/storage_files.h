@@ -10,6 +10,7 @@
 #include "core/register.h"
 #include "core/trans_record.h"
 #include "storage/account_data.h"
+#include "win/support/remove_tree.h"
 
 class TempFolder {
 public:
@@ -29,7 +30,7 @@ public:
     std::string operator/(const std::string& name) const { return path_ + name; }
     // Removes the folder and everything in it (read-only files and the
     // folders saves make, such as Backup, included).
-    void Remove() { RemoveTree(path_); }
+    void Remove() { RemoveTree(path_.substr(0, path_.size() - 1)); }
     // Names of the files in the folder, sorted, joined by spaces.
     std::string Listing() const {
         std::string names;
@@ -45,23 +46,6 @@ public:
     }
 
 private:
-    static void RemoveTree(const std::string& folder) {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                std::string path = folder + name;
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path + "\\");
-                else DeleteFileA(path.c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(folder.c_str());
-    }
-
     std::string path_;
 };
 
