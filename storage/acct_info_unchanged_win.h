@@ -3,3 +3,5 @@
 // when its texts changed since this program last wrote it, or the file on
 // disk is no longer the one written (gone, replaced, touched).
 bool SaveAcctInfoIfChanged(const char* accountPath);
+// The same at a given time on the tick clock (ms), for tests.
+bool SaveAcctInfoIfChangedAt(const char* accountPath, unsigned long long nowMs);

@@ -3,8 +3,10 @@
 // measured in the same run: for the open, reading the file from the page
 // cache and touching as much fresh memory as the register's nodes; for the
 // save, writing the same bytes from an image of the file in memory, flushing
-// and renaming (and, for comparison, the write alone from one hot piece).  The last
-// table gives each key's cost at 1M against its cost at 1k.
+// and renaming (and, for comparison, the write alone from one hot piece).
+// Each key's cost at 1M is set against its cost at 1k, measured before and
+// again after the larger sizes; and each press's cell changes are replayed in
+// plain edit controls, the floor the platform sets for those texts.
 // Goals: open 100k under 40 ms; every key within 1.5x between 1M and 1k;
 // Down at row 18 at 100k under 16 ms; save within 1.2x of its yardstick.
 #include <windows.h>
@@ -29,6 +31,7 @@
 #include "win/support/dialog_answerer.h"
 #include "workflows/account_workflows.h"
 #include "bench/win/bench_support.h"
+#include "bench/win/cell_text_floor.h"
 
 namespace {
 
@@ -146,9 +149,18 @@ std::vector<char> FileImage(const std::string& path) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The plain edit controls that replay each key's cell changes.
+CellTextFloor* floor_ = nullptr;
+
+// A key press: the program's time, and the floor for the same cell changes.
+struct Press {
+    double handled, floor;
+};
+
 // A key as the keyboard delivers it to the focused cell; the time up to the
 // handler's return (the repaint after it is not counted).
-double PressKey(WPARAM key) {
+Press PressKey(WPARAM key) {
+    CellTexts before = ShownCellTexts();
     double start = Now();
     SendMessageA(GetFocus(), WM_KEYDOWN, key, 1);
     if (key == VK_TAB) SendMessageA(GetFocus(), WM_CHAR, '\t', 1);
@@ -157,7 +169,7 @@ double PressKey(WPARAM key) {
     double elapsed = Now() - start;
     Pump();
     Repaint();
-    return elapsed;
+    return {elapsed, floor_->Change(before, ShownCellTexts())};
 }
 
 void ShowPage(int top, int row, int field) {
@@ -172,16 +184,26 @@ void ShowPage(int top, int row, int field) {
 struct KeyFigures {
     const char* name;
     double median, best;
+    double floor;  // median of the floor of each press
+    double own;    // median of each press's time above its floor
 };
 
-KeyFigures Figures(const char* name, const std::vector<double>& t) { return {name, Median(t), Best(t)}; }
+KeyFigures Figures(const char* name, const std::vector<Press>& presses) {
+    std::vector<double> handled, floor, own;
+    for (const Press& p : presses) {
+        handled.push_back(p.handled);
+        floor.push_back(p.floor);
+        own.push_back(p.handled - p.floor);
+    }
+    return {name, Median(handled), Best(handled), Median(floor), Median(own)};
+}
 
 constexpr int Rounds = 25;
 
 std::vector<KeyFigures> MeasureKeys() {
     std::vector<KeyFigures> keys;
     int visible = g_Register.visibleCount;
-    std::vector<double> t;
+    std::vector<Press> t;
 
     ShowPage(visible - 18 - Rounds - 2, LastRow, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_DOWN));
@@ -263,6 +285,22 @@ void MeasureDescriptionKeystrokes(double& first, double& next) {
     Pump();
 }
 
+// An account of count transactions written, opened, and its keys measured.
+std::vector<KeyFigures> MeasureKeysAt(const std::string& path, size_t count) {
+    WriteAccount(path, count);
+    CopyToBuffer(SelectedAccountPath, path.c_str());
+    OpenAccount();
+    Pump();
+    Repaint();
+    if (g_Register.Count() != count) {
+        std::printf("open_keys_bench: the account did not open again (%zu of %zu)\n", g_Register.Count(), count);
+        std::exit(1);
+    }
+    std::vector<KeyFigures> keys = MeasureKeys();
+    g_Register.modified = false;
+    return keys;
+}
+
 struct SizeFigures {
     size_t count;
     double yardstickOpen, openFirst, openAgain;
@@ -270,6 +308,7 @@ struct SizeFigures {
     double firstKeystroke, nextKeystroke;
     std::vector<KeyFigures> keys;
     double save, yardstickSave, yardstickPiece;
+    double pairedRatio;  // median of each save over the yardstick run beside it
 };
 
 SizeFigures MeasureSize(const std::string& path, size_t count) {
@@ -340,9 +379,15 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     std::vector<double> save, yardSave, yardPiece;
     g_Register.modified = true;
     SaveAccount();
+    // In use, saves come seconds apart (a row is typed between them), by
+    // when the side file written by the first one has settled and is
+    // checked by its attributes alone.
+    static bool settled = false;
+    if (!settled) Sleep(3500);
+    settled = true;
     std::vector<char> image = FileImage(path);
     std::string other = path + ".yard";
-    int saves = count >= 1000000 ? 7 : 21;
+    int saves = count <= 1000 ? 61 : count >= 1000000 ? 9 : 41;
     for (int i = 0; i < saves; ++i) {
         // In turn first and second: whichever runs second may meet the
         // write-back of the first.
@@ -355,6 +400,9 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         yardPiece.push_back(WriteFlushRenameOnePiece(other, image.size()));
     }
     f.save = Best(save);
+    std::vector<double> ratios;
+    for (size_t i = 0; i < save.size(); ++i) ratios.push_back(save[i] / yardSave[i]);
+    f.pairedRatio = Median(ratios);
     f.yardstickSave = Best(yardSave);
     f.yardstickPiece = Best(yardPiece);
     DeleteFileA(other.c_str());
@@ -384,8 +432,14 @@ int main() {
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string path = folder + "BENCH.CKB";
 
+    CellTextFloor floor;
+    floor_ = &floor;
     std::vector<SizeFigures> all;
     for (size_t count : {size_t(1000), size_t(100000), size_t(1000000)}) all.push_back(MeasureSize(path, count));
+    // The keys at 1k once more, after 1M: the ratio compares 1M with the mean
+    // of both, so a machine that slows down or speeds up during the run does
+    // not pass for a cost of size.
+    std::vector<KeyFigures> againAt1k = MeasureKeysAt(path, 1000);
     CloseAccount();
 
     std::printf("open (ms of program time)      %12s %12s %12s\n", "1k", "100k", "1M");
@@ -413,14 +467,26 @@ int main() {
     // The best of the presses says what a key costs when nothing else runs;
     // the median, what it costs on this machine as it is.
     for (double KeyFigures::*figure : {&KeyFigures::median, &KeyFigures::best}) {
-        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %10s\n",
+        std::printf("keys (%s ms, handled)%*s %12s %12s %12s %12s %10s\n",
                     figure == &KeyFigures::median ? "median" : "best", figure == &KeyFigures::median ? 8 : 10, "",
-                    "1k", "100k", "1M", "1M/1k");
+                    "1k", "100k", "1M", "1k again", "1M/1k");
         for (size_t k = 0; k < all[0].keys.size(); ++k) {
             std::printf("  %-28s", all[0].keys[k].name);
             for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].*figure);
-            std::printf(" %10.2f\n", all[2].keys[k].*figure / all[0].keys[k].*figure);
+            double at1k = (all[0].keys[k].*figure + againAt1k[k].*figure) / 2;
+            std::printf(" %12.2f %10.2f\n", againAt1k[k].*figure, all[2].keys[k].*figure / at1k);
         }
+    }
+    // Each press's cell changes replayed in plain edit controls: what the
+    // platform takes for those texts, and what the key took beyond it.
+    std::printf("keys: floor and own part (median ms)   %12s %12s %12s\n", "1k", "100k", "1M");
+    for (size_t k = 0; k < all[0].keys.size(); ++k) {
+        std::printf("  %-28s\n", all[0].keys[k].name);
+        std::printf("    %-26s", "floor: the same cell texts");
+        for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].floor);
+        std::printf("\n    %-26s", "own: handled - floor");
+        for (const SizeFigures& f : all) std::printf(" %12.2f", f.keys[k].own);
+        std::printf("\n");
     }
 
     std::printf("save (best ms)                 %12s %12s %12s\n", "1k", "100k", "1M");
@@ -429,6 +495,10 @@ int main() {
     row("  (one hot 1 MB piece)", &SizeFigures::yardstickPiece);
     std::printf("  %-28s", "save / yardstick");
     for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickSave);
+    // Each save beside its own yardstick: a machine that changes pace during
+    // the run moves both.
+    std::printf("\n  %-28s", "  (median of the pairs)");
+    for (const SizeFigures& f : all) std::printf(" %12.2f", f.pairedRatio);
     std::printf("\n  %-28s", "  (save / one piece)");
     for (const SizeFigures& f : all) std::printf(" %12.2f", f.save / f.yardstickPiece);
     std::printf("\n");

@@ -44,30 +44,13 @@ TempFolder::TempFolder() {
     static int counter;
     path_ = std::string(base) + "tillory_shell_" + std::to_string(GetCurrentProcessId()) + "_" +
             std::to_string(++counter) + "\\";
+    // Wine gives process ids again in later runs: a folder left by a run
+    // that stopped early must not lend this test its files.
+    RemoveTree(path_.substr(0, path_.size() - 1));
     CreateDirectoryA(path_.c_str(), nullptr);
 }
 
 TempFolder::~TempFolder() { RemoveTree(path_.substr(0, path_.size() - 1)); }
-
-void RemoveTree(const std::string& folder) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string full = folder + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveTree(full);
-            } else {
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(full.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 void MainWindowTest::SetUp() {
     // Where the window's destruction saves the options.

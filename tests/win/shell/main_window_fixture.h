@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "storage/options_file.h"
 #include "win/support/message_pump.h"
+#include "win/support/remove_tree.h"
 
 // A folder of its own under the temp folder, removed with its files at the end.
 class TempFolder {
@@ -23,7 +24,6 @@ private:
     std::string path_;
 };
 
-void RemoveTree(const std::string& folder);  // folder without trailing "\"
 
 // One child window as CreateWindowEx was asked for it (edit controls change
 // their own style afterwards, so the request is what shows the layout).

@@ -242,6 +242,25 @@ TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
     EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB");
 }
 
+// A temporary left read-only by an earlier run does not stop the save.
+TEST_F(AccountFileTest, AReadOnlyLeftoverTemporaryIsReplaced) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string temp = folder / "CHECK1.CK~";
+    WriteBytes(path, AccountBytes("Leftover", 2));
+    ASSERT_TRUE(Open(path));
+    WriteBytes(temp, AccountBytes("Stale", 1));
+    ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
+    g_Register.tail->record.deposit = 7.25;
+    ASSERT_TRUE(SaveAccount());
+    std::string expected = AccountBytes("Leftover", 2);
+    double deposit = 7.25;
+    std::memcpy(&expected[128 * 2 + 120], &deposit, 8);
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_TRUE(answers.Boxes().empty());
+}
+
 TEST_F(AccountFileTest, PathsThatDoNotFitAreRefusedNotCut) {
     std::string longPath = folder.Path() + std::string(300 - folder.Path().size(), 'a') + ".CKB";
     ASSERT_LT(longPath.size(), PathBufferSize);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/acct_info.h"
+#include "storage/acct_info_unchanged_win.h"
 #include "storage/acct_info_win.h"
 #include "storage/errors.h"
 #include "storage/replace_file_win.h"
@@ -188,6 +189,63 @@ TEST_F(SideFileTest, UnchangedSideFileIsNotWrittenAgain) {
     WriteBytes(side, damaged);
     EXPECT_TRUE(SaveAcctInfo(account.c_str()));
     EXPECT_EQ(ReadBytes(side), bytes);
+}
+
+// Every account save asks for the side file; it is written again only when
+// its texts changed or the file on disk is no longer the one written.
+TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) {
+    struct Case {
+        const char* name;
+        void (*between)(const std::string& side);  // done after the first save
+        unsigned long long checkedAtMs;            // the second save, 1000 ms after the first
+        bool written;
+    };
+    auto nothing = [](const std::string&) {};
+    auto damage = [](const std::string& side) {
+        std::string bytes = ReadBytes(side);
+        bytes[20] ^= 1;
+        WriteBytes(side, bytes);
+    };
+    auto settleThenDamage = [](const std::string& side) {
+        // Found unchanged once long after the write: from then on its attributes are trusted.
+        EXPECT_TRUE(SaveAcctInfoIfChangedAt((side.substr(0, side.size() - 5) + ".CKB").c_str(), 9000));
+        EXPECT_EQ(FileWritesSoFar(), 0);
+        Sleep(50);  // past the coarsest clock a Linux file system stamps writes with
+        std::string bytes = ReadBytes(side);
+        bytes[20] ^= 1;
+        WriteBytes(side, bytes);
+    };
+    const Case cases[] = {
+        {"untouched", nothing, 1500, false},
+        {"untouched, long after", nothing, 9000, false},
+        {"texts changed", [](const std::string&) { g_AcctInfoStrings[2] = "changed"; }, 1500, true},
+        {"same length, one byte changed at once", damage, 1500, true},
+        {"one byte changed after it was found unchanged", settleThenDamage, 9500, true},
+        {"made read-only", [](const std::string& side) { SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_READONLY); },
+         1500, true},
+        {"deleted", [](const std::string& side) { DeleteFileA(side.c_str()); }, 1500, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string account = folder / ("CASE" + std::to_string(++n) + ".CKB");
+        std::string side = folder / ("CASE" + std::to_string(n) + "I.CKB");
+        for (std::string& s : g_AcctInfoStrings) s = "same";
+        ASSERT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), 1000)) << c.name;
+        std::string first = ReadBytes(side);
+        ASSERT_FALSE(first.empty()) << c.name;
+        SetFileFaultPlan(FileFaultPlan());
+        c.between(side);
+        std::string expected = first;
+        if (g_AcctInfoStrings[2] != "same") {
+            SaveAcctInfo((folder / "EXPECTED.CKB").c_str());
+            expected = ReadBytes(folder / "EXPECTED" "I.CKB");
+        }
+        SetFileFaultPlan(FileFaultPlan());
+        EXPECT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), c.checkedAtMs)) << c.name;
+        EXPECT_EQ(FileWritesSoFar() > 0, c.written) << c.name;
+        EXPECT_EQ(ReadBytes(side), expected) << c.name;
+        EXPECT_EQ(GetFileAttributesA(side.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << c.name;
+    }
 }
 
 TEST_F(SideFileTest, FailedWriteLeavesTheOldSideFile) {

@@ -10,6 +10,7 @@
 #include "core/register.h"
 #include "core/trans_record.h"
 #include "storage/account_data.h"
+#include "win/support/remove_tree.h"
 
 class TempFolder {
 public:
@@ -19,26 +20,17 @@ public:
         static int serial = 0;
         path_ = std::string(base) + "tillory_storage_" + std::to_string(GetCurrentProcessId()) + "_" +
                 std::to_string(serial++) + "\\";
+        // Wine gives process ids again in later runs: a folder of an earlier
+        // run by this name would otherwise lend this test its files.
+        Remove();
         CreateDirectoryA(path_.c_str(), nullptr);
     }
     ~TempFolder() { Remove(); }
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + name; }
-    // Removes the folder and everything in it (read-only files included).
-    void Remove() {
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((path_ + "*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                SetFileAttributesA((path_ + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA((path_ + name).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(path_.c_str());
-    }
+    // Removes the folder and everything in it (read-only files and the
+    // folders saves make, such as Backup, included).
+    void Remove() { RemoveTree(path_.substr(0, path_.size() - 1)); }
     // Names of the files in the folder, sorted, joined by spaces.
     std::string Listing() const {
         std::string names;

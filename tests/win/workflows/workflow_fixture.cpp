@@ -13,6 +13,7 @@
 #include "storage/options_file.h"
 #include "storage/password_verifier.h"
 #include "win/support/message_pump.h"
+#include "win/support/remove_tree.h"
 #include "workflows/account_workflows.h"
 
 namespace {
@@ -22,6 +23,9 @@ std::string MakeBaseFolder() {
     char temp[MAX_PATH] = {};
     GetTempPathA(sizeof temp, temp);
     std::string base = std::string(temp) + "tillory_workflows_" + std::to_string(GetCurrentProcessId());
+    // Wine gives process ids again in later runs: an earlier run's accounts,
+    // backups and options must not be this run's start.
+    RemoveTree(base);
     CreateDirectoryA(base.c_str(), nullptr);
     CreateDirectoryA((base + "\\CKdata").c_str(), nullptr);
     CreateDirectoryA((base + "\\CKoptions").c_str(), nullptr);
