@@ -91,3 +91,23 @@ TEST_F(GridTest, AChangeLeftByAClickIntoABlankRowIsSaved) {
     EXPECT_EQ(std::string(saved[3].description), "C");
     EXPECT_EQ(std::string(saved[3].dateKey), "20240325");
 }
+
+// An amount typed into a blank row's Payment goes into its record at once,
+// date or no date: that record is no longer an untouched new row, so its
+// empty date must not clear the modified mark.
+TEST_F(GridTest, AnAmountInABlankRowKeepsTheRegisterModified) {
+    OpenAccount({{"20240310", "", "A", 1.0, 0.0, false},
+                 {"", "", "", 0.0, 0.0, false},
+                 {"20240320", "", "B", 2.0, 0.0, false}},
+                true);
+    Click(1, PAYMENT_FLD);
+    ASSERT_EQ(FocusRow(), 1);
+    Type("12");
+    Key(VK_NEXT);
+    Click(1, NUM_FLD);
+    ASSERT_NE(g_Register.rowNodes[1], nullptr);
+    ASSERT_EQ(g_Register.rowNodes[1]->record.payment, 12.0) << "the amount was expected in the record at once";
+    std::vector<TransRecord> saved = SavedRecords();
+    bool same = saved.size() == 3 && std::memcmp(&saved[1], &g_Register.rowNodes[1]->record, sizeof saved[1]) == 0;
+    EXPECT_TRUE(g_Register.modified || same) << "the register differs from the file but is not marked modified";
+}
