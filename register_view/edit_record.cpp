@@ -229,10 +229,12 @@ void EditRecord::ReadDateState(bool mayClearModified) {
     if (text[0] == '\0') {
         m_DateState = DateEmpty;
         // An untouched new row is no change; a change whose save failed still is,
-        // and so is a dated record whose new date is not saved yet.
+        // and so is a dated record whose new date is not saved yet, or an amount
+        // the amount check put into a blank record at once.
         const TransNode* node = g_Register.rowNodes[m_Row];
-        bool storedUndated = !node || node->record.dateKey[0] == '\0';
-        if (mayClearModified && storedUndated && !UnsavedAfterFailedSave()) g_Register.modified = false;
+        static const TransRecord blank{};
+        bool storedBlank = !node || std::memcmp(&node->record, &blank, sizeof blank) == 0;
+        if (mayClearModified && storedBlank && !UnsavedAfterFailedSave()) g_Register.modified = false;
     } else if (g_Date.ParseDate(text)) {
         m_DateState = DateValid;
     }
