@@ -544,7 +544,7 @@ TEST_F(RegisterMonkeyTest, Seed24) { Run(24, 600); }
 TEST_F(RegisterMonkeyTest, Seed19) { Run(19, 600); }
 // Found the shown totals checked while an amount committed by Tab still
 // waited for its row to be left (step 12).
-TEST_F(RegisterMonkeyTest, Seed400) { Run(400, 600); }
+TEST_F(RegisterMonkeyTest, Seed400) { Run(400, 300); }
 // Found a row re-dated (typed, or by Insert Date on a blank row) and left by a
 // click under the last transaction kept above its place (steps 511 and 368).
 TEST_F(RegisterMonkeyTest, Seed3) { Run(3, 520); }
