@@ -82,4 +82,6 @@ bool SaveAcctInfoIfChangedAt(const char* accountPath, unsigned long long nowMs) 
     return true;
 }
 
-bool SaveAcctInfoIfChanged(const char* accountPath) { return SaveAcctInfoIfChangedAt(accountPath, GetTickCount64()); }
+bool SaveAcctInfoIfChanged(const char* accountPath) {
+    return SaveAcctInfoIfChangedAt(accountPath, GetTickCount64());
+}

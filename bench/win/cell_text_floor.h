@@ -62,7 +62,8 @@ public:
         Show(before);
         double start = Now();
         for (int i = 0; i < GridCellCount; ++i)
-            if (after[i] != before[i]) SendMessageA(cells_[i], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after[i].c_str()));
+            if (after[i] != before[i])
+                SendMessageA(cells_[i], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(after[i].c_str()));
         double elapsed = Now() - start;
         shown_ = after;
         Paint();
@@ -72,7 +73,8 @@ public:
 private:
     void Show(const CellTexts& texts) {
         for (int i = 0; i < GridCellCount; ++i)
-            if (texts[i] != shown_[i]) SendMessageA(cells_[i], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts[i].c_str()));
+            if (texts[i] != shown_[i])
+                SendMessageA(cells_[i], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texts[i].c_str()));
         shown_ = texts;
         Paint();
     }

@@ -370,8 +370,7 @@ bool RegisterMonkeyTest::ShownTotalsLagOnlyTheFocusedRow() const {
     const TransNode* focused = FocusedNode();
     if (!g_Register.modified || !focused || focused != syncedNode_) return false;
     const TransRecord& now = focused->record;
-    long long opening =
-        Cents(g_Register.openingBalance) - ReconciledChange(now) + ReconciledChange(syncedRecord_);
+    long long opening = Cents(g_Register.openingBalance) - ReconciledChange(now) + ReconciledChange(syncedRecord_);
     long long ending = Cents(g_Register.endingBalance) - Change(now) + Change(syncedRecord_);
     return OpeningText() == Shown(opening) && EndingText() == Shown(ending);
 }

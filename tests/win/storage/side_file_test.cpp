@@ -221,8 +221,8 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
         {"texts changed", [](const std::string&) { g_AcctInfoStrings[2] = "changed"; }, 1500, true},
         {"same length, one byte changed at once", damage, 1500, true},
         {"one byte changed after it was found unchanged", settleThenDamage, 9500, true},
-        {"made read-only", [](const std::string& side) { SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_READONLY); },
-         1500, true},
+        {"made read-only",
+         [](const std::string& side) { SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_READONLY); }, 1500, true},
         {"deleted", [](const std::string& side) { DeleteFileA(side.c_str()); }, 1500, true},
     };
     int n = 0;
@@ -238,7 +238,9 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
         std::string expected = first;
         if (g_AcctInfoStrings[2] != "same") {
             SaveAcctInfo((folder / "EXPECTED.CKB").c_str());
-            expected = ReadBytes(folder / "EXPECTED" "I.CKB");
+            expected = ReadBytes(folder /
+                                 "EXPECTED"
+                                 "I.CKB");
         }
         SetFileFaultPlan(FileFaultPlan());
         EXPECT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), c.checkedAtMs)) << c.name;
