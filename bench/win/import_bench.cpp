@@ -74,20 +74,6 @@ std::string Statement(const std::vector<std::string>& keys) {
     return ofx + "</BANKTRANLIST>\r\n</OFX>\r\n";
 }
 
-double RawWrite(const std::string& path, size_t size) {
-    std::vector<char> chunk(1 << 20, 'x');
-    double start = Now();
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    for (size_t left = size; left;) {
-        DWORD n = static_cast<DWORD>(std::min(left, chunk.size())), written = 0;
-        WriteFile(h, chunk.data(), n, &written, nullptr);
-        left -= n;
-    }
-    FlushFileBuffers(h);
-    CloseHandle(h);
-    return Now() - start;
-}
-
 }  // namespace
 
 int main() {

@@ -126,24 +126,6 @@ double WriteFlushRenameYardstick(const std::string& target, const std::vector<ch
     return Now() - start;
 }
 
-// The same, but one 1 MB piece (hot in the cache) written again and again:
-// the write alone, without reading the bytes from anywhere.
-double WriteFlushRenameOnePiece(const std::string& target, size_t size) {
-    static const std::vector<char> piece(1 << 20, 'x');
-    std::string temp = target + ".tmp";
-    double start = Now();
-    HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    for (size_t left = size; left;) {
-        DWORD n = static_cast<DWORD>(std::min(left, piece.size())), written = 0;
-        WriteFile(h, piece.data(), n, &written, nullptr);
-        left -= n;
-    }
-    FlushFileBuffers(h);
-    CloseHandle(h);
-    MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    return Now() - start;
-}
-
 std::vector<char> FileImage(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -397,7 +379,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         SaveAccount();
         save.push_back(Now() - start);
         if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, image));
-        yardPiece.push_back(WriteFlushRenameOnePiece(other, image.size()));
+        yardPiece.push_back(RawWriteAndReplace(other, image.size()));
     }
     f.save = Best(save);
     std::vector<double> ratios;

@@ -34,33 +34,6 @@ void FillRegister(size_t count) {
     g_Register.accountOpen = true;
 }
 
-// Writes size bytes in 1 MB chunks, flushes and closes: what any save must pay.
-double RawWrite(const std::string& path, size_t size) {
-    std::vector<char> chunk(1 << 20, 'x');
-    double start = Now();
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    size_t left = size;
-    while (left) {
-        DWORD n = static_cast<DWORD>(std::min(left, chunk.size())), written = 0;
-        WriteFile(h, chunk.data(), n, &written, nullptr);
-        left -= n;
-    }
-    FlushFileBuffers(h);
-    CloseHandle(h);
-    return Now() - start;
-}
-
-// The same, into a fresh file that then replaces the target: the least an
-// atomic save can cost.
-double RawWriteAndReplace(const std::string& path, size_t size) {
-    std::string temp = path + ".tmp";
-    double start = Now();
-    double written = RawWrite(temp, size);
-    (void)written;
-    MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    return Now() - start;
-}
-
 double RawRead(const std::string& path) {
     std::vector<char> chunk(1 << 20);
     double start = Now();
