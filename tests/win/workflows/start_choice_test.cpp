@@ -150,7 +150,7 @@ TEST_F(StartChoice, ADamagedPasswordIsExplainedAndNothingOpens) {
     ChooseAccountAtStart();
     EXPECT_EQ(answers.Texts(), (std::vector<std::string>{
                                    "The password cannot be checked: Options.dta is damaged, so no account can "
-                                   "be opened.\nTo reset the password, reinstall Tillory."}));
+                                   "be opened.\nTo reset the password, delete CKoptions\\Options.dta beside Tillory.exe."}));
     EXPECT_TRUE(QuitWasRequested());
     EXPECT_FALSE(g_Register.accountOpen);
 }
