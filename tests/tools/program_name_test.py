@@ -24,7 +24,8 @@ LITERAL = re.compile(r'L?"((?:[^"\\\n]|\\.)*)"')
 
 def literals(path):
     """(line number, text) of each string literal outside comments."""
-    text = open(path, encoding="utf-8", errors="replace").read()
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     for number, line in enumerate(text.split("\n"), 1):
         code = re.sub(r'//(?=(?:[^"]*"[^"]*")*[^"]*$).*', "", line)
