@@ -31,12 +31,13 @@ void OpenHelp(HWND owner) {
     if (!local && !BaseFolderPath.empty()) {
         std::string text = "The help page " + BaseFolderPath + LocalHelpFileName +
                            " is missing: it is not in Tillory's folder.\n\n"
-                           "Tillory opens the help page on the web instead:\n" + HelpAddress;
+                           "Tillory opens the help page on the web instead:\n" +
+                           HelpAddress;
         MessageBoxA(owner, text.c_str(), HelpCaption, MB_OK | MB_ICONINFORMATION);
     }
     if (Opened(g_ShellExecuteA(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL))) return;
-    std::string text = local ? "No web browser opened Tillory's help page.\n\nThe help page is the file\n" + target +
-                                   "\n\nOpen it with a web browser to read it."
+    std::string text = local ? "No web browser opened Tillory's help page.\n\nThe help page is the file\n" +
+                                   target + "\n\nOpen it with a web browser to read it."
                              : "No web browser opened Tillory's help page at\n" + target + ".";
     MessageBoxA(owner, text.c_str(), HelpCaption, MB_OK | MB_ICONINFORMATION);
 }

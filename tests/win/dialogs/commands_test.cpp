@@ -114,8 +114,10 @@ TEST(Help, SaysWhereThePageIsWhenNoBrowserOpensItAndWhenItIsMissing) {
     const std::string folder = std::string(temp) + "tillory_help_said\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string page = folder + "TilloryHelp.html";
-    const std::string missing = "The help page " + page + " is missing: it is not in Tillory's folder.\n\n"
-                                "Tillory opens the help page on the web instead:\n" + HelpAddress;
+    const std::string missing = "The help page " + page +
+                                " is missing: it is not in Tillory's folder.\n\n"
+                                "Tillory opens the help page on the web instead:\n" +
+                                HelpAddress;
     struct Case {
         bool pageThere;
         INT_PTR shellResult;
@@ -123,11 +125,15 @@ TEST(Help, SaysWhereThePageIsWhenNoBrowserOpensItAndWhenItIsMissing) {
         std::vector<std::string> said;
     } cases[] = {
         {true, 33, page, {}},
-        {true, 31, page,
+        {true,
+         31,
+         page,
          {"No web browser opened Tillory's help page.\n\nThe help page is the file\n" + page +
           "\n\nOpen it with a web browser to read it."}},
         {false, 33, HelpAddress, {missing}},
-        {false, 31, HelpAddress,
+        {false,
+         31,
+         HelpAddress,
          {missing, std::string("No web browser opened Tillory's help page at\n") + HelpAddress + "."}},
     };
     const std::string savedBase = BaseFolderPath;

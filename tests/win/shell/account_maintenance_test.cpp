@@ -17,12 +17,12 @@
 
 namespace {
 // The set messages end by saying what reinstalling means on a stick.
-#define TILLORY_RESET_NOTE                                                                        \
+#define TILLORY_RESET_NOTE                                                                       \
     "\n\nThat is: delete CKoptions\\Options.dta beside Tillory.exe. Your accounts stay as they " \
     "are; the other options go back to their defaults."
 const char* const SetText =
-    "Your password has been set. If you forget your password,\nyou can reset it by reinstalling Tillory."
-    TILLORY_RESET_NOTE;
+    "Your password has been set. If you forget your password,\nyou can reset it by reinstalling "
+    "Tillory." TILLORY_RESET_NOTE;
 
 class PasswordCommandTest : public MainWindowTest {
 protected:

@@ -153,8 +153,8 @@ struct LateWindow {
         MSG msg;
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue exists before the quit is posted
         Sleep(self->delayMs);
-        self->window = CreateWindowExA(0, "static", "Late first copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                                       nullptr, GetModuleHandleA(nullptr), nullptr);
+        self->window = CreateWindowExA(0, "static", "Late first copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ShowWindow(self->window, SW_SHOWMINIMIZED);
         SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(self->window));
         while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
