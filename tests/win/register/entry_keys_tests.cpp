@@ -78,7 +78,8 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
 }
 
 TEST_F(EntryKeysTest, PlusWithoutChecksGivesOneAndMinusBelowOneBeeps) {
-    OpenAccount({{"20240101", "", "Opening", 0, 10.0, false}, {"20240102", "ATM", "Cash", 5.0, 0, false}});
+    // An empty Num: a Num holding text takes "+" and "-" as characters.
+    OpenAccount({{"20240101", "", "Opening", 0, 10.0, false}, {"20240102", "", "Cash", 5.0, 0, false}});
     g_Grid.FocusCell(1, NUM_FLD);
     Type("+");
     EXPECT_EQ(CellText(1, NUM_FLD), "1");
