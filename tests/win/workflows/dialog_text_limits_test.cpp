@@ -1,5 +1,6 @@
 // Every dialog edit takes as many characters as its entry keeps, and a key
 // past that is refused with the beep: nothing is cut without a word.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,24 @@ void CountBeep() { ++g_beeps; }
 
 struct Seen {
     int limit = -1;
-    std::string kept;
-    int beeps = -1;
+    std::string kept, pasted;
+    int beeps = -1, pasteBeeps = -1;
 };
+
+bool PutOnClipboard(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    bool put = false;
+    if (memory) {
+        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+        GlobalUnlock(memory);
+        put = SetClipboardData(CF_TEXT, memory) != nullptr;
+        if (!put) GlobalFree(memory);
+    }
+    CloseClipboard();
+    return put;
+}
 
 // Types limit + 1 characters into the edit, one WM_CHAR each, as the keyboard does.
 void TypePastTheLimit(HWND dialog, int edit, int limit, Seen& seen) {
@@ -31,6 +47,13 @@ void TypePastTheLimit(HWND dialog, int edit, int limit, Seen& seen) {
     for (int i = 0; i <= limit; ++i) SendMessageA(control, WM_CHAR, i % 10 + '0', 1);
     seen.beeps = g_beeps - before;
     seen.kept = DialogAnswerer::ItemText(dialog, edit);
+    // A paste longer than the limit.
+    SetWindowTextA(control, "");
+    if (!PutOnClipboard(dialog, std::string(limit + 5, 'p'))) return;
+    before = g_beeps;
+    SendMessageA(control, WM_PASTE, 0, 0);
+    seen.pasteBeeps = g_beeps - before;
+    seen.pasted = DialogAnswerer::ItemText(dialog, edit);
 }
 
 struct Case {
@@ -57,6 +80,8 @@ protected:
         EXPECT_EQ(seen.limit, limit);
         EXPECT_EQ(seen.kept.size(), static_cast<size_t>(limit));
         EXPECT_EQ(seen.beeps, 1);
+        EXPECT_EQ(seen.pasted, std::string(limit, 'p')) << "the paste (empty: the clipboard could not be set)";
+        EXPECT_EQ(seen.pasteBeeps, 1);
     }
 };
 }  // namespace
