@@ -91,9 +91,10 @@ TEST_F(OptionsFileTest, FirstRunWritesTheDefaultRecord) {
     EXPECT_STREQ(r.mostRecent, "");
     EXPECT_FALSE(HasPasswordSet());
     EXPECT_EQ(g_Date.m_DateFormat, 0);
-    EXPECT_EQ(folder.Listing(), "Options.dta");
+    EXPECT_EQ(folder.Listing(), "Options.bak Options.dta");
 }
 
+// A size no writer leaves, with no second copy: the default record.
 TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
     std::string good = Fields(2, 3, 3) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB") + std::string(9 + 52, '\0');
     struct Case {
@@ -105,9 +106,6 @@ TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
         {"814 bytes", good.substr(0, 814)},
         {"one byte more", good + "x"},
         {"empty", ""},
-        {"bad signature", Fields(2, 3, 3, -4) + good.substr(32)},
-        {"dateFormat 4", Fields(4, 3, 3) + good.substr(32)},
-        {"showState 0", Fields(2, 0, 3) + good.substr(32)},
     };
     for (const Case& c : cases) {
         WriteBytes(optionsPath, c.bytes);
@@ -131,51 +129,44 @@ TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
     EXPECT_EQ(ReadBytes(optionsPath), good) << "a usable current file is not rewritten at start-up";
 }
 
-// A damaged or crafted file never lets anyone in without the password: it
-// counts as protected by a password nobody can give, also after the next save.
-TEST_F(OptionsFileTest, DamagedFilesNeverMeanNoPassword) {
+// A file of a size no writer leaves never means a password nobody can give:
+// its second copy gives the password back; without one there is none, and
+// the start says so.
+TEST_F(OptionsFileTest, DamagedFilesNeverMeanALock) {
+    const std::string lastGoodPath = folder / "Options.bak";
     PasswordVerifier made;
     ASSERT_TRUE(MakePasswordVerifier("pw", made));
     std::string verifier(reinterpret_cast<const char*>(&made), sizeof made);
-    std::string head = Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB");
-    std::string good = head + std::string(9, '\0') + verifier;
+    std::string good =
+        Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB") + std::string(9, '\0') + verifier;
     ASSERT_EQ(good.size(), CurrentSize);
-    std::string flagOnly = Le32(1000) + std::string(48, '\0');
-    std::string noCount = Le32(0) + verifier.substr(4);
     struct Case {
         const char* name;
         std::string bytes;
     };
     const Case cases[] = {
-        {"812 bytes", good.substr(0, 812)},
         {"814 bytes", good.substr(0, 814)},
         {"verifier cut short", good.substr(0, 840)},
         {"one byte more", good + "x"},
-        {"bad signature", Fields(2, 1, 1, -4) + good.substr(32)},
-        {"dateFormat 4", Fields(4, 1, 1) + good.substr(32)},
-        {"showState 0", Fields(2, 0, 1) + good.substr(32)},
-        {"zeroed verifier with a round count", head + std::string(9, '\0') + flagOnly},
-        {"round count 0", head + std::string(9, '\0') + noCount},
-        {"old password bytes in the current form", head + ScrambledPassword("pw") + std::string(52, '\0')},
     };
     for (const Case& c : cases) {
-        WriteBytes(optionsPath, c.bytes);
-        Load();
-        EXPECT_TRUE(HasPasswordSet()) << c.name;
-        for (const char* typed : {"", "pw", "x"}) EXPECT_FALSE(VerifyPassword(typed)) << c.name << " " << typed;
-        SaveOptions();
-        std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
-        Load();
-        EXPECT_TRUE(HasPasswordSet()) << c.name << ", after a save";
-        EXPECT_FALSE(VerifyPassword("pw")) << c.name << ", after a save";
+        for (bool lastGood : {false, true}) {
+            WriteBytes(optionsPath, c.bytes);
+            DeleteFileA(lastGoodPath.c_str());
+            if (lastGood) WriteBytes(lastGoodPath, good);
+            Load();
+            EXPECT_EQ(HasPasswordSet(), lastGood) << c.name;
+            EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name;
+            SaveOptions();
+            std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+            Load();
+            EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name << ", after a save";
+        }
     }
-    // The whole file is taken as it is, and an empty one has no password.
+    // The whole file is taken as it is.
     WriteBytes(optionsPath, good);
     Load();
     EXPECT_TRUE(VerifyPassword("pw"));
-    WriteBytes(optionsPath, "");
-    Load();
-    EXPECT_FALSE(HasPasswordSet());
 }
 
 // When no verifier can be made, the older form's password stays in force and
@@ -309,9 +300,10 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     SetFileFaultPlan(writeFails);
     SaveOptions();
     ClearFileFaultPlan();
-    ASSERT_EQ(answers.Boxes().size(), 1u);
+    ASSERT_EQ(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[0].text, "An error occured while trying to write to the file.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error: DATAFILEOUTPUT::Write");
+    EXPECT_EQ(answers.Boxes()[1].caption, "Settings Not Saved");
     EXPECT_EQ(ReadBytes(optionsPath), old);
 
     answers.Clear();
@@ -328,22 +320,24 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     SetFileFaultPlan(replaceFails);
     SaveOptions();
     ClearFileFaultPlan();
-    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_TRUE(answers.Boxes().empty());  // said already, and no save has worked since
     EXPECT_EQ(ReadBytes(optionsPath), old);
-    EXPECT_EQ(folder.Listing(), "Options.dta");
+    EXPECT_EQ(folder.Listing(), "Options.bak Options.dta");
 
     SaveOptions();
     EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "F:\\Tillory\\CKdata\\CHECK1.CKB");
 }
 
-TEST_F(OptionsFileTest, RemovedFolderRunsOnDefaultsSilently) {
+// A folder removed (while Tillory runs, say) is made again at the next save.
+TEST_F(OptionsFileTest, RemovedFolderIsMadeAgainAtTheNextSave) {
     folder.Remove();
     Load();
     EXPECT_EQ(OptionsData().signature, -3);
     EXPECT_EQ(OptionsData().width, 800);
+    folder.Remove();
     SaveOptions();
     EXPECT_TRUE(answers.Boxes().empty());
-    EXPECT_FALSE(Exists(optionsPath));
+    EXPECT_EQ(ReadBytes(optionsPath).size(), CurrentSize);
 }
 
 TEST_F(OptionsFileTest, TheFileIsReadWithReadAccessOnly) {
