@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Settings that cannot be saved are said once, with the cause, and saved at
 # the next change: Options.dta held by another program while the date format
-# changes and at exit, and a plain file named CKoptions.
+# changes and at exit, a plain file named CKoptions, and a read-only program
+# folder (a read-only bind mount: needs root) with a writable CKdata.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
 e2e_setup
+ro=$WORK/ro
+# The mounts go before the work folder is removed, also when a step fails.
+trap 'status=$?; umount "$ro/CKdata" 2>/dev/null || true; umount "$ro" 2>/dev/null || true
+      set +e; (exit $status); e2e_cleanup' EXIT
 options=$APP/CKoptions/Options.dta
 
 # hold FILE MILLISECONDS: a helper process holds the file without sharing;
@@ -93,4 +98,25 @@ no_message_box
 exit_tillory "$main"
 wait_ended
 expect_eq "CKoptions content" "$(cat "$other/CKoptions")" "not a folder"
+
+note "a read-only program folder with a writable CKdata: said once at start"
+mkdir -p "$ro/CKdata" "$WORK/rodata"
+cp "$APP/Tillory.exe" "$ro/"
+python3 "$E2E_DIR/make_account.py" "$WORK/rodata/CHECK1.CKB" "Household" "R,20261201,,OPENING BALANCE,0,100.00"
+mount --bind "$ro" "$ro" || fail "mount --bind failed (the scenario needs root)"
+mount -o remount,bind,ro "$ro" || fail "remounting read-only failed"
+mount --bind "$WORK/rodata" "$ro/CKdata" || fail "mounting the writable CKdata failed"
+start_tillory "$ro"
+settings_box "Windows denied access"
+main=$(main_window) || fail "no main window"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1033 >/dev/null
+list=$(drive wait-dialog 2110 20000) || fail "no account list"
+drive click "$list" 1 >/dev/null
+drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title: $(drive text "$main")"
+drive command "$main" 1027 >/dev/null
+no_message_box
+exit_tillory "$main"
+wait_ended
+[ ! -e "$ro/CKoptions" ] || fail "CKoptions appeared in the read-only folder"
 echo "PASS"
