@@ -198,11 +198,12 @@ void OPTIONS_INIT::WriteAndReport(bool atExit) {
     if (!WriteStoredForm(error) && error) ReportSaveFailure(error, atExit);
 }
 
-DecodedOptions OPTIONS_INIT::ReadLastGoodCopy(const char* dataFolderPath) const {
+DecodedOptions OPTIONS_INIT::ReadLastGoodCopy(const char* dataFolderPath, bool& unreadable) const {
     unsigned char image[sizeof(OptionsRecord)] = {};
     std::string path = LastGoodOptionsPath(optionsPath);
     DATAFILEINPUT in(path.c_str());
     DWORD size = in.Read(image, sizeof image);
+    unreadable = in.Unreadable();
     DecodedOptions copy = DecodeOptionsImage(image, size, dataFolderPath, PasswordIterationsForNewVerifiers());
     SecureZeroMemory(image, sizeof image);
     return copy;
@@ -223,18 +224,22 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     SecureZeroMemory(image, sizeof image);
     bool unreadable = in.Unreadable();
     in.Close();
+    DecodedOptions lastGood;
+    std::string heldPath = optionsPath;
+    if (!unreadable && NeedsLastGoodCopy(missing, file)) {
+        lastGood = ReadLastGoodCopy(dataFolderPath, unreadable);
+        heldPath = LastGoodOptionsPath(optionsPath);
+    }
     if (unreadable) {
         // Defaults now would start without the password check and, at exit,
         // write over the password, the date format and the recent account.
-        LogMessage("OPTIONS_INIT::LoadOptions: cannot read the file, error %lu", in.openError);
-        std::string text = std::string("Checkbook cannot read its options file ") + optionsPath +
+        LogMessage("OPTIONS_INIT::LoadOptions: cannot read %s", heldPath.c_str());
+        std::string text = "Checkbook cannot read its options file " + heldPath +
                            " because another program is using it.\n"
                            "Close that program or wait a moment, then start Checkbook again.";
         ShowInfo(text.c_str(), "Options File Error");
         return false;
     }
-    DecodedOptions lastGood;
-    if (NeedsLastGoodCopy(missing, file)) lastGood = ReadLastGoodCopy(dataFolderPath);
     OptionsStart start = ChooseOptionsStart(missing, file, lastGood);
     for (std::string* text : {&file.oldPassword, &lastGood.oldPassword})
         if (!text->empty()) SecureZeroMemory(&(*text)[0], text->size());

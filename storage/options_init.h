@@ -83,7 +83,8 @@ private:
     void ReportSaveFailure(DWORD error, bool atExit);
     void WriteAndReport(bool atExit);
     void PrepareForSave();
-    DecodedOptions ReadLastGoodCopy(const char* dataFolderPath) const;
+    // unreadable: the copy is there but held by another program (or a read failed).
+    DecodedOptions ReadLastGoodCopy(const char* dataFolderPath, bool& unreadable) const;
     void ForgetOldPassword();
 
     OptionsRecord lastAttempt_ = {};  // the settings of the last write attempt (or as loaded)

@@ -382,20 +382,37 @@ TEST_F(OptionsFileTest, AFileHeldForAMomentIsWaitedFor) {
 
 // A file that exists but cannot be read is not a damaged one: the user is
 // told, the program does not start (no run without the password check) and
-// nothing is written over the file.
+// nothing is written over the file.  The same holds for the last good copy
+// when Options.dta is empty and the copy is needed.
 TEST_F(OptionsFileTest, AFileHeldLongerIsNeitherReplacedNorIgnored) {
-    WriteBytes(optionsPath, GoodOptions());
-    {
-        FileHolder holder(optionsPath, 4000);
-        ASSERT_TRUE(holder.Holds());
-        EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    const std::string lastGoodPath = folder / "Options.bak";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"Options.dta held", GoodOptions(), optionsPath},
+        {"Options.dta empty, its last good copy held", "", lastGoodPath},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(optionsPath, c.file);
+        WriteBytes(lastGoodPath, GoodOptions());
+        answers.Clear();
+        {
+            FileHolder holder(c.held, 4000);
+            ASSERT_TRUE(holder.Holds()) << c.name;
+            EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\")) << c.name;
+        }
+        ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(answers.Boxes()[0].text, "Checkbook cannot read its options file " + c.held +
+                                               " because another program is using it.\n"
+                                               "Close that program or wait a moment, then start Checkbook again.")
+            << c.name;
+        EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
+        EXPECT_EQ(ReadBytes(optionsPath), c.file) << c.name;
+        EXPECT_EQ(ReadBytes(lastGoodPath), GoodOptions()) << c.name;
     }
-    ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text, "Checkbook cannot read its options file " + optionsPath +
-                                           " because another program is using it.\n"
-                                           "Close that program or wait a moment, then start Checkbook again.");
-    EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
-    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
 }
 
 }  // namespace
