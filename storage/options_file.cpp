@@ -234,9 +234,9 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         // Defaults now would start without the password check and, at exit,
         // write over the password, the date format and the recent account.
         LogMessage("OPTIONS_INIT::LoadOptions: cannot read %s", heldPath.c_str());
-        std::string text = "Checkbook cannot read its options file " + heldPath +
+        std::string text = "Tillory cannot read its options file " + heldPath +
                            " because another program is using it.\n"
-                           "Close that program or wait a moment, then start Checkbook again.";
+                           "Close that program or wait a moment, then start Tillory again.";
         ShowInfo(text.c_str(), "Options File Error");
         return false;
     }
