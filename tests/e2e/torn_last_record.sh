@@ -41,8 +41,17 @@ drive chars "$(drive item "$main" "$(cell 1 4)")" "3.50" >/dev/null
 drive key "$(drive item "$main" "$(cell 1 4)")" 13 >/dev/null
 for _ in $(seq 100); do [ "$(stat -c %s "$data/CHECK1.CKB")" = 512 ] && break; sleep 0.1; done
 expect_eq "saved size: header and three transactions" "$(stat -c %s "$data/CHECK1.CKB")" 512
-cmp -s -n 384 "$data/CHECK1.CKB" "$WORK/torn.CKB" || fail "the whole transactions changed in the save"
-expect_eq "the new payment" "$(hex_bytes "$data/CHECK1.CKB" $((384 + 112)) 8)" "00 00 00 00 00 00 0c 40"
+# Each whole transaction of the torn file is in the save, byte for byte (the save
+# keeps its own order), beside the new payment.
+records() { for i in $(seq "$2"); do dd if="$1" bs=128 skip="$i" count=1 2>/dev/null | md5sum; done | sort; }
+missing=$(comm -23 <(records "$WORK/torn.CKB" 2) <(records "$data/CHECK1.CKB" 3))
+[ -z "$missing" ] || fail "the whole transactions changed in the save"
+new=""
+for at in 128 256 384; do
+  [ "$(dd if="$data/CHECK1.CKB" bs=1 skip=$((at + 2)) count=8 2>/dev/null)" = 20261205 ] && new=$at
+done
+[ -n "$new" ] || fail "the new payment is not in the saved file"
+expect_eq "the new payment's amount" "$(hex_bytes "$data/CHECK1.CKB" $((new + 112)) 8)" "00 00 00 00 00 00 0c 40"
 expect_eq "the kept copy after the save" "$(md5sum <"$data/Backup/CHECK1-damaged-$today.CKB")" "$torn"
 exit_tillory "$main"
 wait_ended

@@ -85,9 +85,10 @@ TEST(SideFileRecovery, WhatIsReadBeforeAFailureStays) {
     const Case cases[] = {
         {"complete", full, true, 7},
         {"empty file", "", false, 0},
-        {"wrong version text", Header("VESKORAM") + full.substr(16), false, 0},
+        // Behind a damaged header the texts still read whole, to the end of the file.
+        {"wrong version text", Header("VESKORAM") + full.substr(16), false, 7},
         {"short version text", Header("VESKORA") + full.substr(16), false, 0},
-        {"wrong version number", Header("VESKORAN", 1) + full.substr(16), false, 0},
+        {"wrong version number", Header("VESKORAN", 1) + full.substr(16), false, 7},
         {"ends after three strings", threeRead, false, 3},
         {"ends inside the fourth string", threeRead + Le32(10) + "abc", false, 3},
         {"cut inside the header", full.substr(0, 10), false, 0},

@@ -346,6 +346,7 @@ protected:
     }
     void TearDown() override {
         SetReadOnlyMedia(false);
+        MarkAcctInfoEntered();  // a file left as it is leaves its texts unknown
         SideFileTest::TearDown();
     }
     std::string account = folder / "CHECK1.CKB";
@@ -371,7 +372,11 @@ TEST_F(DamagedSideFile, TheOriginalIsKeptInTheBackupFolderBeforeTheRewrite) {
     };
     for (const Case& c : cases) {
         WriteBytes(side, c.bytes);
-        LoadAcctInfo(account.c_str());
+        AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+        EXPECT_TRUE(loaded.damaged) << c.name;
+        EXPECT_EQ(loaded.textsRead, c.kept) << c.name;
+        EXPECT_EQ(loaded.kept.result, KeptOriginal::Kept) << c.name;
+        EXPECT_EQ(loaded.kept.name, c.keptAs) << c.name;
         EXPECT_EQ(Kept(c.keptAs), c.bytes) << c.name;
         for (int i = 0; i < AcctInfoStringCount; ++i)
             EXPECT_EQ(g_AcctInfoStrings[i], i < c.kept ? InfoTexts[i] : "") << c.name << ", text " << i;
@@ -379,7 +384,7 @@ TEST_F(DamagedSideFile, TheOriginalIsKeptInTheBackupFolderBeforeTheRewrite) {
     }
     // A whole file is not copied anywhere.
     WriteBytes(side, whole);
-    LoadAcctInfo(account.c_str());
+    EXPECT_FALSE(LoadAcctInfo(account.c_str()).damaged);
     EXPECT_EQ(Kept("CHECK1-damaged-2027-01-01-4I.CKB"), "<missing>");
     EXPECT_TRUE(answers.Boxes().empty()) << "opening the account tells, not the reader";
 }
@@ -390,7 +395,9 @@ TEST_F(DamagedSideFile, WhenTheOriginalCannotBeKeptTheFileIsLeftAsItIs) {
     WriteBytes(folder / "Backup", "a plain file where the folder belongs");
     std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(4) + 3);
     WriteBytes(side, damaged);
-    LoadAcctInfo(account.c_str());
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    EXPECT_EQ(loaded.kept.result, KeptOriginal::NotKept);
+    EXPECT_EQ(loaded.kept.cause, "CKdata\\Backup is a file, not a folder.");
     EXPECT_EQ(g_AcctInfoStrings[3], "0042");
     EXPECT_EQ(ReadBytes(side), damaged);
     SaveAcctInfoIfChanged(account.c_str());
@@ -401,6 +408,19 @@ TEST_F(DamagedSideFile, WhenTheOriginalCannotBeKeptTheFileIsLeftAsItIs) {
     std::string strings[AcctInfoStringCount];
     ASSERT_TRUE(DecodeAcctInfoImage(ReadBytes(side).data(), ReadBytes(side).size(), strings));
     EXPECT_EQ(strings[4], "Savings");
+}
+
+TEST_F(DamagedSideFile, OnReadOnlyMediaNothingIsWrittenAndTheLoadSaysSo) {
+    std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(5) + 1);
+    WriteBytes(side, damaged);
+    SetReadOnlyMedia(true);
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    EXPECT_TRUE(loaded.damaged);
+    EXPECT_EQ(loaded.textsRead, 5);
+    EXPECT_EQ(loaded.kept.result, KeptOriginal::ReadOnlyMedia);
+    EXPECT_EQ(g_AcctInfoStrings[4], "Checking");
+    EXPECT_EQ(ReadBytes(side), damaged);
+    EXPECT_EQ(folder.Listing(), "CHECK1I.CKB");
 }
 
 }  // namespace
