@@ -12,6 +12,7 @@
 #include "storage/acct_info.h"
 #include "storage/app_paths.h"
 #include "storage/replace_file_win.h"
+#include "storage/save_failure_win.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
 
@@ -74,6 +75,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
         // Sets up the fault; returns what must stay alive while the save runs.
         std::function<std::shared_ptr<void>(TempFolder&, const std::string& account)> fault;
         std::function<std::string(TempFolder&, const std::string& account)> text;
+        bool backupBlocked;  // the day's copy cannot be made either
     };
     auto blockBackup = [](TempFolder& folder) { WriteBytes(folder / "Backup", "a file where the folder goes"); };
     auto plan = [](FileFaultPlan p) {
@@ -85,7 +87,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
          [](TempFolder&, const std::string& account) {
              return std::shared_ptr<void>(std::make_shared<FileHolder>(account, 1500));
          },
-         [](TempFolder&, const std::string& account) { return InUseText(account); }},
+         [](TempFolder&, const std::string& account) { return InUseText(account); }, false},
         {"full drive, no room for the backup either",
          [&](TempFolder& folder, const std::string&) {
              blockBackup(folder);
@@ -93,7 +95,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
              p.failWriteNumber = 1;
              return plan(p);
          },
-         [](TempFolder&, const std::string&) { return std::string(DiskFullText); }},
+         [](TempFolder&, const std::string&) { return std::string(DiskFullText); }, true},
         {"write-protected drive",
          [&](TempFolder& folder, const std::string&) {
              blockBackup(folder);
@@ -101,13 +103,13 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
              p.failCreate = true;
              return plan(p);
          },
-         [](TempFolder&, const std::string& account) { return WriteProtectedText(account); }},
+         [](TempFolder&, const std::string& account) { return WriteProtectedText(account); }, true},
         {"drive removed",
          [](TempFolder& folder, const std::string&) {
              folder.Remove();
              return std::shared_ptr<void>();
          },
-         [](TempFolder&, const std::string& account) { return GoneText(account); }},
+         [](TempFolder&, const std::string& account) { return GoneText(account); }, false},
         {"data folder replaced by a file",
          [](TempFolder& folder, const std::string&) {
              folder.Remove();
@@ -116,13 +118,14 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
          },
          [](TempFolder& folder, const std::string&) {
              return NotAFolderText(folder.Path().substr(0, folder.Path().size() - 1));
-         }},
+         },
+         false},
         {"read-only account file",
          [](TempFolder&, const std::string& account) {
              SetFileAttributesA(account.c_str(), FILE_ATTRIBUTE_READONLY);
              return std::shared_ptr<void>();
          },
-         [](TempFolder&, const std::string& account) { return AccessDeniedText(account); }},
+         [](TempFolder&, const std::string& account) { return AccessDeniedText(account); }, false},
         {"replace refused",
          [&](TempFolder& folder, const std::string&) {
              blockBackup(folder);
@@ -130,7 +133,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
              p.failReplace = true;
              return plan(p);
          },
-         [](TempFolder&, const std::string& account) { return AccessDeniedText(account); }},
+         [](TempFolder&, const std::string& account) { return AccessDeniedText(account); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,8 +160,51 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
             EXPECT_EQ(ReadBytes(account), original);
             EXPECT_FALSE(Exists(folder / "CHECK1.CK~")) << "a temporary was left";
         }
+        // The fault gone, the next save goes ahead; only then is a missing copy told.
         DeleteFileA(folder.Path().substr(0, folder.Path().size() - 1).c_str());  // the file in its place
+        CreateDirectoryA(folder.Path().c_str(), nullptr);
+        answers.Clear();
+        EXPECT_TRUE(SaveAccount());
+        EXPECT_EQ(ReadBytes(account), HeaderBytes("Causes") + RegisterBytes());
+        std::vector<std::string> after;
+        for (const RecordedMessageBox& box : answers.Boxes()) after.push_back(box.text);
+        EXPECT_EQ(after,
+                  c.backupBlocked ? std::vector<std::string>{BackupFailedText} : std::vector<std::string>{});
     }
 }
 
 }  // namespace
+
+// Causes that need a look at the disk, and errors no test here can bring about.
+TEST_F(SaveFailureTest, ErrorsMapToTheirCauses) {
+    TempFolder folder;
+    std::string account = folder / "CHECK1.CKB";
+    WriteBytes(account, AccountBytes("Mapped", 1));
+    struct Case {
+        DWORD error;
+        SaveFailure cause;
+    };
+    const Case cases[] = {
+        {ERROR_HANDLE_DISK_FULL, SaveFailure::DiskFull},
+        {ERROR_LOCK_VIOLATION, SaveFailure::FileInUse},
+        {ERROR_NOT_READY, SaveFailure::DriveGone},
+        {ERROR_INVALID_DRIVE, SaveFailure::DriveGone},
+        {ERROR_PATH_NOT_FOUND, SaveFailure::DriveGone},
+        {ERROR_ACCESS_DENIED, SaveFailure::AccessDenied},
+        {ERROR_CRC, SaveFailure::Other},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SaveFailureOf(c.error, account), c.cause) << c.error;
+    {
+        // A replace refused while another program holds the file is that program's doing.
+        FileHolder holder(account, 300);
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_EQ(SaveFailureOf(ERROR_ACCESS_DENIED, account), SaveFailure::FileInUse);
+    }
+    std::string other = SaveFailureMessage(ERROR_CRC, account);
+    EXPECT_EQ(other.rfind(
+                  "Tillory cannot save the account: Windows reports an error for its file\n" + account + "\n", 0),
+              0u)
+        << other;
+    EXPECT_NE(other.find("(error 23)"), std::string::npos) << other;
+    EXPECT_GT(other.size(), account.size() + 90) << "Windows' own words are missing: " << other;
+}

@@ -210,27 +210,24 @@ TEST_F(CreateNew, ALeftOverSideFileIsReadByTheNewAccount) {
     EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
 }
 
-TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndTheAccountStaysInMemory) {
+TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndNoAccountIsMade) {
     std::string keptFolder = DataFolderPath;
     char keptPath[PathBufferSize];
     std::memcpy(keptPath, AccountPaths[1], sizeof keptPath);
     DataFolderPath = keptFolder + "Removed\\";  // a folder that is not there, like a removed drive
-    CopyToBuffer(AccountPaths[1], (DataFolderPath + "CHECK1.CKB").c_str());
+    std::string lost = DataFolderPath + "CHECK1.CKB";
+    CopyToBuffer(AccountPaths[1], lost.c_str());
     AnswerWizard(answers, {"Lost", "1", "12/01/26"});
     CreateAccount(&g_AccountData);
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
-    // The header cannot be written, nor can the full save that follows.
-    ASSERT_EQ(answers.Boxes().size(), 3u);
-    EXPECT_EQ(answers.Boxes()[2].caption, "Error Saving File");
-    EXPECT_EQ(answers.Boxes()[0].text,
-              "Cannot save Checkbook data because there is not enough free disk space.\nDelete files to "
-              "free disk space and then try again.");
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Tillory cannot save the account: its drive or folder cannot be found.\n" +
+                                           lost +
+                                           "\nThe drive may have been removed. Put it back and then try again.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_EQ(answers.Boxes()[1].caption, "Create New Account");
-    EXPECT_TRUE(g_Register.accountOpen);
-    ASSERT_NE(g_Register.head, nullptr);
-    EXPECT_STREQ(g_Register.head->record.description, "OPENING BALANCE");
+    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_STREQ(CurrentAccountPath, "new");
     EXPECT_FALSE(Exists("Removed"));
 }
 
