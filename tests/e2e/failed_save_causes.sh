@@ -16,6 +16,11 @@ in_use="Tillory cannot save the account: another program is using its file\\n$wi
 disk_full='Cannot save Checkbook data because there is not enough free disk space.\nDelete files to free disk space and then try again.'
 denied="Tillory cannot save the account: Windows does not allow it to write\\n$win_account\\nThe file may be marked read-only, the folder may be one you cannot change, or the drive may be write-protected."
 
+# Says what is there instead: a copy still ending, say, or a message before the window.
+no_main_window() {
+  fail "no main window; windows: $(drive windows - - | tr '\n' '|'); copies in this folder: $(pgrep -fc "$APP/Tillory.exe")"
+}
+
 # boxes_until_question: answers every message box with OK up to the
 # "Changes Not Saved" question and prints them, one "[caption] text" a line;
 # the question's handle goes to $WORK/question.
@@ -49,7 +54,7 @@ save_fails() {
   local before
   before=$(md5sum <"$account")
   start_tillory
-  main=$(main_window) || fail "no main window"
+  main=$(main_window) || no_main_window
   intro=$(intro_dialog) || fail "no start-up dialog"
   drive click "$intro" 1033 >/dev/null
   list=$(drive wait-dialog 2110 10000) || fail "no account list"
@@ -94,7 +99,7 @@ note "CKdata a plain file: Create New Account says why and the start-up choice c
 rm -rf "$data"
 printf 'not a folder' >"$data"
 start_tillory
-main=$(main_window) || fail "no main window"
+main=$(main_window) || no_main_window
 CREATE_ACCOUNT_KEEP_NOTE=1 create_account "Household" "1250.00" "01/15/26"
 answer_box "Error Saving File" \
   "Tillory cannot save the account: $(winepath_of "$data") is a file, not a folder.\\nMove or rename that file, and then try again."
