@@ -267,3 +267,42 @@ TEST(Money, NoAmountIsShownAsMinusZero) {
     EXPECT_EQ(FormatAmount(-0.005), "-0.01");
     EXPECT_EQ(FormatAmount(-0.01), "-0.01");
 }
+
+// One rule for every amount: the decimal digits as written (typed, or the
+// shortest form of a stored double) rounded to cents half away from zero.
+TEST(Money, StoredAndTypedDigitsRoundTheSameWay) {
+    struct Case {
+        const char* digits;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"10.125", "10.13"},
+        {"-10.125", "-10.13"},
+        {"1.005", "1.01"},
+        {"-1.005", "-1.01"},
+        {"2.675", "2.68"},
+        {"0.125", "0.13"},
+        {"0.005", "0.01"},
+        {"-0.005", "-0.01"},
+        {"0.004", "0.00"},
+        {"-0.004", "0.00"},
+        {"0.995", "1.00"},
+        {"-0.995", "-1.00"},
+        {"999999.995", "1000000.00"},
+        {"9999999.985", "9999999.99"},
+        {"123456789.125", "123456789.13"},
+        {"10.124999999999998", "10.12"},  // the doubles either side of 10.125
+        {"10.125000000000002", "10.13"},
+        {"1.0049999999999997", "1.00"},  // the double just below 1.005
+        {"1.00499999", "1.00"},
+        {"1.0050001", "1.01"},
+        {"45.1", "45.10"},
+        {"9999999.99", "9999999.99"},
+    };
+    for (const Case& c : cases) {
+        double stored = AmountFromText(c.digits);
+        EXPECT_EQ(FormatAmount(stored), c.shown) << "stored " << c.digits;
+        EXPECT_EQ(FormatAmount(AmountInCentsFromText(c.digits)), c.shown) << "typed " << c.digits;
+        EXPECT_EQ(AmountAsShown(stored), AmountInCentsFromText(c.digits)) << c.digits;
+    }
+}
