@@ -24,7 +24,8 @@ int IntFromText(const char* text);
 // ("1.005" is 1.01): what is stored is what is shown.
 double AmountInCentsFromText(const char* text);
 
-// printf "%1.2f", rounded from the exact binary value.
+// Two decimals: the shortest digits that read back as the value, rounded
+// half away from zero, as AmountInCentsFromText rounds the same digits typed.
 std::string FormatAmount(double value);
 // The amount FormatAmount shows, as a value in whole cents: a stored 0.005
 // becomes 0.01, so what is shown is also what is added up and compared.

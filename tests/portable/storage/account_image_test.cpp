@@ -95,7 +95,7 @@ TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
     const Case cases[] = {
         {0.005, 0.01},  // just above half a cent
         {0.004, 0.0},   // shown as no amount at all
-        {2.675, 2.67},  // just below 2.675 in binary
+        {2.675, 2.68},  // its digits are 2.675
         {100.0049, 100.0},
         {9999999.986, 9999999.99},
         {12.34 * 12, 12.34 * 12},  // a hair off 148.08: the bytes stay
