@@ -113,6 +113,62 @@ TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
     }
 }
 
+// Records the grid cannot show (a date before 1980 or no real day, no date
+// but a text or an amount, an amount no build writes) never refuse the
+// account: the others open.
+TEST(AccountImage, UnusualRecordsDoNotRefuseTheAccount) {
+    auto withDate = [](const char* key, uint16_t year, uint16_t day) {
+        std::string r = RecordBytes('u');
+        std::memset(&r[2], 0, 9);
+        std::memcpy(&r[2], key, std::strlen(key));
+        std::memcpy(&r[11], &year, 2);
+        std::memcpy(&r[13], &day, 2);
+        return r;
+    };
+    auto withPayment = [](double payment) {
+        std::string r = RecordBytes('u');
+        std::memcpy(&r[112], &payment, 8);
+        return r;
+    };
+    std::string undatedAmount = withDate("", 0, 0);
+    undatedAmount[22] = '\0';
+    double five = 5.0;
+    std::memcpy(&undatedAmount[120], &five, 8);
+    const struct {
+        const char* name;
+        std::string record;
+    } cases[] = {
+        {"dated 1979", withDate("19791231", 1979, 365)},
+        {"no date, a description", withDate("", 0, 0)},
+        {"no date, an amount", undatedAmount},
+        {"month 13", withDate("20241301", 2024, 1)},
+        {"not digits", withDate("2024ab05", 2024, 5)},
+        {"a negative payment", withPayment(-5.0)},
+        {"a payment that is no number", withPayment(std::numeric_limits<double>::quiet_NaN())},
+        {"a payment beyond the display range", withPayment(1e12)},
+    };
+    for (const auto& c : cases) {
+        ACCOUNTDATA decoded;
+        Register reg;
+        std::string image = HeaderBytes(0xFE, "A") + RecordBytes('a') + c.record + RecordBytes('b');
+        ASSERT_EQ(Decode(image, decoded, reg), AccountImageVerdict::Loaded) << c.name;
+        EXPECT_EQ(RegisterRecords(reg), RecordBytes('a') + RecordBytes('b')) << c.name;
+    }
+}
+
+// Loading never rounds: an untouched record is saved with the bytes it was read with.
+TEST(AccountImage, StoredAmountsKeepTheirBytes) {
+    for (double stored : {0.005, 0.004, 2.675, 10.125, 100.0049, 9999999.986, 12.34 * 12}) {
+        std::string record = RecordBytes('p');
+        std::memcpy(&record[112], &stored, 8);
+        std::memcpy(&record[120], &stored, 8);
+        ACCOUNTDATA decoded;
+        Register reg;
+        ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + record, decoded, reg), AccountImageVerdict::Loaded) << stored;
+        EXPECT_EQ(RegisterRecords(reg), record) << stored;
+    }
+}
+
 TEST(AccountImage, StorableDates) {
     struct Case {
         const char* key;
