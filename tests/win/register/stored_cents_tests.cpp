@@ -26,7 +26,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
                  {"20240102", "", "Fee", 0.005, 0.0, true},
                  {"20240103", "", "Fee", 0.005, 0.0, true},
                  {"20240104", "", "Fee", 0.005, 0.0, false},
-                 {"20240105", "", "Interest", 0.0, 2.675, false},  // just below 2.675: shown 2.67
+                 {"20240105", "", "Interest", 0.0, 2.675, false},  // its digits 2.675: shown 2.68
                  {"20240106", "", "Fee", 0.005, 0.0, false}},
                 true);
     const std::string stored = Bytes(accountPath_);
@@ -36,7 +36,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         const char* balance;
     };
     const Row rows[] = {{"", "100.00", "100.00"}, {"0.01", "", "99.99"},  {"0.01", "", "99.98"},
-                        {"0.01", "", "99.97"},    {"", "2.67", "102.64"}, {"0.01", "", "102.63"}};
+                        {"0.01", "", "99.97"},    {"", "2.68", "102.65"}, {"0.01", "", "102.64"}};
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(CellText(row, PAYMENT_FLD), rows[row].payment);
@@ -44,7 +44,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         EXPECT_EQ(CellText(row, BALANCE_FLD), rows[row].balance);
     }
     EXPECT_EQ(OpeningText(), "99.98");
-    EXPECT_EQ(EndingText(), "102.63");
+    EXPECT_EQ(EndingText(), "102.64");
 
     // The statement shows what the reconciled rows add up to.
     answerer_.HandleNextDialog([](HWND dialog) {
