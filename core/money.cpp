@@ -65,6 +65,12 @@ double AmountAsShown(double value) {
     return AmountInCentsFromText(FormatAmount(value).c_str());
 }
 
+double AmountCounted(double stored) {
+    double scaled = stored * 100.0;
+    if (std::fabs(scaled - std::floor(scaled + 0.5)) < 1e-6) return stored;
+    return AmountAsShown(stored);
+}
+
 double AmountInCentsFromText(const char* text) {
     const char* p = text;
     while (IsCSpace(*p)) ++p;
