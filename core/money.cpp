@@ -201,25 +201,53 @@ size_t RoundDigitsToCents(const char* digits, size_t count, char* out) {
     return length;
 }
 
+// The text of a value that is the double nearest to a whole number of cents
+// (what typing and the balances make): its shortest digits are those cents.
+bool FormatWholeCents(double value, char* out, size_t& length) {
+    if (!(std::fabs(value) < 1e13)) return false;  // also NaN
+    long long cents = std::llround(value * 100.0);
+    if (static_cast<double>(cents) / 100.0 != value) return false;
+    unsigned long long magnitude = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
+    char digits[24];
+    size_t n = 0;
+    unsigned long long whole = magnitude / 100;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    length = 0;
+    if (cents < 0) out[length++] = '-';
+    while (n) out[length++] = digits[--n];
+    out[length++] = '.';
+    out[length++] = static_cast<char>('0' + magnitude % 100 / 10);
+    out[length++] = static_cast<char>('0' + magnitude % 10);
+    out[length] = '\0';
+    return true;
+}
+
+// Any other value: its shortest digits that read back as the same double,
+// rounded to cents.  A stored 10.125 is "10.125" and shows as 10.13, as the
+// same digits typed are kept.
+size_t FormatShortestDigits(double value, char* text) {
+    char digits[AmountTextSize];
+    auto result = std::to_chars(digits, digits + sizeof digits - 4, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) {
+        std::memcpy(text, "0.00", 5);
+        return 4;
+    }
+    size_t count = static_cast<size_t>(result.ptr - digits);
+    if (std::isfinite(value)) return RoundDigitsToCents(digits, count, text);
+    std::memcpy(text, digits, count);
+    text[count] = '\0';
+    return count;
+}
+
 }  // namespace
 
 size_t FormatAmountInto(double value, char* buffer, size_t size) {
     char text[AmountTextSize];
     size_t length;
-    // The shortest digits that read back as this double: a stored 10.125 is
-    // "10.125" and shows as 10.13, just as the same digits typed are kept.
-    char digits[AmountTextSize];
-    auto result = std::to_chars(digits, digits + sizeof digits - 4, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) {
-        std::memcpy(text, "0.00", 5);
-        length = 4;
-    } else if (!std::isfinite(value)) {
-        length = static_cast<size_t>(result.ptr - digits);
-        std::memcpy(text, digits, length);
-        text[length] = '\0';
-    } else {
-        length = RoundDigitsToCents(digits, static_cast<size_t>(result.ptr - digits), text);
-    }
+    if (!FormatWholeCents(value, text, length)) length = FormatShortestDigits(value, text);
     // A value just below zero rounds to nothing: it is shown as no amount at all.
     if (length == 5 && std::memcmp(text, "-0.00", 5) == 0) {
         std::memcpy(text, "0.00", 5);
