@@ -2,6 +2,7 @@
 // the rows, the running balances, the totals and Balance Checkbook all work
 // with the cents shown, and opening and leaving such an account leaves its
 // file as it was.
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,4 +60,24 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
     EXPECT_TRUE(CheckForErrors(g_hWndMain));
     EXPECT_FALSE(g_Register.modified);
     EXPECT_EQ(Bytes(accountPath_), stored);
+}
+
+// Bytes another tool may leave in a record (a number value that is not its
+// text's, bytes after a text's zero, an amount between cents): the guard Exit
+// runs reads every shown row back, and a row left as it is shown keeps them.
+TEST_F(GridTest, RowsReadBackAsShownKeepTheirStoredBytes) {
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 100.0, true},
+                 {"20240102", "12", "Grocer", 10.125, 0.0, false},
+                 {"20240103", "", "Pay", 0.0, 0.005, false}});
+    TransNode* grocer = g_Register.head->next;
+    ASSERT_STREQ(grocer->record.description, "Grocer");
+    grocer->record.numberValue = 7;
+    grocer->record.number[3] = 'x';  // after the zero of "12"
+    grocer->record.description[60] = 'z';
+    const TransRecord grocerBefore = grocer->record;
+    const TransRecord payBefore = grocer->next->record;
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_EQ(std::memcmp(&grocer->record, &grocerBefore, sizeof grocerBefore), 0);
+    EXPECT_EQ(std::memcmp(&grocer->next->record, &payBefore, sizeof payBefore), 0);
+    EXPECT_FALSE(g_Register.modified);
 }
