@@ -18,6 +18,7 @@
 #include "storage/read_only_media.h"
 #include "storage/replace_file.h"
 #include "storage/save_failure_win.h"
+#include "storage/set_aside_message.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -345,12 +346,13 @@ bool LoadAccountFile(const char* path) {
     std::vector<unsigned char> image;
     if (!TheDataFile().ReadWholeFile(path, image)) return false;
     ACCOUNTDATA header;
-    // Refused files leave the register empty and the file untouched: an
-    // amount or a date no build writes could never be shown or corrected.
+    // Only a file that is no account is refused; records the grid cannot
+    // show are set aside, said once here, and saved again as they are.
     if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
         ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
         return false;
     }
+    if (!g_Register.setAside.empty()) ShowInfo(SetAsideMessage(g_Register.setAside).c_str(), "Tillory");
     g_AccountData = header;
     g_saveFailed = false;  // the register now holds what the file holds
     RemoveStaleTemporary(path);
@@ -365,6 +367,10 @@ bool WriteOpenAccount(DataFile& file, bool& backupMissing) {
     if (!file.OpenFileForWriting(CurrentAccountPath)) return false;
     bool ok = file.WriteAccountData(g_AccountData) &&
               file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));
+    for (const TransRecord& kept : g_Register.setAside) {
+        if (!ok) break;
+        ok = file.WriteRecord(kept);
+    }
     g_Register.saveCursor = nullptr;
     while (ok) {
         TransNode* node = g_Register.NextForSave();

@@ -62,6 +62,9 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         const char* caption;
     };
     const std::string notAccount = "This is not a Checkbook file or the file has been damaged.";
+    const std::string setAside =
+        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the top of the register.\n"
+        "\n    20240110  Transaction 9";
     const Case cases[] = {
         {"header only", true, HeaderBytes("Plain"), true, 1, nullptr, nullptr},
         {"three records and 50 trailing bytes", true, AccountBytes("Plain", 3) + std::string(50, 'x'), true, 3,
@@ -71,11 +74,12 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         {"empty file", true, "", false, 0, notAccount.c_str(), "File Type Error"},
         {"127 bytes", true, HeaderBytes("Plain").substr(0, 127), false, 0, notAccount.c_str(), "File Type Error"},
         {"missing", false, "", false, 0, "", "File Read Error"},
+        // Set aside, said once; the others open.
         {"a payment that is not a number", true,
-         AccountBytes("Plain", 2) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()), false, 0,
-         notAccount.c_str(), "File Type Error"},
-        {"a negative deposit", true, AccountBytes("Plain", 1) + DamagedAmountRecord(-5.0), false, 0,
-         notAccount.c_str(), "File Type Error"},
+         AccountBytes("Plain", 3) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()), true, 3,
+         setAside.c_str(), "Tillory"},
+        {"a negative deposit", true, AccountBytes("Plain", 3) + DamagedAmountRecord(-5.0), true, 3,
+         setAside.c_str(), "Tillory"},
     };
     for (const Case& c : cases) {
         std::string path = folder / "CHECK1.CKB";
