@@ -40,9 +40,10 @@ std::string SetAsideMessage(const std::vector<TransRecord>& setAside) {
     const char* kind = dates     ? (one ? "a date" : "dates")
                        : amounts ? (one ? "an amount" : "amounts")
                                  : (one ? "an entry" : "entries");
-    std::string text = std::to_string(setAside.size()) + (one ? " transaction has " : " transactions have ") +
-                       kind + " Tillory cannot show; " + (one ? "it is" : "they are") +
-                       " kept unchanged at the top of the register.\n";
+    std::string text =
+        std::to_string(setAside.size()) + (one ? " transaction has " : " transactions have ") + kind +
+        " Tillory cannot show; " + (one ? "it is" : "they are") +
+        " kept unchanged at the start of the account file, outside the register and its balances.\n";
     for (size_t i = 0; i < setAside.size() && i < ListedAtMost; ++i)
         text += "\n    " + StoredDate(setAside[i]) + "  " + StoredDescription(setAside[i]);
     if (setAside.size() > ListedAtMost)

@@ -28,7 +28,7 @@ intro=$(intro_dialog) || fail "no start-up dialog"
 drive click "$intro" 1033 >/dev/null
 list=$(drive wait-dialog 2110 10000) || fail "no account list"
 drive click "$list" 1 >/dev/null
-answer_box "Tillory" "2 transactions have dates Tillory cannot show; they are kept unchanged at the top of the register.\\n\\n    19791231  Old deposit\\n    (no date)  Note without a date"
+answer_box "Tillory" "2 transactions have dates Tillory cannot show; they are kept unchanged at the start of the account file, outside the register and its balances.\\n\\n    19791231  Old deposit\\n    (no date)  Note without a date"
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
 
 note "the other rows, in date order, amounts shown to the cent"

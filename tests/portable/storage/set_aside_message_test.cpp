@@ -27,19 +27,23 @@ TEST(SetAsideMessage, SaysHowManyOfWhatKindAndListsTheFirstFive) {
     } cases[] = {
         {{}, ""},
         {{old},
-         "1 transaction has a date Tillory cannot show; it is kept unchanged at the top of the register.\n"
+         "1 transaction has a date Tillory cannot show; it is kept unchanged at the start of the account file, "
+         "outside the register and its balances.\n"
          "\n    19791231  Old deposit"},
         {{old, undated},
-         "2 transactions have dates Tillory cannot show; they are kept unchanged at the top of the register.\n"
+         "2 transactions have dates Tillory cannot show; they are kept unchanged at the start of the account "
+         "file, outside the register and its balances.\n"
          "\n    19791231  Old deposit\n    (no date)  Note"},
         {{negative},
-         "1 transaction has an amount Tillory cannot show; it is kept unchanged at the top of the "
-         "register.\n\n    20260105  Refund"},
+         "1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, "
+         "outside the register and its balances.\n\n    20260105  Refund"},
         {{negative, old},
-         "2 transactions have entries Tillory cannot show; they are kept unchanged at the top of "
-         "the register.\n\n    20260105  Refund\n    19791231  Old deposit"},
+         "2 transactions have entries Tillory cannot show; they are kept unchanged at the start of the account "
+         "file, "
+         "outside the register and its balances.\n\n    20260105  Refund\n    19791231  Old deposit"},
         {{old, old, old, old, old, undated, undated},
-         "7 transactions have dates Tillory cannot show; they are kept unchanged at the top of the register.\n"
+         "7 transactions have dates Tillory cannot show; they are kept unchanged at the start of the account "
+         "file, outside the register and its balances.\n"
          "\n    19791231  Old deposit\n    19791231  Old deposit\n    19791231  Old deposit"
          "\n    19791231  Old deposit\n    19791231  Old deposit\n    and 2 more"},
     };
@@ -52,7 +56,7 @@ TEST(SetAsideMessage, StoredBytesAreShownSafely) {
         "9999",
         "tab\there");
     EXPECT_EQ(SetAsideMessage({odd}),
-              "1 transaction has a date Tillory cannot show; it is kept unchanged at the top "
-              "of the register.\n\n    20??9999  tab here");
+              "1 transaction has a date Tillory cannot show; it is kept unchanged at the start of the "
+              "account file, outside the register and its balances.\n\n    20??9999  tab here");
 }
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
     };
     const std::string notAccount = "This is not a Checkbook file or the file has been damaged.";
     const std::string setAside =
-        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the top of the register.\n"
+        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, outside the register and its balances.\n"
         "\n    20240110  Transaction 9";
     const Case cases[] = {
         {"header only", true, HeaderBytes("Plain"), true, 1, nullptr, nullptr},

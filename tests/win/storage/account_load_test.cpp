@@ -76,7 +76,7 @@ TEST_F(AccountLoadTest, StoredDatesNoBuildWritesAreSetAsideAndTheRestOpens) {
         ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(
             answers.Boxes()[0].text.rfind("1 transaction has a date Tillory cannot show; it is kept unchanged "
-                                          "at the top of the register.",
+                                          "at the start of the account file, outside the register and its balances.",
                                           0),
             0u)
             << answers.Boxes()[0].text;
