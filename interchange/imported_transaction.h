@@ -9,6 +9,13 @@ struct ImportedTransaction {
     std::string description;  // in the register's code page, not yet cut
     long long cents = 0;      // deposit positive, payment negative
     int line = 0;             // where the transaction starts in the file (1-based)
+    std::string note;         // what reading it changed (an amount rounded to cents), for the preview
+};
+
+// A line of the file the reader left out, and why.
+struct ImportNote {
+    int line = 0;
+    std::string text;
 };
 
 // What a reader gives back: the transactions, or a message naming the line
@@ -17,6 +24,13 @@ struct ImportReading {
     bool ok = false;
     std::string message;
     std::vector<ImportedTransaction> transactions;
+    std::vector<ImportNote> leftOut;
+    // How the file's dates and amounts were read, and whether the file itself
+    // told (else the account's date format or the likelier mark was taken).
+    int dateFormat = -1;  // 0 MM/DD/YY .. 3 YY/DD/MM; -1 when the reader decides none
+    bool dateOrderTold = false;
+    char decimalMark = '.';
+    bool decimalMarkTold = false;
 };
 
 ImportReading ImportFailure(const std::string& message);

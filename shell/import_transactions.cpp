@@ -62,17 +62,21 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
     case ImportFormatQif: return ReadQif(text, dateFormat);
     case ImportFormatCsv: break;
     }
-    std::vector<CsvRow> rows;
-    std::string message;
-    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
+    CsvFile csv = OpenCsvText(text);
+    if (!csv.ok) return ImportFailure(csv.message);
+    const std::vector<CsvRow>& rows = csv.rows;
     if (rows.empty()) return ImportFailure("The file is empty.");
-    CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
-    if (!IsUsableLayout(layout)) {
+    if (!IsUsableLayout(csv.layout)) {
         if (rows.size() < 2 || rows[0].fields.size() < 2)
             return ImportFailure("The file is not an OFX, QIF or CSV bank statement.");
-        if (!askLayout || !askLayout(rows[0].fields, rows[1].fields, layout)) return ImportFailure("");
+        // A file without headings shows its first row in place of them.
+        const bool headed = csv.layout.headingRow >= 0;
+        if (!askLayout || !askLayout(rows[0].fields, rows[headed ? 1 : 0].fields, csv.layout))
+            return ImportFailure("");
     }
-    return ReadCsvRows(rows, layout, dateFormat);
+    CsvChoices choices;
+    choices.dateFormat = dateFormat;
+    return ReadCsvRows(rows, csv.layout, choices);
 }
 
 void ImportTransactions() {

@@ -6,12 +6,13 @@
 #include "interchange/import_file.h"
 
 namespace {
-ImportReading ReadCsv(const std::string& text, int dateFormat) {
-    std::vector<CsvRow> rows;
-    std::string message;
-    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
-    if (rows.empty()) return ImportFailure("empty");
-    return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
+ImportReading ReadCsv(const std::string& text, int dateFormat, bool paymentsPositive = false) {
+    CsvFile file = OpenCsvText(text);
+    if (!file.ok) return ImportFailure(file.message);
+    CsvChoices choices;
+    choices.dateFormat = dateFormat;
+    choices.paymentsPositive = paymentsPositive;
+    return ReadCsvRows(file.rows, file.layout, choices);
 }
 
 // date|number|description|cents for each transaction, or the message.
@@ -49,8 +50,8 @@ TEST(CsvReading, DayAndMonthAreDecidedOnceForTheWholeFile) {
         {"two-digit years, day first", "Date,Description,Amount\n24/03/22,a,1\n08/04/22,b,2\n", 0,
          "20220324||a|100;20220408||b|200;"},
         {"orders that contradict each other",
-         "Date,Description,Amount\n24/03/2022,a,1\n08/04/2022,b,2\n03/25/2022,c,3\n", 0,
-         "error: Line 4: the date \"03/25/2022\" does not fit the order of the file's other dates (day, month, "
+         "Date,Description,Amount\n24/03/2022,a,1\n25/03/2022,b,2\n08/04/2022,c,3\n03/26/2022,d,4\n", 0,
+         "error: Line 5: the date \"03/26/2022\" does not fit the order of the file's other dates (day, month, "
          "year)."},
     };
     Check(cases, std::size(cases));
@@ -104,7 +105,7 @@ TEST(CsvReading, DecimalCommasAndAmountsBetweenCents) {
          "Date,Description,Amount\n2026-01-05,Fund,+00000000000115.8331\n2026-01-06,Fee,-0.125\n", 0,
          "20260105||Fund|11583;20260106||Fee|-13;"},
         {"marks that contradict each other",
-         "Date,Description,Amount\n2026-01-05,a,\"1,234.56\"\n2026-01-06,b,-2,50\n", 0,
+         "Date,Description,Amount\n2026-01-05,a,\"1,234.56\"\n2026-01-06,b,\"-2,50\"\n", 0,
          "error: Line 3: the amount \"-2,50\" does not fit the decimal mark of the file's other amounts (a "
          "point)."},
     };
@@ -146,4 +147,74 @@ TEST(CsvReading, Utf16FilesAreReadByTheirByteOrderMark) {
     }
     for (const std::string& bytes : {little, big})
         EXPECT_EQ(Summary(ReadCsv(bytes, 0)), "20260105||Caf\xE9 \x80|-150;");
+}
+
+// What the reading tells the preview and the column step: the order and the
+// mark taken and whether the file told them, rows left out, amounts rounded.
+TEST(CsvReading, TheReadingSaysWhatWasDecidedAndWhatWasLeftOut) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int dateFormat;
+        int order;
+        bool orderTold;
+        char mark;
+        bool markTold;
+    } cases[] = {
+        {"day first, told", "Date,Description,Amount\n24/03/2022,a,-1.50\n", 0, 1, true, '.', true},
+        {"ambiguous: the account's order", "Date,Description,Amount\n04/08/2022,a,2\n", 0, 0, false, '.', true},
+        {"ambiguous: the account's day first, the file's year last", "Date,Description,Amount\n04/08/2022,a,2\n",
+         3, 1, false, '.', true},
+        {"ISO dates tell", "Date,Description,Amount\n2022-04-08,a,\"1,234\"\n", 1, 2, true, '.', false},
+        {"a comma, told", "Date;Description;Amount\n04/08/2022;a;-2,50\n", 0, 0, false, ',', true},
+        {"year first, two digits, told", "Date,Description,Amount\n99/04/30,a,1.00\n", 1, 2, true, '.', true},
+        {"two-digit years either end: the account's", "Date,Description,Amount\n22/04/30,a,1.00\n", 1, 1, false,
+         '.', true},
+    };
+    for (const Case& c : cases) {
+        const ImportReading reading = ReadCsv(c.text, c.dateFormat);
+        ASSERT_TRUE(reading.ok) << c.name << ": " << reading.message;
+        EXPECT_EQ(reading.dateFormat, c.order) << c.name;
+        EXPECT_EQ(reading.dateOrderTold, c.orderTold) << c.name;
+        EXPECT_EQ(reading.decimalMark, c.mark) << c.name;
+        EXPECT_EQ(reading.decimalMarkTold, c.markTold) << c.name;
+    }
+    const ImportReading reading =
+        ReadCsv("Date,Description,Debit,Credit\n2026-01-05,a,,\n2026-01-06,b,0.125,\n2026-01-07,c,,2.5\n", 0);
+    ASSERT_EQ(reading.leftOut.size(), 1u);
+    EXPECT_EQ(reading.leftOut[0].line, 2);
+    EXPECT_EQ(reading.leftOut[0].text, "neither a debit nor a credit: the row is left out.");
+    ASSERT_EQ(reading.transactions.size(), 2u);
+    EXPECT_EQ(reading.transactions[0].note, "the amount \"0.125\" is rounded to cents");
+    EXPECT_EQ(reading.transactions[0].cents, -13);
+    EXPECT_EQ(reading.transactions[1].note, "");
+}
+
+// The choices the column step will offer: positive amounts as payments, the
+// first line as a transaction, the order and the mark.
+TEST(CsvReading, TheUsersChoicesAreTaken) {
+    const char* const card =
+        "\"Merchant Name\",\"Date\",\"Amount\"\n\"Mobil\",\"01/10/2019\",\"36.33\"\n"
+        "\"Refund\",\"01/11/2019\",\"-5.00\"\n";
+    EXPECT_EQ(Summary(ReadCsv(card, 0, true)), "20190110||Mobil|-3633;20190111||Refund|500;");
+    EXPECT_EQ(Summary(ReadCsv(card, 0, false)), "20190110||Mobil|3633;20190111||Refund|-500;");
+
+    CsvFile file = OpenCsvText("When,Who,How much\n01/02/2026,Shop,\"1.234\"\n", CsvFirstLine::Transaction);
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.layout.headingRow, -1);
+    CsvLayout chosen = file.layout;
+    chosen.date = 0, chosen.description = 1, chosen.amount = 2;
+    CsvChoices choices;
+    choices.dateOrder = 1;
+    choices.decimalMark = ',';
+    EXPECT_EQ(Summary(ReadCsvRows(file.rows, chosen, choices)),
+              "error: Line 1: the date \"When\" cannot be read as a date from 1980 to 2079.");
+    chosen.headingRow = 0;
+    EXPECT_EQ(Summary(ReadCsvRows(file.rows, chosen, choices)), "20260201||Shop|123400;");
+    // Left to the file, 1.234 needs no rounding read as 1234: taken so, but not told.
+    const ImportReading decided = ReadCsvRows(file.rows, chosen, CsvChoices());
+    EXPECT_EQ(Summary(decided), "20260102||Shop|123400;");
+    EXPECT_FALSE(decided.decimalMarkTold);
+    choices.decimalMark = '.';
+    EXPECT_EQ(Summary(ReadCsvRows(file.rows, chosen, choices)), "20260201||Shop|123;");
 }
