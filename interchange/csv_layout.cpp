@@ -49,7 +49,7 @@ Heading Classify(const std::string& raw) {
     if (OneOf(h, {"date", "posted date", "posting date", "post date", "date posted", "transaction date",
                   "trans date", "booking date", "value date", "completed date"}))
         return {DateRole, 0};
-    if (OneOf(h, {"num", "number", "no", "#", "check", "check number", "checknumber", "check no", "check #",
+    if (OneOf(h, {"num", "number", "no", "check", "check number", "checknumber", "check no", "check #",
                   "check num", "check or slip #", "chk", "chk #", "chk no", "cheque", "cheque number", "cheque no",
                   "chq no"}))
         return {NumberRole, 0};
