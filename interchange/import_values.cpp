@@ -260,7 +260,8 @@ bool ReadAmountWithMark(const std::string& raw, char mark, long long& cents, boo
         const char c = text[i];
         if (c == grouping || c == ' ' || c == '\xA0' || (mark == '.' && c == '\'')) {
             if (digits == 0 || sinceGroup == 0 || (sinceGroup > 0 && sinceGroup != 3)) return false;
-            if (sinceGroup < 0 && digits > 3) return false;
+            // A first group of more than three digits, or one led by a zero (0.125), is no grouping.
+            if (sinceGroup < 0 && (digits > 3 || text[i - digits] == '0')) return false;
             sinceGroup = 0;
             continue;
         }

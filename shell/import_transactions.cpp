@@ -112,6 +112,17 @@ void ImportFile(const std::string& path) {
         g_Grid.RefreshGrid(true);
         return;
     }
+    if (!reading.leftOut.empty()) {
+        // Said before the preview, so that nothing leaves the file unseen.
+        constexpr size_t Listed = 10;
+        const size_t count = reading.leftOut.size();
+        std::string text = std::to_string(count) +
+                           (count == 1 ? " line of the file is" : " lines of the file are") + " not imported:";
+        for (size_t i = 0; i < count && i < Listed; ++i)
+            text += "\nLine " + std::to_string(reading.leftOut[i].line) + ": " + reading.leftOut[i].text;
+        if (count > Listed) text += "\n... and " + std::to_string(count - Listed) + " more.";
+        ShowInfo(text.c_str(), ImportCaption);
+    }
     if (reading.transactions.empty()) {
         ShowInfo("The file holds no transactions. Nothing was imported.", ImportCaption);
         g_Grid.RefreshGrid(true);

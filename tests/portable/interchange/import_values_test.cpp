@@ -127,6 +127,8 @@ TEST(ImportAmount, EitherDecimalMarkAndRoundingToCents) {
         {"(-5)", '.', false, 0, false},
         {",", ',', false, 0, false},
         {"1.2.3", ',', false, 0, false},
+        {"0.125", ',', false, 0, false},
+        {"-0,125", '.', false, 0, false},
     };
     for (const Case& c : cases) {
         long long cents = 0;
