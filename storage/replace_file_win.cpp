@@ -5,16 +5,24 @@
 namespace {
 FileFaultPlan g_plan;
 int g_writes = 0;
+int g_steps = 0;
+
+void Step() {
+    if (++g_steps == g_plan.endAtStep) TerminateProcess(GetCurrentProcess(), EndedAtStepExitCode);
+}
 }  // namespace
 
 void SetFileFaultPlan(const FileFaultPlan& plan) {
     g_plan = plan;
     g_writes = 0;
+    g_steps = 0;
 }
 void ClearFileFaultPlan() { SetFileFaultPlan(FileFaultPlan()); }
 int FileWritesSoFar() { return g_writes; }
+int FileStepsSoFar() { return g_steps; }
 
 BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written) {
+    Step();
     ++g_writes;
     if (g_plan.failWriteNumber && g_writes == g_plan.failWriteNumber) {
         if (g_plan.shortWrite && size > 1) {
@@ -31,6 +39,7 @@ BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written)
 
 bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share) {
     Abandon();
+    Step();
     if (g_plan.failCreate) {
         SetLastError(ERROR_WRITE_PROTECT);
         return false;
@@ -51,12 +60,14 @@ bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share)
 
 bool ReplacingFile::Commit() {
     if (handle_ == INVALID_HANDLE_VALUE) return false;
+    Step();
     bool flushed = !g_plan.failFlush && FlushFileBuffers(handle_);
     if (!flushed) LogMessage("ReplacingFile::Commit: FlushFileBuffers: error %lu", GetLastError());
     if (!CloseHandle(handle_)) flushed = false;
     handle_ = INVALID_HANDLE_VALUE;
     bool replaced = false;
     if (flushed) {
+        Step();
         if (g_plan.failReplace) {
             SetLastError(ERROR_ACCESS_DENIED);
         } else {
