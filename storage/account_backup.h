@@ -13,12 +13,20 @@ std::string BackupFolderFor(const std::string& accountPath);
 
 // Called just before an account file is replaced.  The first call of the day
 // (today from the date source) copies the file and its side file; later calls
-// that day do nothing.  A failure is logged and told to the user once per run.
+// that day do nothing while that copy is whole.  A failure is logged and told to the user once per run.
 void BackUpBeforeReplace(const char* accountPath);
 
 // Copies the account file and its side file now, replacing a copy made
-// earlier today; false (logged) when the copy could not be made.
+// earlier today; false (logged) when the copy could not be made.  Each copy is
+// written through its temporary; the side copy is put in place first and the
+// account copy last, so an interrupted backup leaves the earlier pair, or a
+// pair that BackupIsWhole tells apart.
 bool BackUpAccountNow(const std::string& accountPath);
+
+// False when the backup copy is missing or its making was cut short (the
+// temporary of the account copy still lies beside it): such a copy is made
+// again at the next save and is not restored.
+bool BackupIsWhole(const std::string& backupPath);
 
 // Before a new account file is written at accountPath: copies left there by
 // an account deleted earlier under the same file name are renamed
@@ -29,6 +37,7 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath);
 struct BackupEntry {
     std::string path;    // the backup copy of the account file
     std::string dayKey;  // "20261221"
+    bool whole = true;   // see BackupIsWhole
     BackupFigures figures;
 };
 // The backups of that account, newest first, with what each one holds.

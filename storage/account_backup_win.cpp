@@ -6,6 +6,7 @@
 #include "storage/acct_info.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
+#include "storage/replace_file_win.h"
 #include "win_base/message_box.h"
 
 const char* const BackupFailedText =
@@ -51,13 +52,55 @@ std::vector<std::string> FileNamesIn(const std::string& folder) {
     return names;
 }
 
-bool CopyOne(const std::string& from, const std::string& to) {
-    SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
-    if (CopyFileA(from.c_str(), to.c_str(), FALSE)) return true;
-    LogMessage("Backup: copying %s to %s failed: error %i", from.c_str(), to.c_str(),
+constexpr DWORD CopyChunk = 1 << 20;
+
+// Writes the bytes of the file at `from` into out; false (logged) when they
+// cannot all be read or written.
+bool WriteCopyOf(const std::string& from, ReplacingFile& out) {
+    HANDLE in = CreateFileA(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+        LogMessage("Backup: reading %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+        return false;
+    }
+    std::string chunk(CopyChunk, '\0');
+    bool ok = true;
+    for (;;) {
+        DWORD got = 0, written = 0;
+        if (!ReadFile(in, &chunk[0], CopyChunk, &got, nullptr)) {
+            LogMessage("Backup: reading %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        if (!StorageWriteFile(out.Handle(), chunk.data(), got, &written) || written != got) {
+            LogMessage("Backup: writing the copy of %s failed: error %i", from.c_str(),
+                       static_cast<int>(GetLastError()));
+            ok = false;
+            break;
+        }
+    }
+    CloseHandle(in);
+    return ok;
+}
+
+// Replaces `to` with a copy of `from` through its temporary.
+bool CopyThroughTemporary(const std::string& from, const std::string& to) {
+    ReplacingFile out;
+    if (!out.Create(to, GENERIC_WRITE, 0)) {
+        LogMessage("Backup: creating the copy %s failed: error %i", to.c_str(), static_cast<int>(GetLastError()));
+        return false;
+    }
+    if (!WriteCopyOf(from, out)) return false;
+    if (out.Commit()) return true;
+    LogMessage("Backup: putting the copy %s in place failed: error %i", to.c_str(),
                static_cast<int>(GetLastError()));
-    DeleteFileA(to.c_str());
     return false;
+}
+
+void RemoveFile(const std::string& path) {
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path.c_str());
 }
 
 void RemoveOldBackups(const std::string& folder, const std::string& accountFileName) {
@@ -66,6 +109,8 @@ void RemoveOldBackups(const std::string& folder, const std::string& accountFileN
         if (!DeleteFileA(path.c_str()))
             LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
         DeleteFileA(SideFilePath(path).c_str());
+        DeleteFileA(TemporaryPathFor(path).c_str());
+        DeleteFileA(TemporaryPathFor(SideFilePath(path)).c_str());
     }
 }
 
@@ -74,6 +119,10 @@ std::string TodaysBackupPath(const std::string& accountPath) {
     return name.empty() ? std::string() : BackupFolderFor(accountPath) + name;
 }
 }  // namespace
+
+bool BackupIsWhole(const std::string& backupPath) {
+    return IsFile(backupPath) && !IsFile(TemporaryPathFor(backupPath));
+}
 
 std::string BackupFolderFor(const std::string& accountPath) {
     return FolderOf(accountPath) + BackupFolderName + "\\";
@@ -92,16 +141,33 @@ bool BackUpAccountNow(const std::string& accountPath) {
                    static_cast<int>(GetLastError()));
         return false;
     }
-    if (!CopyOne(accountPath, target)) return false;
+    // The account copy's temporary is made first and put in place last: while
+    // it lies beside the copy, the pair is unfinished (BackupIsWhole).
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
+    ReplacingFile account;
+    if (!account.Create(target, GENERIC_WRITE, 0)) {
+        LogMessage("Backup: creating the copy %s failed: error %i", target.c_str(),
+                   static_cast<int>(GetLastError()));
+        return false;
+    }
+    if (!WriteCopyOf(accountPath, account)) return false;
     std::string side = SideFilePath(accountPath);
     std::string sideCopy = SideFilePath(target);
+    SetFileAttributesA(sideCopy.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (IsFile(side)) {
-        if (!CopyOne(side, sideCopy)) {
-            DeleteFileA(target.c_str());  // half a backup would restore the wrong texts
-            return false;
-        }
+        if (!CopyThroughTemporary(side, sideCopy)) return false;  // the earlier pair, if any, is untouched
     } else {
-        DeleteFileA(sideCopy.c_str());  // from a copy made earlier today
+        RemoveFile(sideCopy);  // from a copy made earlier today
+        RemoveFile(TemporaryPathFor(sideCopy));
+    }
+    if (!account.Commit()) {
+        LogMessage("Backup: putting the copy %s in place failed: error %i", target.c_str(),
+                   static_cast<int>(GetLastError()));
+        // The side copy is new, the account copy is not: half a pair would
+        // restore the wrong texts.
+        RemoveFile(target);
+        RemoveFile(sideCopy);
+        return false;
     }
     RemoveOldBackups(folder, FileNameOf(accountPath));
     return true;
@@ -131,7 +197,7 @@ void BackUpBeforeReplace(const char* accountPath) {
     // A new account has no earlier file to keep.
     if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return;
     std::string today = TodaysBackupPath(accountPath);
-    if (!today.empty() && IsFile(today)) return;
+    if (!today.empty() && BackupIsWhole(today)) return;
     if (BackUpAccountNow(accountPath) || g_failureTold) return;
     g_failureTold = true;
     ShowInfo(BackupFailedText, BackupFailedCaption);
@@ -161,6 +227,7 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         BackupEntry entry;
         entry.path = folder + name;
         entry.dayKey = BackupDayKey(accountName, name);
+        entry.whole = BackupIsWhole(entry.path);
         std::string bytes;
         if (ReadWholeFile(entry.path, bytes))
             entry.figures =

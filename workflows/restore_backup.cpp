@@ -104,7 +104,7 @@ void ReopenAccount(const std::string& accountPath) {
 
 std::string BackupListLine(const BackupEntry& entry) {
     std::string line = DayKeyAsIsoDate(entry.dayKey) + "\t";
-    if (!entry.figures.isAccount) return line + "(damaged: cannot be restored)";
+    if (!entry.whole || !entry.figures.isAccount) return line + "(damaged: cannot be restored)";
     size_t n = entry.figures.transactions;
     line += std::to_string(n) + (n == 1 ? " transaction" : " transactions");
     return line + "\tending balance " + WithSeparators(FormatAmount(entry.figures.endingBalance));
@@ -115,7 +115,7 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     bool readable = ReadWholeFile(backup.path, bytes);
     BackupFigures figures =
         FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (!readable || !figures.isAccount || !figures.storable) {
+    if (!readable || !BackupIsWhole(backup.path) || !figures.isAccount || !figures.storable) {
         ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.",
                  Caption);
         return false;

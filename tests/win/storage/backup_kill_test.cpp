@@ -35,12 +35,18 @@ DWORD BackUpInChild(const std::string& accountPath, int step) {
         "\" --gtest_also_run_disabled_tests --gtest_filter=BackupChild.DISABLED_BacksUpTheNamedAccount";
     std::string spec = std::to_string(step) + "|" + accountPath;
     SetEnvironmentVariableA(ChildVariable, spec.c_str());
+    // The child's own test output would only clutter this one's.
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = nowhere;
     PROCESS_INFORMATION child = {};
     BOOL started =
-        CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child);
+        CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child);
     SetEnvironmentVariableA(ChildVariable, nullptr);
+    CloseHandle(nowhere);
     if (!started) {
         ADD_FAILURE() << "the child could not be started: error " << GetLastError();
         return 0;
