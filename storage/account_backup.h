@@ -34,6 +34,11 @@ bool BackupIsWhole(const std::string& backupPath);
 // the new account's own.
 void SetAsideBackupsOfEarlierAccount(const std::string& accountPath);
 
+// Deletes every file of CKdata\Backup that belongs to the account (see
+// IsBackupFileOf), when the account itself is deleted; the number of those
+// that could not be deleted (each logged).
+int RemoveBackupsOf(const std::string& accountPath);
+
 struct BackupEntry {
     std::string path;    // the backup copy of the account file
     std::string dayKey;  // "20261221"

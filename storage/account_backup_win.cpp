@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "core/dates.h"
+#include "storage/account_data.h"
 #include "storage/acct_info.h"
+#include "storage/backup_files_of_account.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
@@ -114,6 +116,12 @@ void RemoveOldBackups(const std::string& folder, const std::string& accountFileN
     }
 }
 
+bool HoldsNoRecord(const std::string& accountPath) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(accountPath.c_str(), GetFileExInfoStandard, &data)) return false;
+    return data.nFileSizeHigh == 0 && data.nFileSizeLow <= sizeof(ACCOUNTDATA);
+}
+
 std::string TodaysBackupPath(const std::string& accountPath) {
     std::string name = BackupFileName(FileNameOf(accountPath), g_Date.TodayKey());
     return name.empty() ? std::string() : BackupFolderFor(accountPath) + name;
@@ -194,8 +202,9 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
 }
 
 void BackUpBeforeReplace(const char* accountPath) {
-    // A new account has no earlier file to keep.
-    if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return;
+    // A new account has no earlier file to keep, nor has one whose file is
+    // its header alone: that copy would restore as an empty account.
+    if (!accountPath || !IsFile(accountPath) || HoldsNoRecord(accountPath) || OnReadOnlyMedia()) return;
     std::string today = TodaysBackupPath(accountPath);
     if (!today.empty() && BackupIsWhole(today)) return;
     if (BackUpAccountNow(accountPath) || g_failureTold) return;
@@ -235,6 +244,27 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         entries.push_back(entry);
     }
     return entries;
+}
+
+int RemoveBackupsOf(const std::string& accountPath) {
+    std::string folder = BackupFolderFor(accountPath);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    int left = 0;
+    for (const std::string& name : BackupFilesOf(FileNameOf(accountPath), names)) {
+        std::string path = folder + name;
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+        LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
+        ++left;
+    }
+    return left;
 }
 
 void ResetBackupFailureNotice() { g_failureTold = false; }
