@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
+#include "storage/account_data.h"
 #include "storage/acct_info.h"
 #include "storage/app_paths.h"
 #include "storage/backup_names.h"
@@ -17,11 +19,6 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
-
-const char* const RestoreReplacesTodaysCopyText =
-    "Today's backup copy holds this account as it was before its first save today.\n"
-    "Restoring the older copy puts the account as it is now in its place.\n\n"
-    "Restore the older copy anyway?";
 
 namespace {
 const char* const Caption = "Restore from Backup";
@@ -95,6 +92,13 @@ bool WouldLoseTodaysCopy(const std::string& accountPath, const BackupEntry& back
     return !ReadWholeFile(accountPath, currentBytes) || todaysBytes != currentBytes;
 }
 
+// The name in an account file's header, as the file holds it now.
+std::string AccountNameOf(const std::string& bytes) {
+    ACCOUNTDATA header = {};
+    std::memcpy(&header, bytes.data(), std::min(bytes.size(), sizeof header));
+    return std::string(header.accountName, strnlen(header.accountName, sizeof header.accountName));
+}
+
 void ReopenAccount(const std::string& accountPath) {
     CopyToBuffer(SelectedAccountPath, accountPath.c_str());
     OpenAccount();
@@ -110,6 +114,24 @@ std::string BackupListLine(const BackupEntry& entry) {
     return line + "\tending balance " + WithSeparators(FormatAmount(entry.figures.endingBalance));
 }
 
+std::string FiguresPhrase(const BackupFigures& figures) {
+    size_t n = figures.transactions;
+    std::string phrase = std::to_string(n) + (n == 1 ? " transaction" : " transactions");
+    if (n == 0) return phrase;
+    return phrase + ", ending balance " + WithSeparators(FormatAmount(figures.endingBalance));
+}
+
+std::string RestoreQuestion(const std::string& accountName, const BackupFigures& current,
+                            const std::string& dayKey, const BackupFigures& copy, bool replacesTodaysEarlierCopy) {
+    std::string text = "Replace " + accountName + " (" + FiguresPhrase(current) + ") with the copy of " +
+                       DayKeyAsIsoDate(dayKey) + " (" + FiguresPhrase(copy) + ")?\n\n";
+    if (replacesTodaysEarlierCopy)
+        return text +
+               "Today's backup copy holds this account as it was before its first save today; the account as it "
+               "is now takes its place in CKdata\\Backup.";
+    return text + "The account as it is now is kept as today's backup copy in CKdata\\Backup.";
+}
+
 bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry& backup) {
     std::string bytes;
     bool readable = ReadWholeFile(backup.path, bytes);
@@ -122,9 +144,14 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     }
     std::string sideBytes;
     bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
-    if (WouldLoseTodaysCopy(accountPath, backup) &&
-        MessageBoxA(MessageOwner(), RestoreReplacesTodaysCopyText, Caption,
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    std::string currentBytes;
+    ReadWholeFile(accountPath, currentBytes);
+    BackupFigures current =
+        FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(currentBytes.data()), currentBytes.size());
+    std::string question = RestoreQuestion(AccountNameOf(currentBytes), current, backup.dayKey, figures,
+                                           WouldLoseTodaysCopy(accountPath, backup));
+    if (MessageBoxA(MessageOwner(), question.c_str(), Caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES)
         return false;
     if (!BackUpAccountNow(accountPath)) {
         ShowInfo(
