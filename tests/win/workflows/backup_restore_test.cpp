@@ -284,6 +284,40 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), older);
 }
 
+// A copy of today cut short holds no state worth a warning: the question is
+// the plain one, and that copy is listed as damaged.
+TEST_F(Backups, ACutShortCopyOfTodayIsListedAsDamagedAndNotWarnedAbout) {
+    OpenChecking(1);
+    std::string older = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string now = ReadRaw("CHECK1.CKB");
+    WriteRaw("Backup\\CHECK1-2026-12-21.CKB", now.substr(0, 256));
+    WriteRaw("Backup\\CHECK1-2026-12-21.CK~", now.substr(0, 300));
+
+    std::vector<std::string> lines;
+    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
+        lines = Lines(dialog, RestoreListId);
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    answers.AnswerNextMessageBox(IDYES);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-21\t(damaged: cannot be restored)",
+                                               "2026-12-20\t1 transaction\tending balance 100.00"}));
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(
+        answers.Boxes()[0].text,
+        "Replace Checking (3 transactions, ending balance 64.50) with the copy of 2026-12-20 (1 transaction, "
+        "ending balance 100.00)?\n\nThe account as it is now is kept as today's backup copy in "
+        "CKdata\\Backup.");
+    answers.Clear();
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), older);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
+    EXPECT_FALSE(IsFile(BackupPath("CHECK1-2026-12-21.CK~")));
+}
+
 // Every file of the backup folder with its bytes, by name.
 std::vector<std::string> BackupFolderBytes() {
     std::vector<std::string> files;
