@@ -81,12 +81,13 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Today's copy exists, holds something other than the account as it is now,
+// Today's copy exists whole, holds something other than the account as it is now,
 // and is not the copy going back: backing up now would leave the account
 // from before today's first save in no file.
 bool WouldLoseTodaysCopy(const std::string& accountPath, const BackupEntry& backup) {
     std::string today = BackupFolderFor(accountPath) + BackupFileName(FileNameOf(accountPath), g_Date.TodayKey());
     if (_stricmp(backup.path.c_str(), today.c_str()) == 0) return false;
+    if (!BackupIsWhole(today)) return false;  // a copy cut short holds nothing to keep
     std::string todaysBytes, currentBytes;
     if (!ReadWholeFile(today, todaysBytes)) return false;
     return !ReadWholeFile(accountPath, currentBytes) || todaysBytes != currentBytes;
