@@ -5,16 +5,18 @@
 namespace {
 std::vector<RecordedShellCall> g_calls;
 ShellExecuteFunction g_saved;
+INT_PTR g_result = 33;
 
 HINSTANCE WINAPI Record(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT show) {
     g_calls.push_back(
         {owner, verb == nullptr, file ? file : "", parameters == nullptr, directory == nullptr, show});
-    return reinterpret_cast<HINSTANCE>(33);  // above 32: success
+    return reinterpret_cast<HINSTANCE>(g_result);
 }
 }  // namespace
 
-ShellRecorder::ShellRecorder() {
+ShellRecorder::ShellRecorder(INT_PTR result) {
     g_calls.clear();
+    g_result = result;
     g_saved = g_ShellExecuteA;
     g_ShellExecuteA = Record;
 }
