@@ -42,10 +42,11 @@ bool EnsureBackupFolder(const std::string& folder) {
     return CreateDirectoryA(bare.c_str(), nullptr) != 0;
 }
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
+// The names of the files in folder that match pattern ("*.CKB").
+std::vector<std::string> FileNamesIn(const std::string& folder, const char* pattern = "*.CKB") {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*.CKB").c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
@@ -248,16 +249,8 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
 
 int RemoveBackupsOf(const std::string& accountPath) {
     std::string folder = BackupFolderFor(accountPath);
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
     int left = 0;
-    for (const std::string& name : BackupFilesOf(FileNameOf(accountPath), names)) {
+    for (const std::string& name : BackupFilesOf(FileNameOf(accountPath), FileNamesIn(folder, "*"))) {
         std::string path = folder + name;
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
