@@ -16,6 +16,10 @@ uint64_t AccountRecordCount(uint64_t fileSize) {
     return (fileSize - AccountRecordSize) / AccountRecordSize;
 }
 
+bool HasTornLastRecord(uint64_t fileSize) {
+    return fileSize > AccountRecordSize && (fileSize - AccountRecordSize) % AccountRecordSize != 0;
+}
+
 bool AccountFileTooLarge(uint64_t fileSize) { return AccountRecordCount(fileSize) > MaxAccountRecords; }
 
 void TerminateTextFields(ACCOUNTDATA& header) {

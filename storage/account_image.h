@@ -18,6 +18,9 @@ bool AccountFileTooLarge(uint64_t fileSize);
 bool IsAccountHeader(const ACCOUNTDATA& header, size_t bytesRead);
 // Whole transactions in a file of that size: (size - 128) / 128, 0 below 128.
 uint64_t AccountRecordCount(uint64_t fileSize);
+// A file with bytes after its whole records: its last transaction is torn
+// (a copy or a write cut short), and a save would leave those bytes out.
+bool HasTornLastRecord(uint64_t fileSize);
 // Ends every text field with its zero byte, so a damaged file cannot make a
 // reader run past a field.  Files this program writes already have them.
 void TerminateTextFields(ACCOUNTDATA& header);

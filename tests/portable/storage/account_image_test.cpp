@@ -162,6 +162,19 @@ TEST(AccountImage, CountFollowsFromTheSize) {
     EXPECT_EQ(AccountRecordCount(128 + 500 * 128), 500u);
 }
 
+TEST(AccountImage, BytesAfterTheWholeRecordsAreATornLastRecord) {
+    struct Case {
+        uint64_t size;
+        bool torn;
+    };
+    // Below 128 bytes there is no header: not an account at all.
+    const Case cases[] = {{0, false},   {127, false},          {128, false},
+                          {129, true},  {255, true},           {256, false},
+                          {128 + 3 * 128 + 50, true},          {128 + 3 * 128 - 1, true},
+                          {(1ULL << 32) + 128, false},         {(1ULL << 32) + 129, true}};
+    for (const Case& c : cases) EXPECT_EQ(HasTornLastRecord(c.size), c.torn) << c.size;
+}
+
 TEST(AccountImage, UnterminatedTextFieldsAreEnded) {
     TransRecord r;
     std::memset(&r, 'x', sizeof r);
