@@ -5,16 +5,24 @@
 namespace {
 FileFaultPlan g_plan;
 int g_writes = 0;
+int g_steps = 0;
+
+void Step() {
+    if (++g_steps == g_plan.endAtStep) TerminateProcess(GetCurrentProcess(), EndedAtStepExitCode);
+}
 }  // namespace
 
 void SetFileFaultPlan(const FileFaultPlan& plan) {
     g_plan = plan;
     g_writes = 0;
+    g_steps = 0;
 }
 void ClearFileFaultPlan() { SetFileFaultPlan(FileFaultPlan()); }
 int FileWritesSoFar() { return g_writes; }
+int FileStepsSoFar() { return g_steps; }
 
 BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written) {
+    Step();
     ++g_writes;
     if (g_plan.failWriteNumber && g_writes == g_plan.failWriteNumber) {
         if (g_plan.shortWrite && size > 1) {
@@ -31,6 +39,7 @@ BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written)
 
 bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share) {
     Abandon();
+    Step();
     if (g_plan.failCreate) {
         SetLastError(ERROR_WRITE_PROTECT);
         return false;
@@ -53,6 +62,7 @@ bool ReplacingFile::Commit() { return Finish() && Replace(); }
 
 bool ReplacingFile::Finish() {
     if (handle_ == INVALID_HANDLE_VALUE) return false;
+    Step();
     bool flushed = !g_plan.failFlush && FlushFileBuffers(handle_);
     if (g_plan.failFlush) SetLastError(ERROR_DISK_FULL);  // delayed writes that found no room
     if (!flushed) LogMessage("ReplacingFile::Commit: FlushFileBuffers: error %lu", GetLastError());
@@ -88,6 +98,7 @@ bool ReplacingFile::TargetFree() {
 
 bool ReplacingFile::Replace() {
     if (!finished_) return false;
+    Step();
     bool replaced = false;
     if (g_plan.failReplace) {
         SetLastError(ERROR_ACCESS_DENIED);

@@ -9,6 +9,7 @@
 #include "win_base/message_box.h"
 #include "storage/options_file.h"
 #include "storage/acct_info.h"
+#include "storage/account_backup.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
@@ -25,8 +26,8 @@ bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
 // Already gone counts as deleted; a missing folder (a removed drive) does not.
 bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOUND; }
 
-// Deletes the account file, then its side file.  An account file that stays
-// is reported and the account counts as not deleted.
+// Deletes the account file, then its side file and its backups.  An account
+// file that stays is reported and the account counts as not deleted.
 INT_PTR DeleteSelectedAccount() {
     char text[2048];
     if (!Gone(DeleteFileA(SelectedAccountPath))) {
@@ -43,6 +44,14 @@ INT_PTR DeleteSelectedAccount() {
                       "The account \"%s\" has been deleted, but its account information file\n%s\n"
                       "could not be deleted. Delete that file yourself.",
                       SelectedAccountName, sidePath.c_str());
+        ShowInfo(text, "Delete Account Error");
+    }
+    int left = RemoveBackupsOf(SelectedAccountPath);
+    if (left > 0) {
+        std::snprintf(text, sizeof text,
+                      "The account \"%s\" has been deleted, but %d of its backup files in\n%s\n"
+                      "could not be deleted. Delete them yourself.",
+                      SelectedAccountName, left, BackupFolderFor(SelectedAccountPath).c_str());
         ShowInfo(text, "Delete Account Error");
     }
     return Deleted;

@@ -4,6 +4,7 @@
 
 #include "core/register.h"
 #include "storage/app_paths.h"
+#include "storage/account_backup.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
@@ -303,6 +304,9 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     g_Register.tail->record.deposit = 1.0;
     g_AcctInfoStrings[0] = "New bank";
     std::string newBytes = HeaderBytes("Interrupted") + RegisterBytes();
+    // Today's backup (written through the same seam) is made now, so the
+    // counted run below holds the save's writes alone.
+    BackUpBeforeReplace(path.c_str());
     FileFaultPlan counting;
     SetFileFaultPlan(counting);
     ASSERT_TRUE(SaveAccount());
