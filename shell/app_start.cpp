@@ -12,14 +12,16 @@
 #include "shell/single_instance.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
+#include "win_base/wide_path.h"
 #include "workflows/find.h"
 
 namespace {
 std::string ModuleFileName() {
-    char path[MAX_PATH * 4] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length >= sizeof path) return {};
-    return std::string(path, length);
+    // Windows allows paths of up to 32,767 units; the call cuts a longer one.
+    std::wstring path(32768, L'\0');
+    DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size()) return {};
+    return Utf8Text(path.c_str(), length);
 }
 
 void ReportPathTooLong(const std::string& folder) {
@@ -66,7 +68,7 @@ int RunTillory(HINSTANCE instance, int showCommand) {
         ActivateRunningCopy();
         return 0;
     }
-    if (!PrepareFolders(GetCommandLineA())) return 0;
+    if (!PrepareFolders(Utf8Text(GetCommandLineW()).c_str())) return 0;
     if (!LoadOptions(OptionsFilePath, DataFolderPath.c_str())) return 0;
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance, showCommand);

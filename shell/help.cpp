@@ -5,11 +5,12 @@
 #include "storage/app_paths.h"
 #include "win_base/build_settings.h"
 #include "win_base/shell_open.h"
+#include "win_base/wide_path.h"
 
 std::string HelpTarget(const std::string& baseFolder) {
     if (!baseFolder.empty()) {
         std::string local = baseFolder + LocalHelpFileName;
-        DWORD attributes = GetFileAttributesA(local.c_str());
+        DWORD attributes = GetFileAttributesW(WidePath(local).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return local;
     }
     return HelpAddress;
@@ -18,5 +19,5 @@ std::string HelpTarget(const std::string& baseFolder) {
 // Failing to open it (no browser, no network) is not reported.
 void OpenHelp(HWND owner) {
     std::string target = HelpTarget(BaseFolderPath);
-    g_ShellExecuteA(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    g_ShellExecuteW(owner, nullptr, WideText(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -7,6 +7,7 @@
 #include "storage/log.h"
 #include "storage/read_only_media.h"
 #include "win_base/message_box.h"
+#include "win_base/wide_path.h"
 
 const char* const BackupFailedText =
     "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"
@@ -28,44 +29,45 @@ std::string FileNameOf(const std::string& path) {
 }
 
 bool IsFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool EnsureBackupFolder(const std::string& folder) {
     std::string bare = folder.substr(0, folder.size() - 1);
-    DWORD attributes = GetFileAttributesA(bare.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(bare).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return CreateDirectoryA(bare.c_str(), nullptr) != 0;
+    return CreateDirectoryW(WidePath(bare).c_str(), nullptr) != 0;
 }
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*.CKB").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(folder + "*.CKB").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }
 
 bool CopyOne(const std::string& from, const std::string& to) {
-    SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
-    if (CopyFileA(from.c_str(), to.c_str(), FALSE)) return true;
+    SetFileAttributesW(WidePath(to).c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
+    if (CopyFileW(WidePath(from).c_str(), WidePath(to).c_str(), FALSE)) return true;
     LogMessage("Backup: copying %s to %s failed: error %i", from.c_str(), to.c_str(),
                static_cast<int>(GetLastError()));
-    DeleteFileA(to.c_str());
+    DeleteFileW(WidePath(to).c_str());
     return false;
 }
 
 void RemoveOldBackups(const std::string& folder, const std::string& accountFileName) {
     for (const std::string& name : BackupsBeyondLimit(accountFileName, FileNamesIn(folder))) {
         std::string path = folder + name;
-        if (!DeleteFileA(path.c_str()))
+        if (!DeleteFileW(WidePath(path).c_str()))
             LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
-        DeleteFileA(SideFilePath(path).c_str());
+        DeleteFileW(WidePath(SideFilePath(path)).c_str());
     }
 }
 
@@ -97,11 +99,11 @@ bool BackUpAccountNow(const std::string& accountPath) {
     std::string sideCopy = SideFilePath(target);
     if (IsFile(side)) {
         if (!CopyOne(side, sideCopy)) {
-            DeleteFileA(target.c_str());  // half a backup would restore the wrong texts
+            DeleteFileW(WidePath(target).c_str());  // half a backup would restore the wrong texts
             return false;
         }
     } else {
-        DeleteFileA(sideCopy.c_str());  // from a copy made earlier today
+        DeleteFileW(WidePath(sideCopy).c_str());  // from a copy made earlier today
     }
     RemoveOldBackups(folder, FileNameOf(accountPath));
     return true;
@@ -116,12 +118,13 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
         std::string to;
         for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
             to = stem + "-deleted" + std::to_string(n) + ".CKB";
-        if (!MoveFileA(from.c_str(), to.c_str())) {
+        if (!MoveFileW(WidePath(from).c_str(), WidePath(to).c_str())) {
             LogMessage("Backup: setting aside %s failed: error %i", from.c_str(),
                        static_cast<int>(GetLastError()));
             continue;
         }
-        if (IsFile(SideFilePath(from)) && !MoveFileA(SideFilePath(from).c_str(), SideFilePath(to).c_str()))
+        if (IsFile(SideFilePath(from)) &&
+            !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
             LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
                        static_cast<int>(GetLastError()));
     }
@@ -138,7 +141,7 @@ void BackUpBeforeReplace(const char* accountPath) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size = {};

@@ -17,6 +17,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file.h"
+#include "win_base/wide_path.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -81,10 +82,10 @@ int DataFile::OpenFileForReading(const char* path) {
     HANDLE handle = INVALID_HANDLE_VALUE;
     if (fits && OnReadOnlyMedia()) {
         // Viewing only: the file is neither changed nor asked for write access.
-        handle = CreateFileA(m_Path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+        handle = CreateFileW(WidePath(m_Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     } else if (fits) {
-        if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
+        if (!SetFileAttributesW(WidePath(m_Path).c_str(), FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i",
                        static_cast<int>(GetLastError()));
         handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
@@ -95,7 +96,7 @@ int DataFile::OpenFileForReading(const char* path) {
         m_hFile = nullptr;
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
         return 0;
     }
     m_hFile = handle;
@@ -209,7 +210,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         CloseFile();
         char text[1024];
         std::snprintf(text, sizeof text, "The account %s is too large to open.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
         return false;
     }
     bool ok = sized;
@@ -229,7 +230,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         image.clear();
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
     }
     return ok;
 }
@@ -262,7 +263,7 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
     return position == INVALID_SET_FILE_POINTER ? -1 : static_cast<long>(position);
 }
 
-bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const char* path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header) {
     DataFile& file = TheDataFile();
@@ -284,8 +285,8 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
 
 namespace {
 bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
     bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));
@@ -309,7 +310,7 @@ void RestoreFromTemporary(const char* path) {
     ACCOUNTDATA header;
     Register scratch;
     if (DecodeAccountImage(image.data(), image.size(), header, scratch) != AccountImageVerdict::Loaded) return;
-    if (!MoveFileExA(temp.c_str(), path, MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(WidePath(temp).c_str(), WidePath(path).c_str(), MOVEFILE_WRITE_THROUGH))
         LogMessage("RestoreFromTemporary: MoveFileEx: error %lu", GetLastError());
 }
 
@@ -318,8 +319,8 @@ void RemoveStaleTemporary(const char* path) {
     if (OnReadOnlyMedia()) return;
     std::string temp = TemporaryPathFor(path);
     if (!FileExists(temp.c_str())) return;
-    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(temp.c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
+    SetFileAttributesW(WidePath(temp).c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileW(WidePath(temp).c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
 }
 }  // namespace
 

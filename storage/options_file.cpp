@@ -13,6 +13,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/options_image.h"
 #include "storage/read_only_media.h"
+#include "win_base/wide_path.h"
 
 namespace {
 OPTIONS_INIT g_Options;
@@ -27,14 +28,14 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode)
     disposition = mode == 0 ? CREATE_ALWAYS : mode == 1 ? OPEN_EXISTING : OPEN_ALWAYS;
     // A path that does not fit is refused: nothing is opened under a cut name.
     if (!CopyToBuffer(path, OptionsPathSize, filePath)) return;
-    if (!SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL))
+    if (!SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL))
         LogMessage("DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
     } else {
-        handle = mode == 1
-                     ? OpenExistingRetrying(path, access, share)
-                     : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = mode == 1 ? OpenExistingRetrying(path, access, share)
+                           : CreateFileW(WidePath(path).c_str(), access, share, nullptr, disposition,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }

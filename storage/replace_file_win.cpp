@@ -1,6 +1,7 @@
 #include "storage/replace_file_win.h"
 
 #include "storage/log.h"
+#include "win_base/wide_path.h"
 
 namespace {
 FileFaultPlan g_plan;
@@ -37,15 +38,16 @@ bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share)
     }
     // A write-protected file is not replaced behind its back (CreateFile
     // would refuse to truncate it in place, too).
-    DWORD attributes = GetFileAttributesA(target.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     target_ = target;
     temp_ = TemporaryPathFor(target);
-    SetFileAttributesA(temp_.c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
-    handle_ = CreateFileA(temp_.c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SetFileAttributesW(WidePath(temp_).c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
+    handle_ = CreateFileW(WidePath(temp_).c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
     return handle_ != INVALID_HANDLE_VALUE;
 }
 
@@ -60,14 +62,14 @@ bool ReplacingFile::Commit() {
         if (g_plan.failReplace) {
             SetLastError(ERROR_ACCESS_DENIED);
         } else {
-            replaced = MoveFileExA(temp_.c_str(), target_.c_str(),
+            replaced = MoveFileExW(WidePath(temp_).c_str(), WidePath(target_).c_str(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         }
         if (!replaced) LogMessage("ReplacingFile::Commit: MoveFileEx: error %lu", GetLastError());
     }
     if (!replaced) {
         DWORD error = GetLastError();
-        DeleteFileA(temp_.c_str());
+        DeleteFileW(WidePath(temp_).c_str());
         SetLastError(error);
     }
     return replaced;
@@ -77,5 +79,5 @@ void ReplacingFile::Abandon() {
     if (handle_ == INVALID_HANDLE_VALUE) return;
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
-    DeleteFileA(temp_.c_str());
+    DeleteFileW(WidePath(temp_).c_str());
 }

@@ -25,8 +25,8 @@ void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(sta
 void LoadAccountInfoFor(const char* accountPath) { LoadAcctInfo(accountPath); }
 
 int CheckDiskReady() {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA("*.*", &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"*.*", &found);
     if (search == INVALID_HANDLE_VALUE) {
         ShowInfo("The disk is not ready.", "Disk Error");
         return -1;

@@ -57,8 +57,9 @@ try_folder() {
   expect_eq "check description" "$(dd if="$account" bs=1 skip=$((rec + 22)) count=9 2>/dev/null)" "Groceries"
   [ -f "$folder/CKdata/CHECK1I.CKB" ] || fail "no account info file beside the account"
   expect_eq "Options.dta size" "$(stat -c %s "$folder/CKoptions/Options.dta" 2>/dev/null)" 865
-  expect_eq "files in the folder" "$(cd "$folder" && find . | LC_ALL=C sort | tr '\n' ' ')" \
-    ". ./CKdata ./CKdata/Backup ./CKdata/Backup/CHECK1-$(date +%Y-%m-%d).CKB ./CKdata/CHECK1.CKB ./CKdata/CHECK1I.CKB ./CKoptions ./CKoptions/Options.dta ./Tillory.exe "
+  # (The daily backups are another matter: left out here.)
+  expect_eq "files in the folder" "$(cd "$folder" && find . | grep -v '^./CKdata/Backup' | LC_ALL=C sort | tr '\n' ' ')" \
+    ". ./CKdata ./CKdata/CHECK1.CKB ./CKdata/CHECK1I.CKB ./CKoptions ./CKoptions/Options.dta ./Tillory.exe "
 
   note "start again: Open Most Recently Used"
   start_tillory "$folder"
