@@ -261,6 +261,22 @@ TEST_F(OptionsFileTest, SaveKeepsOrClearsTheRecentAccount) {
     }
 }
 
+// The field is single-byte text: a path outside ASCII is stored as the part
+// below the program's folder, and the next start finds the account again.
+TEST_F(OptionsFileTest, RecentAccountOutsideAsciiIsStoredAsTheFieldCanHoldIt) {
+    const std::string kept = BaseFolderPath;
+    const std::string base = folder.Path() + "\xE6\x97\xA5\xE6\x9C\xAC money \xF0\x9F\x92\xB0\\";  // 日本 money 💰
+    BaseFolderPath = base;
+    Load();
+    CopyToBuffer(CurrentAccountPath, (base + "CKdata\\CHECK1.CKB").c_str());
+    SaveOptions();
+    BaseFolderPath = kept;
+    EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "CKdata\\CHECK1.CKB");
+    std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+    Load((base + "CKdata\\").c_str());
+    EXPECT_EQ(std::string(OptionsData().mostRecent), base + "CKdata\\CHECK1.CKB");
+}
+
 TEST_F(OptionsFileTest, LongestRecentPathAndShowStateSurviveARun) {
     std::string dataFolder = folder.Path();
     std::string name(771 - dataFolder.size(), 'n');
