@@ -13,6 +13,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/options_image.h"
 #include "storage/read_only_media.h"
+#include "storage/recent_path.h"
 #include "win_base/wide_path.h"
 
 namespace {
@@ -178,7 +179,10 @@ void OPTIONS_INIT::SaveOptions() {
     record.exitShowState = record.showState;
     size_t length = strnlen(CurrentAccountPath, PathBufferSize);
     if (length > 3)
-        CopyToBuffer(record.mostRecent, OptionsPathSize, std::string(CurrentAccountPath, length).c_str());
+        CopyToBuffer(record.mostRecent, OptionsPathSize,
+                     StoredRecentPath(std::string(CurrentAccountPath, length), BaseFolderPath,
+                                      ShortPathForm(CurrentAccountPath))
+                         .c_str());
     else if (length == 0) std::memset(record.mostRecent, 0, sizeof record.mostRecent);
     record.signature = -3;
     record.dateFormat = g_Date.m_DateFormat;

@@ -29,3 +29,16 @@ std::wstring WidePath(const std::string& utf8Path) {
     std::u16string form = LongPathForm(std::u16string(full.begin(), full.end()));
     return std::wstring(form.begin(), form.end());
 }
+
+std::string ShortPathForm(const std::string& utf8Path) {
+    std::wstring wide = WidePath(utf8Path);
+    DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed == 0) return {};
+    std::wstring shortForm(needed, L'\0');
+    DWORD length = GetShortPathNameW(wide.c_str(), &shortForm[0], needed);
+    if (length == 0 || length >= needed) return {};
+    shortForm.resize(length);
+    if (shortForm.compare(0, 8, L"\\\\?\\UNC\\") == 0) shortForm.replace(0, 8, L"\\\\");
+    else if (shortForm.compare(0, 4, L"\\\\?\\") == 0) shortForm.erase(0, 4);
+    return Utf8Text(shortForm);
+}

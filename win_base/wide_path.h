@@ -12,3 +12,7 @@ std::string Utf8Text(const std::wstring& text);
 // A path for the wide file calls: UTF-16, made full and put into the "\\?\"
 // form when it is too long for the plain form.
 std::wstring WidePath(const std::string& utf8Path);
+
+// The short (8.3) form of an existing path in UTF-8, without "\\?\"; empty
+// when Windows gives none.
+std::string ShortPathForm(const std::string& utf8Path);
