@@ -371,6 +371,23 @@ TEST_F(OptionsFileTest, TheFileIsReadWithReadAccessOnly) {
     EXPECT_EQ(out.access, static_cast<DWORD>(GENERIC_WRITE));
 }
 
+// A path Windows refuses says so; it is neither a damaged file nor a reason
+// to lock anyone out.
+TEST_F(OptionsFileTest, APathWindowsRefusesIsReportedAsSuchNotAsDamage) {
+    const std::string refused[] = {folder / "bad<name>\\Options.dta", folder / "Options.dta:?\\x"};
+    for (const std::string& path : refused) {
+        answers.Clear();
+        EXPECT_FALSE(LoadOptions(path.c_str(), "F:\\")) << path;
+        ASSERT_EQ(answers.Boxes().size(), 1u) << path << " gives no message; password damaged: " << IsPasswordDamaged();
+        const std::string& text = answers.Boxes()[0].textUtf8;
+        EXPECT_EQ(text.find("Tillory cannot use the folder it was started from:\n" + path + "\n"), 0u) << text;
+        EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+        EXPECT_FALSE(IsPasswordDamaged()) << path;
+        EXPECT_FALSE(HasPasswordSet()) << path;
+    }
+    EXPECT_EQ(folder.Listing(), "");
+}
+
 TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
     std::string tooLong = folder.Path() + std::string(800, 'o');
     LoadOptions(tooLong.c_str(), "F:\\");
