@@ -18,7 +18,27 @@
 
 namespace {
 OPTIONS_INIT g_Options;
+
+// Errors of the path itself, never of the file's contents.
+bool IsPathError(DWORD error) {
+    return error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME || error == ERROR_FILENAME_EXCED_RANGE ||
+           error == ERROR_DIRECTORY || error == ERROR_INVALID_DRIVE || error == ERROR_BAD_NETPATH ||
+           error == ERROR_BAD_NET_NAME;
 }
+
+std::string WindowsErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string result = length ? Utf8Text(text, length) : "";
+    if (text) LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
+        result.pop_back();
+    return "Windows says: " + (result.empty() ? "error " + std::to_string(error) : result) + " (" +
+           std::to_string(error) + ")";
+}
+}  // namespace
 
 OPTIONS_INIT& Options() { return g_Options; }
 OptionsRecord& OptionsData() { return g_Options.record; }
@@ -141,6 +161,14 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     SecureZeroMemory(image, sizeof image);
     bool unreadable = in.Unreadable();
     in.Close();
+    if (IsPathError(in.openError)) {
+        // Not the file's fault, and nothing in this folder can be kept.
+        LogMessage("OPTIONS_INIT::LoadOptions: the path is refused, error %lu", in.openError);
+        ShowInfoUtf8("Tillory cannot use the folder it was started from:\n" + std::string(optionsPath) + "\n" +
+                         WindowsErrorText(in.openError) + "\n\nMove Tillory to another folder and start it again.",
+                     "Tillory");
+        return false;
+    }
     if (unreadable) {
         // Defaults now would start without the password check and, at exit,
         // write over the password, the date format and the recent account.
