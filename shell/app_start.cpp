@@ -25,10 +25,16 @@ std::string ModuleFileName() {
 }
 
 void ReportPathTooLong(const std::string& folder) {
-    std::string text = "Tillory cannot start from this folder: its path is " + std::to_string(folder.size()) +
-                       " characters long, and Tillory's files " + "need a folder path of at most " +
-                       std::to_string(LongestUsableFolder()) +
-                       " characters.\n\nMove Tillory to a folder with a shorter path.";
+    // The limit is in bytes of UTF-8, which is characters only for plain ASCII.
+    bool ascii = true;
+    for (char c : folder) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    std::string size = ascii ? "is " + std::to_string(folder.size()) + " characters long"
+                             : "takes " + std::to_string(folder.size()) +
+                                   " bytes as Tillory keeps it (a letter beyond plain ASCII takes two to four)";
+    std::string text = "Tillory cannot start from this folder: its path " + size +
+                       ", and Tillory's files need a folder path of at most " +
+                       std::to_string(LongestUsableFolder()) + (ascii ? " characters" : " bytes") +
+                       ".\n\nMove Tillory to a folder with a shorter path.";
     MessageBoxA(nullptr, text.c_str(), "Tillory", MB_OK | MB_ICONINFORMATION);
 }
 }  // namespace
