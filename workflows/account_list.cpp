@@ -41,7 +41,7 @@ std::vector<std::string> DataFolderNames() {
 
 void ShowFileNameOf(HWND dialog, const AccountList& list) {
     if (list.selection >= 1 && list.selection <= list.count)
-        SetDlgItemTextA(dialog, FileNameId, list.entries[list.selection - 1].fileName.c_str());
+        SetDlgItemTextW(dialog, FileNameId, WideText(list.entries[list.selection - 1].fileName).c_str());
 }
 
 INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

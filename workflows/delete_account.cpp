@@ -55,7 +55,7 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
         SetDlgItemTextA(dialog, NameId, SelectedAccountName);
-        SetDlgItemTextA(dialog, FileNameId, SelectedFileName);
+        SetDlgItemTextW(dialog, FileNameId, WideText(SelectedFileName).c_str());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
