@@ -32,7 +32,11 @@ constexpr int PasswordEntryLimit = 64;
 const char* const PasswordLengthText = "Your password needs to be between 1 to 8 characters long.";
 const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
 const char* const NewLengthText = "Your new password needs to be between 1 to 8 characters long.";
-const char* const SetSuffix = " If you forget your password,\nyou can reset it by reinstalling Tillory.";
+// The fixed wording, then what reinstalling means for a program on a stick.
+const char* const SetSuffix =
+    " If you forget your password,\nyou can reset it by reinstalling Tillory.\n\nThat is: delete "
+    "CKoptions\\Options.dta beside Tillory.exe. Your accounts stay as they are; the other options go back to "
+    "their defaults.";
 const char* const CreateNotSavedText =
     "Your password could not be saved in Options.dta.\nNo password has been set.";
 const char* const ChangeNotSavedText =

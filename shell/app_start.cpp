@@ -71,7 +71,7 @@ int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
 
 int RunTillory(HINSTANCE instance, int showCommand) {
     if (g_SingleInstance.AnotherCopyRuns(InstanceMutexName().c_str())) {
-        ActivateRunningCopy();
+        ActivateRunningCopy(FirstWindowWaitMs);
         return 0;
     }
     if (!PrepareFolders(Utf8Text(GetCommandLineW()).c_str())) return 0;

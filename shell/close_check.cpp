@@ -12,7 +12,7 @@ namespace {
 bool CloseWithoutSaving(HWND window) {
     std::string text = std::string("The latest changes to the account \"") + g_AccountData.accountName +
                        "\" could not be saved.\n\nChoose Retry to try saving them again, or Cancel to close "
-                       "Checkbook without them.";
+                       "Tillory without them.";
     return MessageBoxA(window, text.c_str(), "Changes Not Saved", MB_RETRYCANCEL | MB_ICONWARNING) == IDCANCEL;
 }
 }  // namespace

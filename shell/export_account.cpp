@@ -42,13 +42,34 @@ std::string Extension(const std::string& path) {
     return Lowercase(path.substr(dot));
 }
 
+// The chosen file may be written: not inside CKdata or CKoptions (refused
+// before any question, since the file there is an account or the options),
+// and a file that is there only after the user agrees to replace it.
+bool MayWriteTo(HWND dialog, const std::string& path) {
+    if (IsInsideProgramFolders(path)) {
+        MessageBoxA(dialog, ExportInsideProgramFoldersText, ExportCaption, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
+    std::string question = path + " already exists.\nDo you want to replace it?";
+    return MessageBoxW(dialog, WideText(question).c_str(), WideText(ExportCaption).c_str(),
+                       MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
 // A name ending in one type's extension follows the type chosen under Files
-// of type, so Save writes (and asks about overwriting) the chosen kind.
-UINT_PTR CALLBACK FollowTypeHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+// of type, so Save writes the chosen kind; Save is let through only for a
+// file MayWriteTo accepts, and the dialog stays open otherwise.
+UINT_PTR CALLBACK ExportDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_NOTIFY) return 0;
     const auto* note = reinterpret_cast<const OFNOTIFYW*>(lParam);
-    if (note->hdr.code != CDN_TYPECHANGE) return 0;
     HWND dialog = GetParent(child);
+    if (note->hdr.code == CDN_FILEOK) {
+        if (MayWriteTo(dialog, Utf8Text(note->lpOFN->lpstrFile, wcslen(note->lpOFN->lpstrFile)))) return 0;
+        SetWindowLongPtrA(child, DWLP_MSGRESULT, 1);
+        return 1;
+    }
+    if (note->hdr.code != CDN_TYPECHANGE) return 0;
     wchar_t name[MAX_PATH] = {};
     if (SendMessageW(dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(name)) <= 0) return 0;
     std::string fileName = Utf8Text(name, wcslen(name));
@@ -92,11 +113,13 @@ void ExportAccountData() {
     dialog.lpstrInitialDir = folder.c_str();
     dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"csv";
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                   OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    dialog.lpfnHook = FollowTypeHook;
+    // No OFN_OVERWRITEPROMPT: the hook asks, after refusing the program's folders.
+    dialog.Flags =
+        OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    dialog.lpfnHook = ExportDialogHook;
     if (AskSavePath(&dialog)) {
         std::string path = Utf8Text(wide.c_str(), wcslen(wide.c_str()));
+        // The hook has refused these already; nothing is written there whatever the dialog returns.
         if (IsInsideProgramFolders(path)) {
             ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
         } else {

@@ -63,11 +63,21 @@ HWND FrontWindowOf(HWND main) {
 }
 }  // namespace
 
-void ActivateRunningCopy() {
+void ActivateRunningCopy(DWORD waitMs) {
+    constexpr DWORD PollMs = 50;
+    DWORD started = GetTickCount();
     HWND other = RunningMainWindow();
+    while (!other && GetTickCount() - started < waitMs) {
+        Sleep(PollMs);
+        other = RunningMainWindow();
+    }
     if (!other) {
-        // Still starting, or its window is not there: at least say why nothing opens.
-        MessageBoxA(nullptr, "Tillory is already running.", "Tillory", MB_OK | MB_ICONINFORMATION);
+        // Nothing can come forward, so without a word the start would look ignored.
+        MessageBoxA(nullptr,
+                    "Tillory is already running, but its window cannot be brought to the front: it has not "
+                    "opened yet.\n\nIf Tillory shows a message, answer it. Otherwise wait a moment and start "
+                    "Tillory again.",
+                    "Tillory", MB_OK | MB_ICONINFORMATION);
         return;
     }
     // Found before the restore, which activates the main window itself.

@@ -35,6 +35,13 @@ extern volatile LONG SharedMainWindow;
 
 std::string InstanceMutexName();  // "CheckClass" + the build's GUID suffix
 
+// How long a second copy waits for the first copy's main window when it has
+// none yet.  A first copy makes its window within about a second (1.5 s more
+// while its options file is held by another program); longer than this means
+// it is stuck before its window, most likely on a message of its own.
+constexpr DWORD FirstWindowWaitMs = 5000;
+
 // The second copy's side: restores the first copy's window and raises its
-// running dialog (or the window itself); tells the user when there is none.
-void ActivateRunningCopy();
+// running dialog (or the window itself), waiting up to waitMs for a first
+// copy that is still starting.  Says so only when no window appeared.
+void ActivateRunningCopy(DWORD waitMs);

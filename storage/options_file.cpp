@@ -173,9 +173,9 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         // Defaults now would start without the password check and, at exit,
         // write over the password, the date format and the recent account.
         LogMessage("OPTIONS_INIT::LoadOptions: cannot read the file, error %lu", in.openError);
-        std::string text = std::string("Checkbook cannot read its options file ") + optionsPath +
+        std::string text = std::string("Tillory cannot read its options file ") + optionsPath +
                            " because another program is using it.\n"
-                           "Close that program or wait a moment, then start Checkbook again.";
+                           "Close that program or wait a moment, then start Tillory again.";
         ShowInfo(text.c_str(), "Options File Error");
         return false;
     }

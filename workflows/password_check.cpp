@@ -52,7 +52,7 @@ PasswordAnswer PasswordCheck::Check(HWND owner) {
         // Asking would only ever end in "not correct".
         MessageBoxA(owner,
                     "The password cannot be checked: Options.dta is damaged, so no account can be opened.\n"
-                    "To reset the password, reinstall Tillory.",
+                    "To reset the password, delete CKoptions\\Options.dta beside Tillory.exe.",
                     "Password", MB_OK | MB_ICONINFORMATION);
         return PasswordQuit;
     }

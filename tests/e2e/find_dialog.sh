@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Find in the real program: the Find command opens the dialog with the text
-# selected in the register, Find Next finds it without a message, a text found
+# selected in the register, Find Next finds it without a message, an amount
+# only as the register shows it (with the thousands separator), a text found
 # nowhere gives "Cannot find" and gives the dialog back, an empty edit makes
 # Enter close the dialog, and opening a menu closes it.
 . "$(dirname "$0")/lib.sh"
@@ -28,6 +29,17 @@ if box=$(drive wait-message-box 1500); then fail "unexpected message: $box"; fi
 drive set-text "$dialog" 2310 "opening"
 drive click "$dialog" 1 >/dev/null
 if box=$(drive wait-message-box 1500); then fail "unexpected message: $box"; fi
+
+note "amounts as the register shows them (the guide's rule): 1,250 finds 1,250.00, 1250 does not"
+drive set-text "$dialog" 2310 "1,250"
+drive click "$dialog" 1 >/dev/null
+if box=$(drive wait-message-box 1500); then fail "1,250 not found: $box"; fi
+drive set-text "$dialog" 2310 "1250"
+drive click "$dialog" 1 >/dev/null
+box=$(drive wait-message-box 10000) || fail "1250 was found in 1,250.00"
+expect_eq "message text" "$(echo "$box" | cut -f3)" 'Cannot find "1250"'
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "the message stayed"
 
 note "a text found nowhere"
 drive set-text "$dialog" 2310 "zzz"

@@ -2,6 +2,7 @@
 # Options.dta held by another program (a scanner, a sync tool) while Tillory
 # starts: held for a moment, it is waited for; held longer, Tillory says so and
 # does not start, and the file keeps the password, date format and recent account.
+# A second copy started meanwhile finds no window to bring forward and says so.
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -30,8 +31,20 @@ box=$(drive wait-message-box 20000) || fail "no message about the held options f
 echo "$box" | grep -q "cannot read its options file" || fail "unexpected message: $box"
 echo "$box" | grep -q "Options File Error" || fail "unexpected caption: $box"
 [ -z "$(drive windows CheckClass - 2>/dev/null)" ] || fail "the main window was created"
-drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+first=$TILLORY_PID
+
+note "a second copy meanwhile: no window to bring forward, so it says so"
+start_tillory
+said=$(drive wait-window "#32770" "Tillory" 20000) || fail "the second copy said nothing"
+text=$(drive item-text "$said" 65535)
+echo "$text" | grep -q "^Tillory is already running, but its window cannot be brought to the front" ||
+  fail "the second copy's message: $text"
+drive click "$said" 1 >/dev/null
 wait_exit "$TILLORY_PID"
+expect_eq "second copy's exit code" "$EXIT_CODE" 0
+
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+wait_exit "$first"
 kill "$HOLD_PID" 2>/dev/null || true
 wait "$HOLD_PID" 2>/dev/null || true
 cmp "$WORK/options.before" "$options" || fail "Options.dta was changed"

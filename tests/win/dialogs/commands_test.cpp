@@ -69,9 +69,12 @@ TEST(Calculator, StartedProgramShowsNoMessage) {
 }
 
 TEST(Help, OpensTheHelpAddressThroughTheShell) {
+    const std::string savedBase = BaseFolderPath;
+    BaseFolderPath.clear();
     StandInMainWindow main(100, 100, 400, 300);
     ShellRecorder shell;
     OpenHelp(main.Handle());
+    BaseFolderPath = savedBase;
     ASSERT_EQ(shell.Calls().size(), 1u);
     const RecordedShellCall& call = shell.Calls()[0];
     EXPECT_EQ(call.owner, main.Handle());
@@ -99,15 +102,64 @@ TEST(Help, TheLocalPageBesideTheProgramIsOpenedWhenItIsThere) {
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
     EXPECT_EQ(HelpTarget(folder), page);
+    DeleteFileA(page.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
 
+// What the user is told, with the page there or missing, when the shell
+// opens the target or finds no program for it (31, as on a fresh system).
+TEST(Help, SaysWhereThePageIsWhenNoBrowserOpensItAndWhenItIsMissing) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "tillory_help_said\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string page = folder + "TilloryHelp.html";
+    const std::string missing = "The help page " + page +
+                                " is missing: it is not in Tillory's folder.\n\n"
+                                "Tillory opens the help page on the web instead:\n" +
+                                HelpAddress;
+    struct Case {
+        bool pageThere;
+        INT_PTR shellResult;
+        std::string opened;
+        std::vector<std::string> said;
+    } cases[] = {
+        {true, 33, page, {}},
+        {true,
+         31,
+         page,
+         {"No web browser opened Tillory's help page.\n\nThe help page is the file\n" + page +
+          "\n\nOpen it with a web browser to read it."}},
+        {false, 33, HelpAddress, {missing}},
+        {false,
+         31,
+         HelpAddress,
+         {missing, std::string("No web browser opened Tillory's help page at\n") + HelpAddress + "."}},
+    };
     const std::string savedBase = BaseFolderPath;
     BaseFolderPath = folder;
     StandInMainWindow main(100, 100, 400, 300);
-    ShellRecorder shell;
-    OpenHelp(main.Handle());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pageThere ? "page there, shell " : "page missing, shell ") +
+                     std::to_string(c.shellResult));
+        DeleteFileA(page.c_str());
+        if (c.pageThere) {
+            HANDLE file = CreateFileA(page.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            ASSERT_NE(file, INVALID_HANDLE_VALUE);
+            CloseHandle(file);
+        }
+        DialogAnswerer answerer;
+        ShellRecorder shell(c.shellResult);
+        OpenHelp(main.Handle());
+        ASSERT_EQ(shell.Calls().size(), 1u);
+        EXPECT_EQ(shell.Calls()[0].file, c.opened);
+        EXPECT_EQ(answerer.Texts(), c.said);
+        for (const RecordedMessageBox& box : answerer.Boxes()) {
+            EXPECT_EQ(box.caption, "Tillory Help");
+            EXPECT_EQ(box.owner, main.Handle());
+        }
+    }
     BaseFolderPath = savedBase;
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    EXPECT_EQ(shell.Calls()[0].file, page);
     DeleteFileA(page.c_str());
     RemoveDirectoryA(folder.c_str());
 }

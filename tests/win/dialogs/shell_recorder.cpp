@@ -6,16 +6,18 @@
 namespace {
 std::vector<RecordedShellCall> g_calls;
 ShellExecuteFunction g_saved;
+INT_PTR g_result = 33;
 
 HINSTANCE WINAPI Record(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show) {
     g_calls.push_back({owner, verb == nullptr, file ? Utf8Text(file, wcslen(file)) : "", parameters == nullptr,
                        directory == nullptr, show});
-    return reinterpret_cast<HINSTANCE>(33);  // above 32: success
+    return reinterpret_cast<HINSTANCE>(g_result);
 }
 }  // namespace
 
-ShellRecorder::ShellRecorder() {
+ShellRecorder::ShellRecorder(INT_PTR result) {
     g_calls.clear();
+    g_result = result;
     g_saved = g_ShellExecuteW;
     g_ShellExecuteW = Record;
 }

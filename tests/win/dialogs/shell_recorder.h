@@ -16,7 +16,8 @@ struct RecordedShellCall {
 
 class ShellRecorder {
 public:
-    ShellRecorder();
+    // result: what each call returns (above 32 is success, 31 "no program for it").
+    explicit ShellRecorder(INT_PTR result = 33);
     ~ShellRecorder();
     const std::vector<RecordedShellCall>& Calls() const;
 };

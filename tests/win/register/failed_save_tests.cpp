@@ -78,7 +78,7 @@ namespace {
 
 std::string UnsavedQuestion() {
     return std::string("The latest changes to the account \"") + g_AccountData.accountName +
-           "\" could not be saved.\n\nChoose Retry to try saving them again, or Cancel to close Checkbook "
+           "\" could not be saved.\n\nChoose Retry to try saving them again, or Cancel to close Tillory "
            "without them.";
 }
 

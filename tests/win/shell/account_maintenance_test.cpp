@@ -16,8 +16,13 @@
 #include "win/support/dialog_answerer.h"
 
 namespace {
+// The set messages end by saying what reinstalling means on a stick.
+#define TILLORY_RESET_NOTE                                                                       \
+    "\n\nThat is: delete CKoptions\\Options.dta beside Tillory.exe. Your accounts stay as they " \
+    "are; the other options go back to their defaults."
 const char* const SetText =
-    "Your password has been set. If you forget your password,\nyou can reset it by reinstalling Tillory.";
+    "Your password has been set. If you forget your password,\nyou can reset it by reinstalling "
+    "Tillory." TILLORY_RESET_NOTE;
 
 class PasswordCommandTest : public MainWindowTest {
 protected:
@@ -110,7 +115,7 @@ TEST_F(PasswordCommandTest, ChangeChecksTheOldPasswordAndTheNewOnesLengthAndConf
                   "Your old password needs to be between 1 to 8 characters long.",
                   "The two passwords you entered do not match.",
                   "Your new password has been set. If you forget your password,\nyou can reset it by "
-                  "reinstalling Tillory."}));
+                  "reinstalling Tillory." TILLORY_RESET_NOTE}));
     EXPECT_TRUE(VerifyPassword("new"));
     EXPECT_FALSE(VerifyPassword("old"));
 }

@@ -119,23 +119,79 @@ TEST(SingleInstance, SecondCopyRestoresTheFirstCopysWindowAndRaisesItsDialogWith
     ASSERT_TRUE(IsIconic(window));
     LONG saved = SharedMainWindow;
     SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
-    ActivateRunningCopy();
+    ActivateRunningCopy(0);
     EXPECT_FALSE(IsIconic(window));
     EXPECT_FALSE(IsWindowEnabled(window)) << "a window the dialog disabled was enabled";
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetActiveWindow(), dialog);
     DestroyWindow(dialog);
 
-    // Not published and no main window of Tillory's class: the user is told.
-    ShowWindow(window, SW_SHOWMINIMIZED);
-    SharedMainWindow = 0;
-    {
-        DialogAnswerer answerer;
-        ActivateRunningCopy();
-        ASSERT_EQ(answerer.Boxes().size(), 1u);
-        EXPECT_EQ(answerer.Boxes()[0].text, "Tillory is already running.");
-    }
-    EXPECT_TRUE(IsIconic(window));
     SharedMainWindow = saved;
     DestroyWindow(window);
+}
+
+namespace {
+// A first copy whose main window appears only after a while, on a thread of
+// its own that answers the messages the second copy sends it.
+struct LateWindow {
+    DWORD delayMs;
+    HWND window = nullptr;
+    DWORD threadId = 0;
+    HANDLE thread = nullptr;
+
+    explicit LateWindow(DWORD delay) : delayMs(delay) {
+        thread = CreateThread(nullptr, 0, &LateWindow::Run, this, 0, &threadId);
+    }
+    ~LateWindow() {
+        if (!thread) return;
+        PostThreadMessageA(threadId, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread, 10000);
+        CloseHandle(thread);
+    }
+    static DWORD WINAPI Run(LPVOID data) {
+        auto* self = static_cast<LateWindow*>(data);
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue exists before the quit is posted
+        Sleep(self->delayMs);
+        self->window = CreateWindowExA(0, "static", "Late first copy", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ShowWindow(self->window, SW_SHOWMINIMIZED);
+        SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(self->window));
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+        DestroyWindow(self->window);
+        return 0;
+    }
+};
+}  // namespace
+
+// A second copy started while the first has no window yet waits for it and
+// then brings it forward without a word; only when none appears in time does
+// it say that the running copy cannot be brought to the front.
+TEST(SingleInstance, SecondCopyWaitsForTheFirstCopysWindowAndSaysSoOnlyWhenNoneAppears) {
+    LONG saved = SharedMainWindow;
+    ASSERT_EQ(FindWindowA("CheckClass", nullptr), nullptr);
+    {
+        SharedMainWindow = 0;
+        DialogAnswerer answerer;
+        LateWindow first(300);
+        ASSERT_NE(first.thread, nullptr);
+        ActivateRunningCopy(10000);
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string>{}) << "a message while the window was coming";
+        ASSERT_NE(first.window, nullptr) << "returned before the first copy's window appeared";
+        EXPECT_FALSE(IsIconic(first.window)) << "the late window was not brought forward";
+    }
+    {
+        SharedMainWindow = 0;
+        DialogAnswerer answerer;
+        DWORD started = GetTickCount();
+        ActivateRunningCopy(400);
+        EXPECT_GE(GetTickCount() - started, 400u) << "did not wait for the window";
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        const RecordedMessageBox& box = answerer.Boxes()[0];
+        EXPECT_EQ(box.caption, "Tillory");
+        EXPECT_EQ(box.text.find("Tillory is already running"), 0u) << box.text;
+        EXPECT_NE(box.text.find("cannot be brought to the front"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("Checkbook"), std::string::npos) << box.text;
+    }
+    SharedMainWindow = saved;
 }

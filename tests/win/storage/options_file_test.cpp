@@ -428,9 +428,9 @@ TEST_F(OptionsFileTest, AFileHeldLongerIsNeitherReplacedNorIgnored) {
         EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
     }
     ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text, "Checkbook cannot read its options file " + optionsPath +
+    EXPECT_EQ(answers.Boxes()[0].text, "Tillory cannot read its options file " + optionsPath +
                                            " because another program is using it.\n"
-                                           "Close that program or wait a moment, then start Checkbook again.");
+                                           "Close that program or wait a moment, then start Tillory again.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
     EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
 }

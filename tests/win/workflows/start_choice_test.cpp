@@ -148,9 +148,10 @@ TEST_F(StartChoice, ADamagedPasswordIsExplainedAndNothingOpens) {
     OptionsData().passwordVerifier.iterations = 10000000;
     answers.HandleNextDialog(ClickButton(OpenButton));
     ChooseAccountAtStart();
-    EXPECT_EQ(answers.Texts(), (std::vector<std::string>{
-                                   "The password cannot be checked: Options.dta is damaged, so no account can "
-                                   "be opened.\nTo reset the password, reinstall Tillory."}));
+    EXPECT_EQ(answers.Texts(),
+              (std::vector<std::string>{
+                  "The password cannot be checked: Options.dta is damaged, so no account can "
+                  "be opened.\nTo reset the password, delete CKoptions\\Options.dta beside Tillory.exe."}));
     EXPECT_TRUE(QuitWasRequested());
     EXPECT_FALSE(g_Register.accountOpen);
 }
