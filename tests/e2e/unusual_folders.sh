@@ -49,6 +49,28 @@ try_folder() {
   done
   wait_cell 0 6 "1,204.90"
   no_message_box
+
+  # The save dialog opens in the program's folder and the export lands there.
+  # The system's file dialog cannot show a folder of 260 characters or more
+  # (Wine's ends the program): from one, it opens elsewhere and the export is
+  # aimed at the work folder.
+  local exported=$folder/Household.csv
+  drive command "$main" 1031 >/dev/null
+  range=$(drive wait-dialog 2100 10000) || fail "no Print Range dialog"
+  drive click "$range" 1 >/dev/null
+  save=$(drive wait-dialog 1148 10000 || drive wait-dialog 1152 5000) || fail "no save dialog"
+  name_id=1148
+  drive item "$save" 1148 >/dev/null || name_id=1152
+  if [ "$(winepath_of "$folder" | tr -d '\n' | wc -m)" -ge 260 ]; then
+    exported=$WORK/Household.csv
+    drive set-text "$save" $name_id "$(winepath_of "$exported")" >/dev/null
+  fi
+  drive click "$save" 1 >/dev/null
+  box=$(drive wait-message-box 10000) || fail "no confirmation of the export"
+  echo "$box" | grep -q "The account data has been exported to" || fail "export message: $box"
+  drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+  grep -q '^,2026-01-20,101,Groceries,45.10,,1204.90' "$exported" || fail "no export at $exported"
+  rm "$exported"
   exit_tillory "$main"
   wait_ended
 
