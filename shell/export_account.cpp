@@ -110,7 +110,8 @@ void ExportAccountData() {
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = &wide[0];
     dialog.nMaxFile = static_cast<DWORD>(wide.size());
-    dialog.lpstrInitialDir = folder.c_str();
+    // The system's file dialogs cannot start in a longer folder (Wine's crashes).
+    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
     dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"csv";
     // No OFN_OVERWRITEPROMPT: the hook asks, after refusing the program's folders.

@@ -88,7 +88,8 @@ void ImportTransactions() {
         L"Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
     dialog.lpstrFile = &path[0];
     dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrInitialDir = folder.c_str();
+    // The system's file dialogs cannot start in a longer folder (Wine's crashes).
+    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!AskOpenPath(&dialog)) {
