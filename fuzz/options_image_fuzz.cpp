@@ -1,12 +1,13 @@
-// Any bytes as "Options.dta", through what start-up does with them: a fresh
-// start only for no bytes at all; otherwise a valid record whose recent path
-// is empty or a plain file name inside the data folder, and no password set
-// only where the bytes themselves say there is none.
+// Any bytes as "Options.dta" and as its last good copy (the input split at
+// its first byte), through what start-up makes of them: a valid record whose
+// recent path is empty or a plain file name inside the data folder, a
+// password part only as a writer leaves it, and no password set without the
+// start saying so unless the bytes themselves show none.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "storage/options_image.h"
+#include "storage/options_recovery.h"
 
 namespace {
 bool AllZero(const unsigned char* bytes, size_t size) {
@@ -18,27 +19,36 @@ bool AllZero(const unsigned char* bytes, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     static const char folder[] = "F:\\Tillory\\CKdata\\";
-    OptionsRecord record;
-    std::memset(&record, 0x5A, sizeof record);
-    std::string password, stored;
-    OptionsLoadKind kind = LoadOptionsImage(data, size, size > 0, folder, record, password, stored);
-    if ((kind == OptionsLoadKind::Defaults) != (size == 0)) std::abort();
+    const uint32_t rounds = 600000;
+    const unsigned char* fileBytes = data + (size ? 1 : 0);
+    size_t rest = size ? size - 1 : 0;
+    size_t fileSize = size ? rest * data[0] / 255 : 0;
+    const unsigned char* copyBytes = fileBytes + fileSize;
+    size_t copySize = rest - fileSize;
+
+    DecodedOptions file = DecodeOptionsImage(fileBytes, fileSize, folder, rounds);
+    DecodedOptions copy = DecodeOptionsImage(copyBytes, copySize, folder, rounds);
+    OptionsStart start = ChooseOptionsStart(false, file, NeedsLastGoodCopy(false, file) ? copy : DecodedOptions());
+    const OptionsRecord& record = start.record;
     if (!IsValidOptionsRecord(record)) std::abort();
-    if (password.size() > 8) std::abort();
-    if (kind != OptionsLoadKind::OldForm && !password.empty()) std::abort();
-    if (!IsVerifierWellFormed(record.passwordVerifier) && record.passwordVerifier.iterations != 0xFFFFFFFFu)
-        std::abort();
-    // No password set (and none to convert): only from no bytes, or from a
-    // whole file whose password fields are all zero.
+    if (start.oldPassword.size() > 8) std::abort();
+    if (!start.oldForm && !start.oldPassword.empty()) std::abort();
+    if (!IsVerifierWellFormed(record.passwordVerifier, rounds)) std::abort();
+    // No password, said nowhere: only from a file that shows none.
     bool noPassword = AllZero(reinterpret_cast<const unsigned char*>(&record.passwordVerifier),
                               sizeof record.passwordVerifier) &&
-                      password.empty();
-    if (noPassword && size != 0) {
+                      start.oldPassword.empty();
+    if (noPassword && !start.passwordLost) {
+        const unsigned char* bytes = start.fromLastGood || start.passwordFromLastGood ? copyBytes : fileBytes;
+        size_t length = start.fromLastGood || start.passwordFromLastGood ? copySize : fileSize;
         const size_t at = offsetof(OptionsRecord, password);
-        bool oldFormEmpty = size == OptionsOldFormSize && kind == OptionsLoadKind::OldForm;
-        bool currentEmpty = size == sizeof(OptionsRecord) && AllZero(data + at, size - at);
-        if (!oldFormEmpty && !currentEmpty) std::abort();
+        bool shown = (length == OptionsOldFormSize || length == sizeof(OptionsRecord)) &&
+                     (length == OptionsOldFormSize || AllZero(bytes + at, length - at));
+        if (!shown) std::abort();
     }
+    if (start.passwordLost &&
+        OptionsStartText(start, "Options.dta").find("If a password was set") == std::string::npos)
+        std::abort();
     size_t length = strnlen(record.mostRecent, sizeof record.mostRecent);
     if (length >= sizeof record.mostRecent) std::abort();
     for (size_t i = length; i < sizeof record.mostRecent; ++i)
@@ -51,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         if (!IsPlainFileName(recent.substr(sizeof folder - 1))) std::abort();
     }
     // The stored form reads back to the same path.
-    OptionsRecord copy = record;
-    ScrambleMostRecent(copy.mostRecent);
-    if (!UnscrambleMostRecent(copy.mostRecent) || std::memcmp(copy.mostRecent, record.mostRecent, 772) != 0)
+    OptionsRecord stored = record;
+    ScrambleMostRecent(stored.mostRecent);
+    if (!UnscrambleMostRecent(stored.mostRecent) || std::memcmp(stored.mostRecent, record.mostRecent, 772) != 0)
         std::abort();
     return 0;
 }

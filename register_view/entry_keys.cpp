@@ -57,6 +57,11 @@ bool HandleNumShortcut(HWND cell, int cellIndex, WPARAM character) {
     if ((character != '+' && character != '-') || !IsGridCell(cellIndex, NUM_FLD)) return false;
     if (!g_Register.rowNodes[cellIndex / FieldCount]) return false;
     std::string shown = TextOf(cell);
+    // Num is free text ("A-1"): the keys count only after a number, or in an
+    // empty Num, with the caret at the end; anywhere else they are typed.
+    DWORD start, end;
+    Selection(cell, start, end);
+    if (end != shown.size() || shown.find_first_not_of("0123456789") != std::string::npos) return false;
     int highest = HighestCheckNumber(g_Register.head);
     std::string number =
         character == '+' ? NumAfterPlus(highest, shown.c_str()) : NumAfterMinus(highest, shown.c_str());

@@ -6,8 +6,9 @@
 
 #include "core/trans_record.h"
 
-// WM_CHAR "+" or "-" in a Num cell: puts in the next (previous) check number
-// and returns true, so the character itself is not typed.
+// WM_CHAR "+" or "-" in a Num cell that is empty or holds only digits, with
+// the caret at its end: puts in the next (previous) check number and returns
+// true, so the character itself is not typed.  Elsewhere it is typed.
 bool HandleNumShortcut(HWND cell, int cellIndex, WPARAM character);
 // After a WM_CHAR was typed into a Description cell: shows the rest of the
 // most recent matching description selected after the caret.

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/register.h"
+#include "register_view/cell_text_limit.h"
 #include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/entry_keys.h"
+#include "register_view/grid_beep.h"
 #include "register_view/wheel_scroller.h"
 #include "storage/read_only_media.h"
 #include "win_base/main_window_state.h"
@@ -108,6 +110,10 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CHAR:
         if (wParam == '\t' || wParam == '\r') return 0;
         if (HandleNumShortcut(hWnd, cell, wParam)) return 0;
+        if (wParam >= 0x20 && wParam != 0x7F && TypedCharacterOverflows(hWnd)) {
+            GridBeep();
+            return 0;
+        }
         {
             LRESULT result = PassOnNotingChange(hWnd, message, wParam, lParam);
             SuggestDescription(hWnd, cell, wParam);
@@ -134,8 +140,16 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         else if (steps < 0) SendKey(GridKeyUp, cell);
         return 0;
     }
-    case WM_CUT:
+    case WM_KILLFOCUS: {
+        LRESULT result = PassOn(hWnd, message, wParam, lParam);
+        ShowCellTextStart(hWnd);
+        return result;
+    }
     case WM_PASTE:
+        // The control takes what fits; the rest is refused aloud.
+        if (PasteOverflows(hWnd)) GridBeep();
+        [[fallthrough]];
+    case WM_CUT:
         g_Register.modified = true;
         SendKey(GridKeyCutPaste, cell);
         return PassOn(hWnd, message, wParam, lParam);

@@ -25,10 +25,12 @@ constexpr int OpeningTotalEntry = 7;
 constexpr int EndingTotalEntry = 8;
 constexpr int ScrollBarEntry = 9;
 
-// Edit styles of the seven grid fields.
+// Edit styles of the seven grid fields.  The typed fields scroll their text
+// (ES_AUTOHSCROLL): without it a cell takes only what fits its width and
+// drops the rest without a word.
 constexpr DWORD ReconcileCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_NOHIDESEL | ES_UPPERCASE | ES_CENTER;
-constexpr DWORD LeftCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_NOHIDESEL;
-constexpr DWORD RightCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_NOHIDESEL | ES_RIGHT;
+constexpr DWORD LeftCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_NOHIDESEL | ES_AUTOHSCROLL;
+constexpr DWORD RightCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_RIGHT;
 constexpr DWORD BalanceCellStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_RIGHT;
 constexpr DWORD TotalFieldStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_RIGHT;
 constexpr DWORD ScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT;

@@ -158,7 +158,7 @@ bool AskCsvLayout(const std::vector<std::string>& headings, const std::vector<st
     InlineDialog d("Import - Columns", 260, 170);
     d.Label("The columns of this file are not known. Choose the column that holds each part:", 0, 7, 7, 246, 18);
     const char* labels[6] = {
-        "&Date:",          "D&escription:", "&Amount (signed):", "&Payment (debit):", "De&posit (credit):",
+        "&Date:",          "D&escription:", "&Amount (signed):", "&Payment (debit):", "Dep&osit (credit):",
         "&Num (optional):"};
     for (int i = 0; i < 6; ++i) {
         short y = static_cast<short>(28 + i * 17);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/register.h"
+#include "register_view/cell_text_limit.h"
 #include "register_view/edit_grid.h"
 #include "shell/instance_settings.h"
 #include "shell/main_window.h"
@@ -53,7 +54,7 @@ void CreateControls(HWND window) {
             HWND cell = CreateChild(window, "edit", GridCellStyle(field), LayoutTable[field], RowPitch * row,
                                     GridControlBaseId + index);
             ControlHandles[index] = cell;
-            if (field == RECONCILE_FLD) SendMessageA(cell, EM_LIMITTEXT, 1, 0);
+            if (int limit = CellTextLimit(field)) SendMessageA(cell, EM_LIMITTEXT, limit, 0);
         }
     }
     ControlHandles[OpeningTotalId - GridControlBaseId] =

@@ -52,6 +52,7 @@ void OnPaint(HWND window) {
         SetGridFont();
         DrawHeadings(dc);
         ChooseAccountAtStart();
+        SaveChangedOptions();
     } else {
         DrawHeadings(dc);
     }
@@ -68,6 +69,16 @@ void OnStartChoiceTimer(HWND window) {
     SetGridFont();
     InvalidateRect(window, nullptr, TRUE);  // the headings, once the choice is done
     ChooseAccountAtStart();
+    SaveChangedOptions();
+}
+
+// A menu command or accelerator may change a setting (the date format, the
+// account in use): it is saved at once, so that a failure is said while the
+// user can still act.  Notifications from controls change none.
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = OnMainCommand(window, wParam, lParam);
+    if (lParam == 0) SaveChangedOptions();
+    return result;
 }
 
 void OnClose(HWND window) {
@@ -96,7 +107,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CLOSE: OnClose(window); return 0;
     case WM_GETMINMAXINFO: reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize; return 0;
-    case WM_COMMAND: return OnMainCommand(window, wParam, lParam);
+    case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_VSCROLL: OnMainVScroll(window, wParam); return 0;
     case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
     case WM_SIZING:

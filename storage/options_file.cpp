@@ -12,6 +12,8 @@
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
 #include "storage/options_image.h"
+#include "storage/options_recovery.h"
+#include "storage/options_save_failure_win.h"
 #include "storage/read_only_media.h"
 #include "storage/recent_path.h"
 #include "win_base/wide_path.h"
@@ -53,6 +55,7 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode)
         LogMessage("DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
+        else openError = GetLastError();
     } else {
         handle = mode == 1 ? OpenExistingRetrying(path, access, share)
                            : CreateFileW(WidePath(path).c_str(), access, share, nullptr, disposition,
@@ -76,7 +79,9 @@ void DATAFILEBASE::Close() {
 bool DATAFILEOUTPUT::Write(const void* buffer, DWORD count) {
     if (handle == INVALID_HANDLE_VALUE) return false;
     bytesWritten = 0;
-    if (!StorageWriteFile(handle, buffer, count, &bytesWritten) || bytesWritten != count) {
+    BOOL ok = StorageWriteFile(handle, buffer, count, &bytesWritten);
+    if (!ok || bytesWritten != count) {
+        writeError = ok ? ERROR_HANDLE_DISK_FULL : GetLastError();
         MessageBoxA(nullptr, "An error occured while trying to write to the file.", "Error: DATAFILEOUTPUT::Write",
                     MB_OK);
         return false;
@@ -124,8 +129,61 @@ bool DATAFILEINPUT::Unreadable() const {
 
 OPTIONS_INIT::~OPTIONS_INIT() { delete[] optionsPath; }
 
-bool OPTIONS_INIT::WriteStoredForm() {
-    if (!optionsPath || OnReadOnlyMedia()) return false;
+namespace {
+// Makes the options folder when it is not there (removed while Tillory ran,
+// or it could not be made at start).  0, or why it cannot be used.
+DWORD EnsureOptionsFolder(const std::string& optionsPath) {
+    size_t cut = optionsPath.find_last_of('\\');
+    if (cut == std::string::npos || cut == 0) return 0;
+    std::string folder = optionsPath.substr(0, cut);
+    DWORD attributes = GetFileAttributesW(WidePath(folder).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : OptionsFolderIsAFile;
+    if (CreateDirectoryW(WidePath(folder).c_str(), nullptr)) return 0;
+    DWORD error = GetLastError();
+    return error == ERROR_ALREADY_EXISTS ? 0 : error;
+}
+
+// The last good copy: the same bytes through the same replace.  Its failure
+// leaves the older copy and is only logged: the settings themselves are saved.
+void WriteLastGoodCopy(const std::string& optionsPath, const void* bytes, DWORD size) {
+    std::string path = LastGoodOptionsPath(optionsPath);
+    ReplacingFile copy;
+    DWORD written = 0;
+    bool done = copy.Create(path, GENERIC_WRITE, 0) && StorageWriteFile(copy.Handle(), bytes, size, &written) &&
+                written == size && copy.Commit();
+    if (!done) LogMessage("OPTIONS_INIT: cannot write %s, error %lu", path.c_str(), GetLastError());
+}
+
+// Under Wine a replace over a file another program holds says "access
+// denied"; a look at the file tells the two apart.
+DWORD ReplaceError(const char* target, DWORD error) {
+    if (error != ERROR_ACCESS_DENIED) return error;
+    HANDLE file =
+        CreateFileW(WidePath(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return error;
+    }
+    DWORD probe = GetLastError();
+    return IsSharingError(probe) ? probe : error;
+}
+
+bool SameSettings(const OptionsRecord& a, const OptionsRecord& b) {
+    return a.dateFormat == b.dateFormat && a.showState == b.showState && a.left == b.left && a.top == b.top &&
+           a.width == b.width && a.height == b.height &&
+           std::memcmp(a.mostRecent, b.mostRecent, sizeof a.mostRecent) == 0 &&
+           std::memcmp(&a.passwordVerifier, &b.passwordVerifier, sizeof a.passwordVerifier) == 0;
+}
+}  // namespace
+
+bool OPTIONS_INIT::WriteStoredForm(DWORD& error) {
+    error = 0;
+    lastAttempt_ = record;
+    if (!optionsPath || !optionsPath[0] || OnReadOnlyMedia()) return false;
+    error = EnsureOptionsFolder(optionsPath);
+    if (error) return false;
     OptionsRecord stored = record;
     std::memset(stored.password, 0, sizeof stored.password);
     ScrambleMostRecent(stored.mostRecent);
@@ -134,30 +192,58 @@ bool OPTIONS_INIT::WriteStoredForm() {
         std::memcpy(stored.password, oldPasswordField_, sizeof stored.password);
         size = OptionsOldFormSize;
     }
-    DATAFILEOUTPUT out(optionsPath, 0);
-    bool written = out.Write(&stored, size) && out.Commit();
+    bool written = false;
+    {
+        DATAFILEOUTPUT out(optionsPath, 0);
+        if (!out.IsOpen()) error = out.openError;
+        else if (!out.Write(&stored, size)) error = out.writeError;
+        else if (!(written = out.Commit())) error = ReplaceError(optionsPath, GetLastError());
+    }
+    if (written) WriteLastGoodCopy(optionsPath, &stored, size);
+    else if (!error) error = ERROR_GEN_FAILURE;
     SecureZeroMemory(stored.password, sizeof stored.password);
+    if (written) saveFailureShown_ = false;
     return written;
+}
+
+void OPTIONS_INIT::ReportSaveFailure(DWORD error, bool atExit) {
+    LogMessage("OPTIONS_INIT: cannot save the options, error %lu", error);
+    if (saveFailureShown_) return;
+    saveFailureShown_ = true;
+    std::string text = SettingsNotSavedText(optionsPath, error, atExit);
+    // At exit the main window is going: the box stands on its own.
+    HWND owner = atExit ? nullptr : MessageOwner();
+    MessageBoxW(owner, WideText(text).c_str(), L"Settings Not Saved", MB_OK | MB_ICONINFORMATION);
+}
+
+void OPTIONS_INIT::WriteAndReport(bool atExit) {
+    DWORD error = 0;
+    if (!WriteStoredForm(error) && error) ReportSaveFailure(error, atExit);
+}
+
+DecodedOptions OPTIONS_INIT::ReadLastGoodCopy(const char* dataFolderPath, bool& unreadable) const {
+    unsigned char image[sizeof(OptionsRecord)] = {};
+    std::string path = LastGoodOptionsPath(optionsPath);
+    DATAFILEINPUT in(path.c_str());
+    DWORD size = in.Read(image, sizeof image);
+    unreadable = in.Unreadable();
+    DecodedOptions copy = DecodeOptionsImage(image, size, dataFolderPath, PasswordIterationsForNewVerifiers());
+    SecureZeroMemory(image, sizeof image);
+    return copy;
 }
 
 bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     if (!optionsPath) optionsPath = new char[OptionsPathSize];
     CopyToBuffer(optionsPath, OptionsPathSize, optionsFilePath);
+    saveFailureShown_ = false;
 
     unsigned char image[sizeof(OptionsRecord)] = {};
     DATAFILEINPUT in(optionsPath);
     DWORD size = in.Read(image, sizeof image);
-    // Only a file that is not there (or empty) means a fresh start; one that
-    // could not be opened or read whole may hold a password.
-    bool missing = in.openError == ERROR_FILE_NOT_FOUND || in.openError == ERROR_PATH_NOT_FOUND ||
-                   (in.openError == 0 && in.fileSize == 0);
-    OptionsRecord decoded;
-    std::string oldPassword, storedRecent;
-    OptionsLoadKind kind =
-        LoadOptionsImage(image, size, !missing, dataFolderPath, decoded, oldPassword, storedRecent);
-    ForgetOldPassword();
-    if (kind == OptionsLoadKind::OldForm)
-        std::memcpy(oldPasswordField_, image + offsetof(OptionsRecord, password), sizeof oldPasswordField_);
+    // Only a file that is not there means a fresh start (or a reset by
+    // deleting it); an empty one is what a torn write leaves.
+    bool missing = in.openError == ERROR_FILE_NOT_FOUND || in.openError == ERROR_PATH_NOT_FOUND;
+    DecodedOptions file = DecodeOptionsImage(image, size, dataFolderPath, PasswordIterationsForNewVerifiers());
     SecureZeroMemory(image, sizeof image);
     bool unreadable = in.Unreadable();
     in.Close();
@@ -169,41 +255,57 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
                      "Tillory");
         return false;
     }
+    DecodedOptions lastGood;
+    std::string heldPath = optionsPath;
+    if (!unreadable && NeedsLastGoodCopy(missing, file)) {
+        lastGood = ReadLastGoodCopy(dataFolderPath, unreadable);
+        heldPath = LastGoodOptionsPath(optionsPath);
+    }
     if (unreadable) {
         // Defaults now would start without the password check and, at exit,
         // write over the password, the date format and the recent account.
-        LogMessage("OPTIONS_INIT::LoadOptions: cannot read the file, error %lu", in.openError);
-        std::string text = std::string("Tillory cannot read its options file ") + optionsPath +
+        LogMessage("OPTIONS_INIT::LoadOptions: cannot read %s", heldPath.c_str());
+        std::string text = "Tillory cannot read its options file " + heldPath +
                            " because another program is using it.\n"
                            "Close that program or wait a moment, then start Tillory again.";
-        ShowInfo(text.c_str(), "Options File Error");
+        ShowInfoUtf8(text, "Options File Error");
         return false;
     }
+    OptionsStart start = ChooseOptionsStart(missing, file, lastGood);
+    for (std::string* text : {&file.oldPassword, &lastGood.oldPassword})
+        if (!text->empty()) SecureZeroMemory(&(*text)[0], text->size());
 
-    record = decoded;
-    if (kind == OptionsLoadKind::Defaults || kind == OptionsLoadKind::Damaged) {
-        if (kind == OptionsLoadKind::Damaged) LogMessage("OPTIONS_INIT::LoadOptions: damaged options file");
+    ForgetOldPassword();
+    record = start.record;
+    bool write = start.Rewrite();
+    if (start.damaged) LogMessage("OPTIONS_INIT::LoadOptions: damaged options file");
+    if (start.fresh || start.allReset) {
         g_Date.SetFormat(0);
         record.dateFormat = g_Date.m_DateFormat;
-        WriteStoredForm();
-        return true;
+    } else {
+        bool converted = true;
+        if (start.oldForm && !start.oldPassword.empty()) {
+            converted = MakePasswordVerifier(start.oldPassword.c_str(), record.passwordVerifier);
+            oldPasswordInForce_ = !converted;
+            if (!converted) std::memcpy(oldPasswordField_, start.oldPasswordField, sizeof oldPasswordField_);
+        }
+        LogMessage("OPTIONS_INIT::LoadOptions: Most Recent: %s", start.storedRecent.c_str());
+        g_Date.SetFormat(record.dateFormat);
+        // No copy of the scrambled password may stay on disk; but a password
+        // that could not be turned into a verifier must not be dropped.
+        if (start.oldForm && converted) write = true;
     }
-    bool converted = true;
-    if (kind == OptionsLoadKind::OldForm && !oldPassword.empty()) {
-        converted = MakePasswordVerifier(oldPassword.c_str(), record.passwordVerifier);
-        oldPasswordInForce_ = !converted;
-    }
-    if (converted) ForgetOldPassword();
-    if (!oldPassword.empty()) SecureZeroMemory(&oldPassword[0], oldPassword.size());
-    LogMessage("OPTIONS_INIT::LoadOptions: Most Recent: %s", storedRecent.c_str());
-    g_Date.SetFormat(record.dateFormat);
-    // No copy of the scrambled password may stay on disk; but a password that
-    // could not be turned into a verifier must not be dropped from the file.
-    if (kind == OptionsLoadKind::OldForm && converted) WriteStoredForm();
+    if (!start.oldPassword.empty()) SecureZeroMemory(&start.oldPassword[0], start.oldPassword.size());
+    SecureZeroMemory(start.oldPasswordField, sizeof start.oldPasswordField);
+    lastAttempt_ = record;
+
+    std::string said = OptionsStartText(start, optionsPath);
+    if (!said.empty()) ShowInfo(said.c_str(), "Options File");
+    if (write) WriteAndReport(false);
     return true;
 }
 
-void OPTIONS_INIT::SaveOptions() {
+void OPTIONS_INIT::PrepareForSave() {
     record.exitShowState = record.showState;
     size_t length = strnlen(CurrentAccountPath, PathBufferSize);
     if (length > 3)
@@ -214,7 +316,18 @@ void OPTIONS_INIT::SaveOptions() {
     else if (length == 0) std::memset(record.mostRecent, 0, sizeof record.mostRecent);
     record.signature = -3;
     record.dateFormat = g_Date.m_DateFormat;
-    WriteStoredForm();
+}
+
+void OPTIONS_INIT::SaveOptions() {
+    PrepareForSave();
+    WriteAndReport(true);
+}
+
+void OPTIONS_INIT::SaveChangedOptions() {
+    if (!optionsPath) return;
+    PrepareForSave();
+    if (SameSettings(record, lastAttempt_)) return;
+    WriteAndReport(false);
 }
 
 void OPTIONS_INIT::ForgetOldPassword() {
@@ -233,8 +346,13 @@ bool OPTIONS_INIT::StorePasswordVerifier(const char* text) {
     bool oldInForce = oldPasswordInForce_;
     char oldField[sizeof oldPasswordField_];
     std::memcpy(oldField, oldPasswordField_, sizeof oldField);
-    bool stored = SetPasswordVerifier(text) && WriteStoredForm();
+    OptionsRecord attemptBefore = lastAttempt_;
+    DWORD error = 0;
+    // Its caller says when this write fails, and the old password stays: no
+    // change is left for the next save to find.
+    bool stored = SetPasswordVerifier(text) && WriteStoredForm(error);
     if (!stored) {
+        lastAttempt_ = attemptBefore;
         record.passwordVerifier = before;
         oldPasswordInForce_ = oldInForce;
         std::memcpy(oldPasswordField_, oldField, sizeof oldField);
@@ -257,10 +375,6 @@ bool OPTIONS_INIT::HasPasswordSet() const {
     return oldPasswordInForce_ || IsPasswordVerifierSet(record.passwordVerifier);
 }
 
-bool OPTIONS_INIT::IsPasswordDamaged() const {
-    return !oldPasswordInForce_ && IsPasswordVerifierDamaged(record.passwordVerifier);
-}
-
 void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
     if (sizeType == 2) record.showState = 3;
     if (sizeType == 0) record.showState = 1;
@@ -270,9 +384,9 @@ bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     return g_Options.LoadOptions(optionsFilePath, dataFolderPath);
 }
 void SaveOptions() { g_Options.SaveOptions(); }
+void SaveChangedOptions() { g_Options.SaveChangedOptions(); }
 bool SetPasswordVerifier(const char* text) { return g_Options.SetPasswordVerifier(text); }
 bool StorePasswordVerifier(const char* text) { return g_Options.StorePasswordVerifier(text); }
-bool IsPasswordDamaged() { return g_Options.IsPasswordDamaged(); }
 bool VerifyPassword(const char* text) { return g_Options.VerifyPassword(text); }
 bool HasPasswordSet() { return g_Options.HasPasswordSet(); }
 void NoteShowState(unsigned sizeType) { g_Options.NoteShowState(sizeType); }

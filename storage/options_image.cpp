@@ -106,25 +106,6 @@ void RebaseMostRecent(char (&field)[OptionsPathSize], const char* dataFolderPath
     std::memcpy(field, rebased.data(), rebased.size());
 }
 
-OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
-                                    OptionsRecord& record, std::string& oldPassword, std::string& storedRecent) {
-    oldPassword.clear();
-    storedRecent.clear();
-    if (!IsUsableOptionsSize(size)) return OptionsImageKind::Unusable;
-    OptionsRecord read;
-    std::memset(&read, 0, sizeof read);
-    std::memcpy(&read, data, size);
-    if (!IsValidOptionsRecord(read)) return OptionsImageKind::Unusable;
-    bool oldForm = size == OptionsOldFormSize;
-    UnscrambleMostRecent(read.mostRecent);
-    if (oldForm) oldPassword = UnscrambleOldPassword(read.password);
-    std::memset(read.password, 0, sizeof read.password);
-    storedRecent = read.mostRecent;
-    RebaseMostRecent(read.mostRecent, dataFolderPath);
-    record = read;
-    return oldForm ? OptionsImageKind::OldForm : OptionsImageKind::Current;
-}
-
 namespace {
 bool AllZero(const void* bytes, size_t size) {
     const unsigned char* b = static_cast<const unsigned char*>(bytes);
@@ -132,33 +113,60 @@ bool AllZero(const void* bytes, size_t size) {
         if (b[i]) return false;
     return true;
 }
+bool IsShowState(int32_t s) { return s == 1 || s == 3; }
 }  // namespace
 
-bool IsVerifierWellFormed(const PasswordVerifier& v) {
-    if (AllZero(&v, sizeof v)) return true;
-    return v.iterations != 0 && !AllZero(v.salt, sizeof v.salt) && !AllZero(v.digest, sizeof v.digest);
-}
-
-void SetDamagedVerifier(PasswordVerifier& verifier) {
-    std::memset(&verifier, 0, sizeof verifier);
-    verifier.iterations = 0xFFFFFFFFu;
-}
-
-OptionsLoadKind LoadOptionsImage(const unsigned char* data, size_t size, bool fileHasBytes,
-                                 const char* dataFolderPath, OptionsRecord& record, std::string& oldPassword,
-                                 std::string& storedRecent) {
-    OptionsImageKind kind = DecodeOptionsImage(data, size, dataFolderPath, record, oldPassword, storedRecent);
-    if (kind == OptionsImageKind::Unusable) {
-        SetDefaultOptions(record);
-        if (!fileHasBytes && size == 0) return OptionsLoadKind::Defaults;
-        SetDamagedVerifier(record.passwordVerifier);
-        return OptionsLoadKind::Damaged;
+DecodedOptions DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
+                                  uint32_t newIterations) {
+    DecodedOptions d;
+    if (!IsUsableOptionsSize(size)) return d;
+    OptionsRecord read;
+    std::memset(&read, 0, sizeof read);
+    std::memcpy(&read, data, size);
+    OptionsRecord defaults;
+    SetDefaultOptions(defaults);
+    bool oldForm = size == OptionsOldFormSize;
+    d.kind = oldForm ? OptionsImageKind::OldForm : OptionsImageKind::Current;
+    d.damaged = read.signature != -3;
+    read.signature = -3;
+    if (read.dateFormat < 0 || read.dateFormat > 3) {
+        read.dateFormat = defaults.dateFormat;
+        d.resets.dateFormat = true;
     }
-    if (kind == OptionsImageKind::OldForm) return OptionsLoadKind::OldForm;
-    // The current form keeps `password` all zero; anything else there, or a
-    // verifier no writer leaves, is damage that may have hidden a password.
-    if (!AllZero(data + offsetof(OptionsRecord, password), sizeof record.password) ||
-        !IsVerifierWellFormed(record.passwordVerifier))
-        SetDamagedVerifier(record.passwordVerifier);
-    return OptionsLoadKind::Current;
+    if (!IsShowState(read.showState) || !IsShowState(read.exitShowState)) {
+        if (!IsShowState(read.showState)) read.showState = defaults.showState;
+        if (!IsShowState(read.exitShowState)) read.exitShowState = defaults.exitShowState;
+        d.resets.windowState = true;
+    }
+    if (!UnscrambleMostRecent(read.mostRecent)) d.resets.mostRecent = true;
+    d.damaged = d.damaged || d.resets.Any();
+    if (oldForm) {
+        // Any nine bytes are an older-form password (or none): nothing to check.
+        d.oldPassword = UnscrambleOldPassword(read.password);
+        std::memcpy(d.oldPasswordField, read.password, sizeof d.oldPasswordField);
+        d.passwordIntact = true;
+    } else {
+        d.passwordIntact = AllZero(read.password, sizeof read.password) &&
+                           IsVerifierWellFormed(read.passwordVerifier, newIterations);
+        if (!d.passwordIntact) {
+            std::memset(&read.passwordVerifier, 0, sizeof read.passwordVerifier);
+            d.damaged = true;
+        }
+    }
+    std::memset(read.password, 0, sizeof read.password);
+    d.storedRecent = read.mostRecent;
+    RebaseMostRecent(read.mostRecent, dataFolderPath);
+    d.record = read;
+    return d;
+}
+
+bool IsAcceptedIterations(uint32_t stored, uint32_t newIterations) {
+    uint64_t written = newIterations;
+    return stored > 0 && stored >= written / 2 && stored <= written * 2;
+}
+
+bool IsVerifierWellFormed(const PasswordVerifier& v, uint32_t newIterations) {
+    if (AllZero(&v, sizeof v)) return true;
+    return IsAcceptedIterations(v.iterations, newIterations) && !AllZero(v.salt, sizeof v.salt) &&
+           !AllZero(v.digest, sizeof v.digest);
 }

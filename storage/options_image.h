@@ -2,6 +2,7 @@
 // The stored form of "Options.dta", independent of how the bytes are read:
 // validity, the scrambled text fields and the re-basing of the recent path.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "storage/options_record.h"
@@ -28,28 +29,33 @@ bool IsPlainFileName(const std::string& name);
 // that does not fit the field, leaves no recent account (all zeros).
 void RebaseMostRecent(char (&field)[OptionsPathSize], const char* dataFolderPath);
 
+// Settings a damaged copy could not give: they take their defaults.
+struct OptionsResets {
+    bool dateFormat = false;
+    bool windowState = false;  // showState or exitShowState
+    bool mostRecent = false;
+    bool Any() const { return dateFormat || windowState || mostRecent; }
+};
+
 enum class OptionsImageKind { Unusable, OldForm, Current };
-// Decodes the bytes of an options file as the loader does (before the password
-// is turned into a verifier): record in plain form and re-based, the older
-// form's plain password in oldPassword, and the mostRecent text before
-// re-basing in storedRecent.  Unusable: record untouched.
-OptionsImageKind DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
-                                    OptionsRecord& record, std::string& oldPassword, std::string& storedRecent);
+// One copy of the options file, decoded field by field as the loader takes it.
+struct DecodedOptions {
+    OptionsImageKind kind = OptionsImageKind::Unusable;  // Unusable: a size no writer leaves
+    OptionsRecord record = {};                           // plain and re-based; a damaged field holds its default
+    OptionsResets resets;
+    bool damaged = false;           // anything not as a writer leaves it, the signature included
+    bool passwordIntact = false;    // `password` and the verifier as a writer leaves them
+    std::string oldPassword;        // the older form's password, plain
+    char oldPasswordField[9] = {};  // and as stored (scrambled)
+    std::string storedRecent;       // mostRecent before re-basing
+};
+// newIterations: the round count new verifiers get (a stored count far from it
+// is damage, see IsAcceptedIterations).
+DecodedOptions DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
+                                  uint32_t newIterations);
 
-// A verifier block as a writer leaves it: all zero (no password), or a round
-// count with a salt and a digest that are not all zero.
-bool IsVerifierWellFormed(const PasswordVerifier& verifier);
-// The block that stands for a password nobody can give.  A damaged options
-// file gets it, so that damage never means "no password".
-void SetDamagedVerifier(PasswordVerifier& verifier);
-
-enum class OptionsLoadKind { Defaults, Damaged, OldForm, Current };
-// What start-up makes of the options file: fileHasBytes is false when there
-// was no file or it was empty (Defaults); data and size are the bytes read,
-// size 0 when the file could not be read whole.  Defaults and Damaged give the
-// default record, Damaged with the damaged verifier; a current form whose
-// password fields are not as a writer leaves them keeps its other fields and
-// gets the damaged verifier.  oldPassword and storedRecent as for DecodeOptionsImage.
-OptionsLoadKind LoadOptionsImage(const unsigned char* data, size_t size, bool fileHasBytes,
-                                 const char* dataFolderPath, OptionsRecord& record, std::string& oldPassword,
-                                 std::string& storedRecent);
+// Stored counts from half to twice the count new verifiers get.
+bool IsAcceptedIterations(uint32_t stored, uint32_t newIterations);
+// A verifier block as a writer leaves it: all zero (no password), or an
+// accepted round count with a salt and a digest that are not all zero.
+bool IsVerifierWellFormed(const PasswordVerifier& verifier, uint32_t newIterations);

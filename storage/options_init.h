@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "storage/options_file.h"
+#include "storage/options_image.h"
 #include "storage/replace_file_win.h"
 
 // Mode 0: write (to a temporary beside the path, put in place by Commit);
@@ -24,7 +25,7 @@ public:
     DWORD share = 0;
     DWORD disposition;
     HANDLE handle = INVALID_HANDLE_VALUE;
-    DWORD openError = 0;  // GetLastError() of a failed open
+    DWORD openError = 0;  // GetLastError() of a failed open (or creation)
 
 protected:
     ReplacingFile output_;
@@ -33,11 +34,12 @@ protected:
 class DATAFILEOUTPUT : public virtual DATAFILEBASE {
 public:
     DATAFILEOUTPUT(const char* path, int mode) : DATAFILEBASE(path, mode) {}
-    bool Write(const void* buffer, DWORD count);
+    bool Write(const void* buffer, DWORD count);  // writeError tells why it failed
     // Flushes and puts the written file in place; false leaves the old one.
     bool Commit();
 
     DWORD bytesWritten = 0;
+    DWORD writeError = 0;
 };
 
 class DATAFILEINPUT : public virtual DATAFILEBASE {
@@ -61,21 +63,32 @@ public:
 
     // False (after telling the user) when the file exists but cannot be read.
     bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
-    void SaveOptions();
+    void SaveOptions();         // at exit
+    void SaveChangedOptions();  // while running: writes when a setting changed since the last attempt
     bool SetPasswordVerifier(const char* text);
     bool StorePasswordVerifier(const char* text);
     bool VerifyPassword(const char* text) const;
     bool HasPasswordSet() const;
-    bool IsPasswordDamaged() const;
     void NoteShowState(unsigned sizeType);
 
     char* optionsPath = nullptr;  // 772 bytes once loaded
     OptionsRecord record = {};
 
 private:
-    // Writes the record in its stored form; true when it was put in place.
-    bool WriteStoredForm();
+    // Writes the record in its stored form, then its last good copy; true
+    // when the file was put in place.  error: why not (0 when nothing was
+    // tried: read-only media).
+    bool WriteStoredForm(DWORD& error);
+    // Says once, until a save works again, that the settings were not saved.
+    void ReportSaveFailure(DWORD error, bool atExit);
+    void WriteAndReport(bool atExit);
+    void PrepareForSave();
+    // unreadable: the copy is there but held by another program (or a read failed).
+    DecodedOptions ReadLastGoodCopy(const char* dataFolderPath, bool& unreadable) const;
     void ForgetOldPassword();
+
+    OptionsRecord lastAttempt_ = {};  // the settings of the last write attempt (or as loaded)
+    bool saveFailureShown_ = false;
 
     // An older-form password that could not be turned into a verifier: it
     // stays in force, and the file keeps the older form until a run converts it.

@@ -30,3 +30,4 @@ bool IsPasswordVerifierDamaged(const PasswordVerifier& verifier);
 
 // Rounds for new verifiers; tests lower it, the program never changes it.
 void SetPasswordIterationsForNewVerifiers(uint32_t iterations);
+uint32_t PasswordIterationsForNewVerifiers();

@@ -31,6 +31,7 @@ const Bcrypt& BcryptFunctions() {
 }  // namespace
 
 void SetPasswordIterationsForNewVerifiers(uint32_t iterations) { g_newIterations = iterations; }
+uint32_t PasswordIterationsForNewVerifiers() { return g_newIterations; }
 
 bool Pbkdf2Sha256(const void* password, size_t passwordLength, const uint8_t* salt, size_t saltLength,
                   uint32_t iterations, uint8_t* digest, size_t digestLength) {
@@ -60,13 +61,11 @@ bool IsPasswordVerifierSet(const PasswordVerifier& verifier) {
 }
 
 bool IsAcceptedPasswordIterations(uint32_t iterations) {
-    uint64_t written = g_newIterations;
-    return iterations > 0 && iterations >= written / 2 && iterations <= written * 2;
+    return IsAcceptedIterations(iterations, g_newIterations);
 }
 
 bool IsPasswordVerifierDamaged(const PasswordVerifier& verifier) {
-    return IsPasswordVerifierSet(verifier) &&
-           (!IsAcceptedPasswordIterations(verifier.iterations) || !IsVerifierWellFormed(verifier));
+    return IsPasswordVerifierSet(verifier) && !IsVerifierWellFormed(verifier, g_newIterations);
 }
 
 bool MakePasswordVerifier(const char* text, PasswordVerifier& verifier) {

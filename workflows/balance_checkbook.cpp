@@ -20,6 +20,7 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_BALANCE, DialogFontBold, 0);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        SendDlgItemMessageA(dialog, AmountEditId, EM_LIMITTEXT, BalanceTextSize - 1, 0);
         SetDlgItemTextA(dialog, AmountEditId, (const char*)lParam);
         return TRUE;
     case WM_COMMAND:

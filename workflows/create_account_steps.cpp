@@ -48,6 +48,12 @@ bool AcceptDate(HWND dialog, char* text) {
     return false;
 }
 
+int ReadLength(int index) {
+    return index == DLG_CREATE_NAME      ? WizardNameMaxLength
+           : index == DLG_CREATE_BALANCE ? AmountReadLength
+                                         : DateReadLength;
+}
+
 INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* step = (WizardStep*)GetWindowLongPtrA(dialog, DWLP_USER);
     switch (message) {
@@ -55,16 +61,14 @@ INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         step = (WizardStep*)lParam;
         SetWindowLongPtrA(dialog, DWLP_USER, (LONG_PTR)step);
         PrepareDialog(dialog, step->index, DialogFontBold, 0);
-        if (step->index == DLG_CREATE_NAME)
-            SendDlgItemMessageA(dialog, WizardEditId, EM_LIMITTEXT, WizardNameMaxLength, 0);
+        // The edit takes what the step reads, so nothing is read but what is shown.
+        SendDlgItemMessageA(dialog, WizardEditId, EM_LIMITTEXT, ReadLength(step->index), 0);
         if (step->index == DLG_CREATE_DATE) SetDlgItemTextA(dialog, WizardHintId, DateHint);
         SetDlgItemTextA(dialog, WizardEditId, step->buffer);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            int readLength = step->index == DLG_CREATE_NAME      ? WizardNameMaxLength
-                             : step->index == DLG_CREATE_BALANCE ? AmountReadLength
-                                                                 : DateReadLength;
+            int readLength = ReadLength(step->index);
             std::memset(step->buffer, 0, WizardBufferSize);
             GetDlgItemTextA(dialog, WizardEditId, step->buffer, readLength + 1);
             bool accepted = step->index == DLG_CREATE_NAME      ? AcceptName(dialog, step->buffer)

@@ -1,5 +1,7 @@
 #include "workflows/find_dialog.h"
 
+#include "register_view/edit_field.h"
+#include "register_view/grid_beep.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "storage/log.h"
@@ -65,6 +67,8 @@ BOOL FindDialog::OnInitDialog(HWND, LPARAM) {
     PrepareDialog(m_hWnd, GetDialogIndex(), DialogFontFind, 0);
     CheckDlgButton(m_hWnd, WholeWordCheckId, wholeWord_ ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(m_hWnd, MatchCaseCheckId, matchCase_ ? BST_CHECKED : BST_UNCHECKED);
+    // No field holds a longer text, so no longer one can be found.
+    SendDlgItemMessageA(m_hWnd, FindWhatEditId, EM_LIMITTEXT, FieldReadSize - 1, 0);
     SetItemText(FindWhatEditId, findText_.c_str());
     if (findText_.empty()) DisableFindNext();
     if (HICON icon = LoadSmallCheckIcon()) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
@@ -82,6 +86,10 @@ BOOL FindDialog::OnDialogCommand(int id, HWND, UINT code) {
     }
     case FindCancelButtonId: Close(); return TRUE;
     case FindWhatEditId:
+        if (code == EN_MAXTEXT) {
+            GridBeep();
+            return TRUE;
+        }
         if (code == EN_CHANGE) {
             if (GetWindowTextLengthA(GetDlgItem(m_hWnd, FindWhatEditId)) > 0) EnableFindNext();
             else DisableFindNext();

@@ -48,14 +48,6 @@ bool PasswordCheck::HasPassword() const { return HasPasswordSet(); }
 
 PasswordAnswer PasswordCheck::Check(HWND owner) {
     if (!HasPassword()) return PasswordGoOn;
-    if (IsPasswordDamaged()) {
-        // Asking would only ever end in "not correct".
-        MessageBoxA(owner,
-                    "The password cannot be checked: Options.dta is damaged, so no account can be opened.\n"
-                    "To reset the password, delete CKoptions\\Options.dta beside Tillory.exe.",
-                    "Password", MB_OK | MB_ICONINFORMATION);
-        return PasswordQuit;
-    }
     char typed[TypedSize];
     for (;;) {
         SecureZeroMemory(typed, sizeof typed);

@@ -50,6 +50,7 @@ public:
                                         place.right - place.left, place.bottom - place.top, window_, nullptr,
                                         wc.hInstance, nullptr);
             SendMessageA(cells_[i], WM_SETFONT, SendMessageA(ControlHandles[i], WM_GETFONT, 0, 0), FALSE);
+            SendMessageA(cells_[i], EM_LIMITTEXT, SendMessageA(ControlHandles[i], EM_GETLIMITTEXT, 0, 0), 0);
         }
     }
     ~CellTextFloor() { DestroyWindow(window_); }

@@ -44,6 +44,7 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset);
 HBRUSH DialogWhiteBrush();
 
 // What every table dialog procedure falls back to for the messages it leaves
-// alone: Cancel (and Escape) ends the dialog with IDCANCEL, and the dialog and
-// its static controls get DialogWhiteBrush().  Anything else answers FALSE.
+// alone: Cancel (and Escape) ends the dialog with IDCANCEL, an edit that
+// refused text past its limit (EN_MAXTEXT) beeps, and the dialog and its
+// static controls get DialogWhiteBrush().  Anything else answers FALSE.
 INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam);

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 InlineDialog::InlineDialog(const char* caption, short width, short height) {
     DWORD style = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     Word(LOWORD(style));
@@ -50,7 +52,10 @@ void InlineDialog::Button(const char* text, WORD id, short x, short y, short cx,
 }
 
 void InlineDialog::Label(const char* text, WORD id, short x, short y, short cx, short cy) {
-    Add(nullptr, StaticAtom, text, SS_LEFT | SS_NOPREFIX, x, y, cx, cy, id);
+    // A label with an "&" shows its underlined letter; the others may get
+    // texts from a file later, where an "&" is just a character.
+    DWORD prefix = std::strchr(text, '&') ? 0 : SS_NOPREFIX;
+    Add(nullptr, StaticAtom, text, SS_LEFT | prefix, x, y, cx, cy, id);
 }
 
 void InlineDialog::DropList(WORD id, short x, short y, short cx) {

@@ -14,6 +14,8 @@ public:
     void Add(const char* windowClass, WORD atom, const char* text, DWORD style, short x, short y, short cx,
              short cy, WORD id);
     void Button(const char* text, WORD id, short x, short y, short cx, bool isDefault = false);
+    // "&" in text marks the letter Alt moves by to the next control; a label
+    // without one shows any "&" set into it later as it is.
     void Label(const char* text, WORD id, short x, short y, short cx, short cy);
     void DropList(WORD id, short x, short y, short cx);
     INT_PTR Run(HWND owner, DLGPROC proc, LPARAM param);

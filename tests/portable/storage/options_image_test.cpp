@@ -33,16 +33,20 @@ std::string Image(size_t size, int32_t signature, int32_t dateFormat, int32_t sh
         unsigned char plain = i < password.size() ? static_cast<unsigned char>(password[i]) : 0;
         pw[i] = static_cast<char>(plain - Key[i]);
     }
+    if (password.empty() && size != 813) pw.assign(9, '\0');  // the current form keeps it zero
     image += pw;
     image.resize(size, '\0');
     return image;
 }
 
 OptionsImageKind Decode(const std::string& image, OptionsRecord& record, std::string& password,
-                        const char* folder = "F:\\Tillory\\CKdata\\") {
-    std::string stored;
-    return DecodeOptionsImage(reinterpret_cast<const unsigned char*>(image.data()), image.size(), folder, record,
-                              password, stored);
+                        const char* folder = "F:\\Tillory\\CKdata\\", DecodedOptions* all = nullptr) {
+    DecodedOptions d =
+        DecodeOptionsImage(reinterpret_cast<const unsigned char*>(image.data()), image.size(), folder, 1000);
+    if (d.kind != OptionsImageKind::Unusable) record = d.record;
+    password = d.oldPassword;
+    if (all) *all = d;
+    return d.kind;
 }
 
 TEST(OptionsImage, DefaultRecord) {
@@ -55,35 +59,49 @@ TEST(OptionsImage, DefaultRecord) {
     for (size_t i = 32; i < sizeof r; ++i) ASSERT_EQ(b[i], 0) << i;
 }
 
+// Only the size makes a file unusable; in a file of a usable size each
+// damaged field takes its default and the others are kept.
 TEST(OptionsImage, UsableFilesAndTheRecoveryTable) {
     const size_t current = sizeof(OptionsRecord);
     struct Case {
         const char* name;
         std::string image;
         OptionsImageKind kind;
+        bool damaged, dateReset, stateReset;
     };
     const Case cases[] = {
-        {"current form", Image(current, -3, 2, 3, 1, "E:\\T\\CKdata\\CHECK1.CKB"), OptionsImageKind::Current},
-        {"older form", Image(813, -3, 0, 1, 3, ""), OptionsImageKind::OldForm},
-        {"812 bytes", Image(812, -3, 0, 1, 1, ""), OptionsImageKind::Unusable},
-        {"814 bytes", Image(814, -3, 0, 1, 1, ""), OptionsImageKind::Unusable},
-        {"one byte more than current", Image(current + 1, -3, 0, 1, 1, ""), OptionsImageKind::Unusable},
-        {"empty", "", OptionsImageKind::Unusable},
-        {"bad signature", Image(current, -2, 0, 1, 1, ""), OptionsImageKind::Unusable},
-        {"dateFormat 4", Image(current, -3, 4, 1, 1, ""), OptionsImageKind::Unusable},
-        {"dateFormat -1", Image(current, -3, -1, 1, 1, ""), OptionsImageKind::Unusable},
-        {"showState 2", Image(current, -3, 0, 2, 1, ""), OptionsImageKind::Unusable},
-        {"exitShowState 0", Image(current, -3, 0, 1, 0, ""), OptionsImageKind::Unusable},
+        {"current form", Image(current, -3, 2, 3, 1, "E:\\T\\CKdata\\CHECK1.CKB"), OptionsImageKind::Current,
+         false, false, false},
+        {"older form", Image(813, -3, 0, 1, 3, ""), OptionsImageKind::OldForm, false, false, false},
+        {"812 bytes", Image(812, -3, 0, 1, 1, ""), OptionsImageKind::Unusable, false, false, false},
+        {"814 bytes", Image(814, -3, 0, 1, 1, ""), OptionsImageKind::Unusable, false, false, false},
+        {"one byte more than current", Image(current + 1, -3, 0, 1, 1, ""), OptionsImageKind::Unusable, false,
+         false, false},
+        {"empty", "", OptionsImageKind::Unusable, false, false, false},
+        {"bad signature", Image(current, -2, 2, 3, 3, ""), OptionsImageKind::Current, true, false, false},
+        {"dateFormat 4", Image(current, -3, 4, 3, 3, ""), OptionsImageKind::Current, true, true, false},
+        {"dateFormat -1", Image(current, -3, -1, 3, 3, ""), OptionsImageKind::Current, true, true, false},
+        {"showState 2", Image(current, -3, 2, 2, 3, ""), OptionsImageKind::Current, true, false, true},
+        {"exitShowState 0", Image(current, -3, 2, 3, 0, ""), OptionsImageKind::Current, true, false, true},
     };
     for (const Case& c : cases) {
         OptionsRecord r;
         SetDefaultOptions(r);
         r.left = 77;
         std::string password;
-        EXPECT_EQ(Decode(c.image, r, password), c.kind) << c.name;
+        DecodedOptions d;
+        EXPECT_EQ(Decode(c.image, r, password, "F:\\", &d), c.kind) << c.name;
         if (c.kind == OptionsImageKind::Unusable) {
             EXPECT_EQ(r.left, 77) << c.name << ": record untouched";
+            continue;
         }
+        EXPECT_TRUE(IsValidOptionsRecord(r)) << c.name;
+        EXPECT_EQ(d.damaged, c.damaged) << c.name;
+        EXPECT_EQ(d.resets.dateFormat, c.dateReset) << c.name;
+        EXPECT_EQ(d.resets.windowState, c.stateReset) << c.name;
+        EXPECT_EQ(r.left, 10) << c.name << ": the rectangle is kept";
+        EXPECT_EQ(r.dateFormat, c.dateReset ? 0 : c.kind == OptionsImageKind::Current ? 2 : 0) << c.name;
+        EXPECT_TRUE(d.passwordIntact) << c.name;
     }
 }
 

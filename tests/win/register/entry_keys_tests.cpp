@@ -78,7 +78,8 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
 }
 
 TEST_F(EntryKeysTest, PlusWithoutChecksGivesOneAndMinusBelowOneBeeps) {
-    OpenAccount({{"20240101", "", "Opening", 0, 10.0, false}, {"20240102", "ATM", "Cash", 5.0, 0, false}});
+    // An empty Num: a Num holding text takes "+" and "-" as characters.
+    OpenAccount({{"20240101", "", "Opening", 0, 10.0, false}, {"20240102", "", "Cash", 5.0, 0, false}});
     g_Grid.FocusCell(1, NUM_FLD);
     Type("+");
     EXPECT_EQ(CellText(1, NUM_FLD), "1");
@@ -285,4 +286,37 @@ TEST_F(EntryKeysTest, ARecordMovedByANewDateKeepsTheOrderCompletionKnew) {
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "rent");
     Key(VK_TAB);
     EXPECT_EQ(CellText(row, PAYMENT_FLD), "850.00");
+}
+
+TEST_F(EntryKeysTest, PlusAndMinusCountOnlyAfterDigitsOrInAnEmptyNum) {
+    OpenAccount(Checks());  // the highest check is 105
+    const struct {
+        const char* text;
+        int selStart, selEnd;  // the selection; equal for a caret
+        char key;
+        const char* result;
+    } cases[] = {
+        {"", 0, 0, '+', "106"},    {"", 0, 0, '-', "105"},    {"101", 3, 3, '+', "106"},
+        {"101", 3, 3, '-', "100"}, {"101", 0, 3, '+', "106"},  // the whole number selected, as Tab leaves it
+        {"A", 1, 1, '-', "A-"},    {"A", 1, 1, '+', "A+"},    {"ATM", 3, 3, '+', "ATM+"},
+        {"A1", 2, 2, '-', "A1-"},  {"12", 1, 1, '-', "1-2"},  // the caret inside the number
+        {"12", 0, 0, '+', "+12"},  {"ATM", 0, 3, '-', "-"},   // typed over the selected text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " [" + std::to_string(c.selStart) + "," + std::to_string(c.selEnd) +
+                     "] " + c.key);
+        g_Grid.FocusCell(0, NUM_FLD);
+        SetCell(0, NUM_FLD, c.text);
+        SendMessageA(ControlHandles[NUM_FLD], EM_SETSEL, c.selStart, c.selEnd);
+        const char typed[2] = {c.key, 0};
+        Type(typed);
+        EXPECT_EQ(CellText(0, NUM_FLD), c.result);
+    }
+    EXPECT_EQ(Beeps(), 0);
+    // What was typed is stored as it stands.
+    SetCell(0, NUM_FLD, "A");
+    SendMessageA(ControlHandles[NUM_FLD], EM_SETSEL, 1, 1);
+    Type("-1");
+    Key(VK_TAB);
+    EXPECT_STREQ(g_Register.head->record.number, "A-1");
 }

@@ -185,6 +185,7 @@ TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
     FileFaultPlan replaceFails;
     replaceFails.failReplace = true;
     std::string before = StoredVerifier();
+    SaveChangedOptions();  // no other change waits to be saved: only the password's write fails
 
     Answer("first");
     Answer("first");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/dates.h"
 #include "storage/app_paths.h"
 #include "storage/options_file.h"
@@ -89,9 +91,10 @@ TEST_F(OptionsFileTest, FirstRunWritesTheDefaultRecord) {
     EXPECT_STREQ(r.mostRecent, "");
     EXPECT_FALSE(HasPasswordSet());
     EXPECT_EQ(g_Date.m_DateFormat, 0);
-    EXPECT_EQ(folder.Listing(), "Options.dta");
+    EXPECT_EQ(folder.Listing(), "Options.bak Options.dta");
 }
 
+// A size no writer leaves, with no second copy: the default record.
 TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
     std::string good = Fields(2, 3, 3) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB") + std::string(9 + 52, '\0');
     struct Case {
@@ -103,9 +106,6 @@ TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
         {"814 bytes", good.substr(0, 814)},
         {"one byte more", good + "x"},
         {"empty", ""},
-        {"bad signature", Fields(2, 3, 3, -4) + good.substr(32)},
-        {"dateFormat 4", Fields(4, 3, 3) + good.substr(32)},
-        {"showState 0", Fields(2, 0, 3) + good.substr(32)},
     };
     for (const Case& c : cases) {
         WriteBytes(optionsPath, c.bytes);
@@ -129,51 +129,44 @@ TEST_F(OptionsFileTest, UnusableFilesAreReplacedByTheDefaults) {
     EXPECT_EQ(ReadBytes(optionsPath), good) << "a usable current file is not rewritten at start-up";
 }
 
-// A damaged or crafted file never lets anyone in without the password: it
-// counts as protected by a password nobody can give, also after the next save.
-TEST_F(OptionsFileTest, DamagedFilesNeverMeanNoPassword) {
+// A file of a size no writer leaves never means a password nobody can give:
+// its second copy gives the password back; without one there is none, and
+// the start says so.
+TEST_F(OptionsFileTest, DamagedFilesNeverMeanALock) {
+    const std::string lastGoodPath = folder / "Options.bak";
     PasswordVerifier made;
     ASSERT_TRUE(MakePasswordVerifier("pw", made));
     std::string verifier(reinterpret_cast<const char*>(&made), sizeof made);
-    std::string head = Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB");
-    std::string good = head + std::string(9, '\0') + verifier;
+    std::string good =
+        Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB") + std::string(9, '\0') + verifier;
     ASSERT_EQ(good.size(), CurrentSize);
-    std::string flagOnly = Le32(1000) + std::string(48, '\0');
-    std::string noCount = Le32(0) + verifier.substr(4);
     struct Case {
         const char* name;
         std::string bytes;
     };
     const Case cases[] = {
-        {"812 bytes", good.substr(0, 812)},
         {"814 bytes", good.substr(0, 814)},
         {"verifier cut short", good.substr(0, 840)},
         {"one byte more", good + "x"},
-        {"bad signature", Fields(2, 1, 1, -4) + good.substr(32)},
-        {"dateFormat 4", Fields(4, 1, 1) + good.substr(32)},
-        {"showState 0", Fields(2, 0, 1) + good.substr(32)},
-        {"zeroed verifier with a round count", head + std::string(9, '\0') + flagOnly},
-        {"round count 0", head + std::string(9, '\0') + noCount},
-        {"old password bytes in the current form", head + ScrambledPassword("pw") + std::string(52, '\0')},
     };
     for (const Case& c : cases) {
-        WriteBytes(optionsPath, c.bytes);
-        Load();
-        EXPECT_TRUE(HasPasswordSet()) << c.name;
-        for (const char* typed : {"", "pw", "x"}) EXPECT_FALSE(VerifyPassword(typed)) << c.name << " " << typed;
-        SaveOptions();
-        std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
-        Load();
-        EXPECT_TRUE(HasPasswordSet()) << c.name << ", after a save";
-        EXPECT_FALSE(VerifyPassword("pw")) << c.name << ", after a save";
+        for (bool lastGood : {false, true}) {
+            WriteBytes(optionsPath, c.bytes);
+            DeleteFileA(lastGoodPath.c_str());
+            if (lastGood) WriteBytes(lastGoodPath, good);
+            Load();
+            EXPECT_EQ(HasPasswordSet(), lastGood) << c.name;
+            EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name;
+            SaveOptions();
+            std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+            Load();
+            EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name << ", after a save";
+        }
     }
-    // The whole file is taken as it is, and an empty one has no password.
+    // The whole file is taken as it is.
     WriteBytes(optionsPath, good);
     Load();
     EXPECT_TRUE(VerifyPassword("pw"));
-    WriteBytes(optionsPath, "");
-    Load();
-    EXPECT_FALSE(HasPasswordSet());
 }
 
 // When no verifier can be made, the older form's password stays in force and
@@ -323,9 +316,10 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     SetFileFaultPlan(writeFails);
     SaveOptions();
     ClearFileFaultPlan();
-    ASSERT_EQ(answers.Boxes().size(), 1u);
+    ASSERT_EQ(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[0].text, "An error occured while trying to write to the file.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error: DATAFILEOUTPUT::Write");
+    EXPECT_EQ(answers.Boxes()[1].caption, "Settings Not Saved");
     EXPECT_EQ(ReadBytes(optionsPath), old);
 
     answers.Clear();
@@ -342,22 +336,24 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     SetFileFaultPlan(replaceFails);
     SaveOptions();
     ClearFileFaultPlan();
-    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_TRUE(answers.Boxes().empty());  // said already, and no save has worked since
     EXPECT_EQ(ReadBytes(optionsPath), old);
-    EXPECT_EQ(folder.Listing(), "Options.dta");
+    EXPECT_EQ(folder.Listing(), "Options.bak Options.dta");
 
     SaveOptions();
     EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "F:\\Tillory\\CKdata\\CHECK1.CKB");
 }
 
-TEST_F(OptionsFileTest, RemovedFolderRunsOnDefaultsSilently) {
+// A folder removed (while Tillory runs, say) is made again at the next save.
+TEST_F(OptionsFileTest, RemovedFolderIsMadeAgainAtTheNextSave) {
     folder.Remove();
     Load();
     EXPECT_EQ(OptionsData().signature, -3);
     EXPECT_EQ(OptionsData().width, 800);
+    folder.Remove();
     SaveOptions();
     EXPECT_TRUE(answers.Boxes().empty());
-    EXPECT_FALSE(Exists(optionsPath));
+    EXPECT_EQ(ReadBytes(optionsPath).size(), CurrentSize);
 }
 
 TEST_F(OptionsFileTest, TheFileIsReadWithReadAccessOnly) {
@@ -378,11 +374,10 @@ TEST_F(OptionsFileTest, APathWindowsRefusesIsReportedAsSuchNotAsDamage) {
     for (const std::string& path : refused) {
         answers.Clear();
         EXPECT_FALSE(LoadOptions(path.c_str(), "F:\\")) << path;
-        ASSERT_EQ(answers.Boxes().size(), 1u) << path << " gives no message; password damaged: " << IsPasswordDamaged();
+        ASSERT_EQ(answers.Boxes().size(), 1u) << path;
         const std::string& text = answers.Boxes()[0].textUtf8;
         EXPECT_EQ(text.find("Tillory cannot use the folder it was started from:\n" + path + "\n"), 0u) << text;
         EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
-        EXPECT_FALSE(IsPasswordDamaged()) << path;
         EXPECT_FALSE(HasPasswordSet()) << path;
     }
     EXPECT_EQ(folder.Listing(), "");
@@ -419,20 +414,252 @@ TEST_F(OptionsFileTest, AFileHeldForAMomentIsWaitedFor) {
 
 // A file that exists but cannot be read is not a damaged one: the user is
 // told, the program does not start (no run without the password check) and
-// nothing is written over the file.
+// nothing is written over the file.  The same holds for the last good copy
+// when Options.dta is empty and the copy is needed.
 TEST_F(OptionsFileTest, AFileHeldLongerIsNeitherReplacedNorIgnored) {
-    WriteBytes(optionsPath, GoodOptions());
-    {
-        FileHolder holder(optionsPath, 4000);
-        ASSERT_TRUE(holder.Holds());
-        EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\"));
+    const std::string lastGoodPath = folder / "Options.bak";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"Options.dta held", GoodOptions(), optionsPath},
+        {"Options.dta empty, its last good copy held", "", lastGoodPath},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(optionsPath, c.file);
+        WriteBytes(lastGoodPath, GoodOptions());
+        answers.Clear();
+        {
+            FileHolder holder(c.held, 4000);
+            ASSERT_TRUE(holder.Holds()) << c.name;
+            EXPECT_FALSE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\")) << c.name;
+        }
+        ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(answers.Boxes()[0].text, "Tillory cannot read its options file " + c.held +
+                                               " because another program is using it.\n"
+                                               "Close that program or wait a moment, then start Tillory again.")
+            << c.name;
+        EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
+        EXPECT_EQ(ReadBytes(optionsPath), c.file) << c.name;
+        EXPECT_EQ(ReadBytes(lastGoodPath), GoodOptions()) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string WithVerifier(const std::string& head, const char* password) {
+    PasswordVerifier made = {};
+    if (*password && !MakePasswordVerifier(password, made)) return {};
+    return head + std::string(9, '\0') + std::string(reinterpret_cast<const char*>(&made), sizeof made);
+}
+
+bool Mentions(const std::vector<std::string>& texts, const char* part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Damage never locks anyone out: a damaged field outside the password part
+// takes its default, the password part stays as it was, and a file that
+// cannot be read at all is taken from its last good copy, "Options.bak".
+// Only when neither can be read does the default record apply, said once.
+TEST_F(OptionsFileTest, DamagedOptionsKeepThePasswordAndNeverLockOut) {
+    const std::string lastGoodPath = folder / "Options.bak";
+    const std::string recent = "F:\\Tillory\\CKdata\\CHECK1.CKB";
+    struct Damage {
+        const char* name;
+        bool readable;  // the file keeps its size: its fields can be read one by one
+        std::string (*damage)(const std::string& good);
+    };
+    const Damage damages[] = {
+        {"cut to 812 bytes", false, [](const std::string& g) { return g.substr(0, 812); }},
+        {"0 bytes", false, [](const std::string&) { return std::string(); }},
+        {"bad signature", true, [](const std::string& g) { return Le32(0x12345678u) + g.substr(4); }},
+        {"date format 4", true, [](const std::string& g) { return g.substr(0, 4) + Le32(4) + g.substr(8); }},
+        {"show state 0", true, [](const std::string& g) { return g.substr(0, 8) + Le32(0) + g.substr(12); }},
+    };
+    for (const char* password : {"", "pw"}) {
+        const std::string good = WithVerifier(Fields(2, 3, 3) + ScrambledRecent(recent), password);
+        ASSERT_EQ(good.size(), CurrentSize);
+        for (const Damage& d : damages) {
+            for (bool lastGood : {false, true}) {
+                std::string name = std::string(d.name) + (*password ? ", password" : ", no password") +
+                                   (lastGood ? ", good second copy" : ", no second copy");
+                WriteBytes(optionsPath, d.damage(good));
+                DeleteFileA(lastGoodPath.c_str());
+                if (lastGood) WriteBytes(lastGoodPath, good);
+                std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+                answers.Clear();
+                EXPECT_TRUE(LoadOptions(optionsPath.c_str(), "F:\\Tillory\\CKdata\\")) << name;
+
+                bool lost = !d.readable && !lastGood;  // neither copy can be read
+                EXPECT_EQ(HasPasswordSet(), *password && !lost) << name;
+                EXPECT_TRUE(!*password || lost || VerifyPassword(password)) << name;
+                const OptionsRecord& r = OptionsData();
+                EXPECT_EQ(r.width, lost ? 800 : 1024) << name;
+                EXPECT_STREQ(r.mostRecent, lost ? "" : recent.c_str()) << name;
+                bool dateKept = !lost && std::string(d.name) != "date format 4";
+                EXPECT_EQ(g_Date.m_DateFormat, dateKept ? 2 : 0) << name;
+                bool stateKept = !lost && std::string(d.name) != "show state 0";
+                EXPECT_EQ(r.showState, stateKept ? 3 : 1) << name;
+                // Said once, at start; the lost password only where it is so.
+                EXPECT_EQ(answers.Boxes().size(), 1u) << name;
+                EXPECT_EQ(Mentions(answers.Texts(), "If a password was set, it is gone"), lost) << name;
+
+                // The repaired file is in place, and so is its second copy.
+                std::string repaired = ReadBytes(optionsPath);
+                EXPECT_EQ(repaired.size(), CurrentSize) << name;
+                EXPECT_EQ(ReadBytes(lastGoodPath), repaired) << name;
+                std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+                answers.Clear();
+                Load();
+                EXPECT_TRUE(answers.Boxes().empty()) << name << ": said again at the next start";
+                EXPECT_EQ(HasPasswordSet(), *password && !lost) << name << ", next start";
+            }
+        }
+    }
+}
+
+// Every successful write leaves the second copy equal to the file; a write
+// that fails leaves both as they were.
+TEST_F(OptionsFileTest, TheSecondCopyFollowsEverySuccessfulWrite) {
+    const std::string lastGoodPath = folder / "Options.bak";
+    Load();
+    EXPECT_EQ(ReadBytes(lastGoodPath), ReadBytes(optionsPath));
+    CopyToBuffer(CurrentAccountPath, "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    SaveOptions();
+    EXPECT_EQ(PlainRecent(ReadBytes(lastGoodPath)), "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    ASSERT_TRUE(StorePasswordVerifier("pw"));
+    std::string withPassword = ReadBytes(optionsPath);
+    EXPECT_EQ(ReadBytes(lastGoodPath), withPassword);
+
+    FileFaultPlan replaceFails;
+    replaceFails.failReplace = true;
+    SetFileFaultPlan(replaceFails);
+    g_Date.SetFormat(3);
+    SaveOptions();
+    ClearFileFaultPlan();
+    EXPECT_EQ(ReadBytes(optionsPath), withPassword);
+    EXPECT_EQ(ReadBytes(lastGoodPath), withPassword);
+}
+
+// A password part that is not as a writer leaves it is taken from the
+// second copy; without one there is no password, and the start says so.
+TEST_F(OptionsFileTest, ADamagedPasswordPartComesFromTheSecondCopy) {
+    const std::string lastGoodPath = folder / "Options.bak";
+    std::string head = Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB");
+    std::string good = WithVerifier(head, "pw");
+    ASSERT_EQ(good.size(), CurrentSize);
+    std::string verifier = good.substr(813);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"zeroed verifier with a round count", head + std::string(9, '\0') + Le32(1000) + std::string(48, '\0')},
+        {"round count 0", head + std::string(9, '\0') + Le32(0) + verifier.substr(4)},
+        {"round count out of range", head + std::string(9, '\0') + Le32(10000000) + verifier.substr(4)},
+        {"old password bytes in the current form", head + ScrambledPassword("pw") + std::string(52, '\0')},
+    };
+    for (const Case& c : cases) {
+        for (bool lastGood : {false, true}) {
+            WriteBytes(optionsPath, c.bytes);
+            DeleteFileA(lastGoodPath.c_str());
+            if (lastGood) WriteBytes(lastGoodPath, good);
+            answers.Clear();
+            Load();
+            EXPECT_EQ(HasPasswordSet(), lastGood) << c.name << " " << lastGood;
+            EXPECT_TRUE(!lastGood || VerifyPassword("pw")) << c.name;
+            EXPECT_EQ(g_Date.m_DateFormat, 2) << c.name << ": the other fields are kept";
+            EXPECT_EQ(answers.Boxes().size(), 1u) << c.name << " " << lastGood;
+            EXPECT_EQ(Mentions(answers.Texts(), "If a password was set, it is gone"), !lastGood) << c.name;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that fails is said once, with the cause, until a save succeeds
+// again; a later failure is said again.  Nothing is written over the file.
+TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
+    Load();
+    std::string before = ReadBytes(optionsPath);
+    struct Case {
+        const char* name;
+        FileFaultPlan plan;
+        DWORD holdMs;
+        const char* cause;
+    };
+    FileFaultPlan none, replaceFails, createFails, writeFails;
+    replaceFails.failReplace = true;  // as Windows says access denied
+    createFails.failCreate = true;    // as a write-protected medium
+    writeFails.failWriteNumber = 1;   // as a full disk
+    const Case cases[] = {
+        {"held by another program", none, 3000, "another program is using it"},
+        {"access denied", replaceFails, 0, "Windows denied access"},
+        {"write-protected", createFails, 0, "write-protected"},
+        {"disk full", writeFails, 0, "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        answers.Clear();
+        {
+            std::unique_ptr<FileHolder> holder;
+            if (c.holdMs) {
+                holder = std::make_unique<FileHolder>(optionsPath, c.holdMs);
+                ASSERT_TRUE(holder->Holds()) << c.name;
+            }
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                SetFileFaultPlan(c.plan);
+                g_Date.SetFormat(attempt + 1);
+                SaveOptions();
+                ClearFileFaultPlan();
+            }
+        }
+        EXPECT_EQ(ReadBytes(optionsPath), before) << c.name;
+        std::vector<std::string> texts;
+        for (const RecordedMessageBox& box : answers.Boxes())
+            if (box.caption == "Settings Not Saved") texts.push_back(box.text);
+        ASSERT_EQ(texts.size(), 1u) << c.name << ": once, not at every attempt";
+        EXPECT_NE(texts[0].find("Tillory could not save its settings in " + optionsPath), std::string::npos)
+            << texts[0];
+        EXPECT_NE(texts[0].find(c.cause), std::string::npos) << c.name << ": " << texts[0];
+
+        answers.Clear();
+        g_Date.SetFormat(3);
+        SaveOptions();
+        EXPECT_TRUE(answers.Boxes().empty()) << c.name;
+        EXPECT_EQ(ReadBytes(optionsPath).substr(4, 4), Le32(3)) << c.name << ": saved once it could be";
+        g_Date.SetFormat(0);
+        SaveOptions();
+        before = ReadBytes(optionsPath);
+    }
+}
+
+// A file where the options folder should be: said once at start, with the
+// cause, and the program runs on its settings in memory.
+TEST_F(OptionsFileTest, AFileInPlaceOfTheOptionsFolderIsSaidOnce) {
+    WriteBytes(folder / "CKoptions", "not a folder");
+    optionsPath = folder / "CKoptions\\Options.dta";
+    Load();
     ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text, "Tillory cannot read its options file " + optionsPath +
-                                           " because another program is using it.\n"
-                                           "Close that program or wait a moment, then start Tillory again.");
-    EXPECT_EQ(answers.Boxes()[0].caption, "Options File Error");
-    EXPECT_EQ(ReadBytes(optionsPath), GoodOptions());
+    EXPECT_EQ(answers.Boxes()[0].caption, "Settings Not Saved");
+    EXPECT_NE(answers.Boxes()[0].text.find("is a file, not a folder"), std::string::npos)
+        << answers.Boxes()[0].text;
+    g_Date.SetFormat(2);
+    SaveOptions();
+    EXPECT_EQ(answers.Boxes().size(), 1u) << "said again";
+    EXPECT_EQ(ReadBytes(folder / "CKoptions"), "not a folder");
+
+    // Once the file is gone, the next save makes the folder and writes.
+    DeleteFileA((folder / "CKoptions").c_str());
+    SaveOptions();
+    EXPECT_EQ(ReadBytes(optionsPath).substr(4, 4), Le32(2));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/register.h"
 #include "storage/app_paths.h"
 #include "storage/options_file.h"
+#include "storage/options_recovery.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 
@@ -140,20 +141,25 @@ TEST_F(StartChoice, QuitAfterAWrongPasswordEndsTheProgram) {
     EXPECT_FALSE(Exists("CHECK2.CKB"));
 }
 
-// A password that no text can match (a damaged options file) is said plainly
-// instead of asking for it, and nothing is opened.
-TEST_F(StartChoice, ADamagedPasswordIsExplainedAndNothingOpens) {
+// A password part of Options.dta that no text could match, with no good
+// second copy, is said once at start and locks nobody out: the account opens.
+TEST_F(StartChoice, ADamagedPasswordPartNeverLocksOut) {
     WriteAccount("CHECK1.CKB", "Tom's Checking");
     SetPassword("secret");
     OptionsData().passwordVerifier.iterations = 10000000;
+    CopyToBuffer(CurrentAccountPath, "new");
+    SaveOptions();
+    DeleteFileA(LastGoodOptionsPath(OptionsFilePath).c_str());
+    LoadOptions(OptionsFilePath, DataFolderPath.c_str());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_NE(answers.Boxes()[0].text.find("If a password was set, it is gone"), std::string::npos);
+    answers.Clear();
     answers.HandleNextDialog(ClickButton(OpenButton));
+    answers.HandleNextDialog(ClickButton(IDOK));  // the account list, no password asked
     ChooseAccountAtStart();
-    EXPECT_EQ(answers.Texts(),
-              (std::vector<std::string>{
-                  "The password cannot be checked: Options.dta is damaged, so no account can "
-                  "be opened.\nTo reset the password, delete CKoptions\\Options.dta beside Tillory.exe."}));
-    EXPECT_TRUE(QuitWasRequested());
-    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_TRUE(answers.Boxes().empty());
+    EXPECT_FALSE(QuitWasRequested());
+    EXPECT_TRUE(g_Register.accountOpen);
 }
 
 TEST_F(StartChoice, CancelAtThePasswordShowsTheChoiceAgainWithoutActing) {
