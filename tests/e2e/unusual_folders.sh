@@ -81,7 +81,7 @@ try_folder() {
   expect_eq "Options.dta size" "$(stat -c %s "$folder/CKoptions/Options.dta" 2>/dev/null)" 865
   # (The daily backups are another matter: left out here.)
   expect_eq "files in the folder" "$(cd "$folder" && find . | grep -v '^./CKdata/Backup' | LC_ALL=C sort | tr '\n' ' ')" \
-    ". ./CKdata ./CKdata/CHECK1.CKB ./CKdata/CHECK1I.CKB ./CKoptions ./CKoptions/Options.dta ./Tillory.exe "
+    ". ./CKdata ./CKdata/CHECK1.CKB ./CKdata/CHECK1I.CKB ./CKoptions ./CKoptions/Options.bak ./CKoptions/Options.dta ./Tillory.exe "
 
   note "start again: Open Most Recently Used"
   start_tillory "$folder"
