@@ -300,7 +300,7 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     lastAttempt_ = record;
 
     std::string said = OptionsStartText(start, optionsPath);
-    if (!said.empty()) ShowInfo(said.c_str(), "Options File");
+    if (!said.empty()) ShowInfoUtf8(said, "Options File");  // it names the path
     if (write) WriteAndReport(false);
     return true;
 }
