@@ -65,6 +65,12 @@ double AmountAsShown(double value) {
     return AmountInCentsFromText(FormatAmount(value).c_str());
 }
 
+double AmountCounted(double stored) {
+    double scaled = stored * 100.0;
+    if (std::fabs(scaled - std::floor(scaled + 0.5)) < 1e-6) return stored;
+    return AmountAsShown(stored);
+}
+
 double AmountInCentsFromText(const char* text) {
     const char* p = text;
     while (IsCSpace(*p)) ++p;
@@ -153,51 +159,87 @@ int IntFromText(const char* text) {
 
 namespace {
 
-// Exact "%1.2f" for magnitudes below 1e13 from the binary value itself:
-// v = m * 2^e, cents = m * 100 / 2^-e rounded half to even, as printf rounds.
-bool FormatAmountFast(double value, char* out, size_t& length) {
+// Rounds the decimal text of an amount (digits, at most one point, a leading
+// "-") to two decimals, half away from zero: what a person reading the digits
+// expects, and what a typed amount gets.
+size_t RoundDigitsToCents(const char* digits, size_t count, char* out) {
+    const char* end = digits + count;
+    bool negative = digits < end && *digits == '-';
+    if (negative) ++digits;
+    const char* point = digits;
+    while (point < end && *point != '.') ++point;
+    // out[0] is kept free for a carry into a new first digit.
+    char* p = out + 1;
+    if (negative) *p++ = '-';
+    char* first = p;
+    if (point == digits) *p++ = '0';
+    for (const char* d = digits; d < point; ++d) *p++ = *d;
+    *p++ = '.';
+    const char* fraction = point < end ? point + 1 : end;
+    for (int place = 0; place < 2; ++place) *p++ = fraction + place < end ? fraction[place] : '0';
+    size_t length = static_cast<size_t>(p - (out + 1));
+    if (fraction + 2 < end && fraction[2] >= '5') {
+        char* d = p - 1;
+        for (;; --d) {
+            if (d < first) {
+                // Every digit was a nine: one more digit in front, in the free place.
+                out[0] = negative ? '-' : '1';
+                if (negative) out[1] = '1';
+                out[length + 1] = '\0';
+                return length + 1;
+            }
+            if (*d == '.') continue;
+            if (*d != '9') {
+                ++*d;
+                break;
+            }
+            *d = '0';
+        }
+    }
+    std::memmove(out, out + 1, length);
+    out[length] = '\0';
+    return length;
+}
+
+// The text of a value that is the double nearest to a whole number of cents
+// (what typing and the balances make): its shortest digits are those cents.
+bool FormatWholeCents(double value, char* out, size_t& length) {
     if (!(std::fabs(value) < 1e13)) return false;  // also NaN
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    bool negative = (bits >> 63) != 0;
-    int exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
-    int e;
-    if (exponent == 0) {
-        e = -1074;
-    } else {
-        mantissa |= uint64_t(1) << 52;
-        e = exponent - 1075;
-    }
-    uint64_t cents;
-    if (e >= 0) {
-        cents = (mantissa << e) * 100;
-    } else if (-e >= 64) {
-        cents = 0;  // below half a cent: m * 100 < 2^60
-    } else {
-        int shift = -e;
-        uint64_t scaled = mantissa * 100;  // < 2^60
-        uint64_t quotient = scaled >> shift;
-        uint64_t remainder = scaled & ((uint64_t(1) << shift) - 1);
-        uint64_t half = uint64_t(1) << (shift - 1);
-        if (remainder > half || (remainder == half && (quotient & 1))) ++quotient;
-        cents = quotient;
-    }
+    long long cents = std::llround(value * 100.0);
+    if (static_cast<double>(cents) / 100.0 != value) return false;
+    unsigned long long magnitude = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
     char digits[24];
     size_t n = 0;
-    uint64_t whole = cents / 100;
+    unsigned long long whole = magnitude / 100;
     do {
         digits[n++] = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole);
     length = 0;
-    if (negative) out[length++] = '-';
+    if (cents < 0) out[length++] = '-';
     while (n) out[length++] = digits[--n];
     out[length++] = '.';
-    out[length++] = static_cast<char>('0' + cents % 100 / 10);
-    out[length++] = static_cast<char>('0' + cents % 10);
+    out[length++] = static_cast<char>('0' + magnitude % 100 / 10);
+    out[length++] = static_cast<char>('0' + magnitude % 10);
     out[length] = '\0';
     return true;
+}
+
+// Any other value: its shortest digits that read back as the same double,
+// rounded to cents.  A stored 10.125 is "10.125" and shows as 10.13, as the
+// same digits typed are kept.
+size_t FormatShortestDigits(double value, char* text) {
+    char digits[AmountTextSize];
+    auto result = std::to_chars(digits, digits + sizeof digits - 4, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) {
+        std::memcpy(text, "0.00", 5);
+        return 4;
+    }
+    size_t count = static_cast<size_t>(result.ptr - digits);
+    if (std::isfinite(value)) return RoundDigitsToCents(digits, count, text);
+    std::memcpy(text, digits, count);
+    text[count] = '\0';
+    return count;
 }
 
 }  // namespace
@@ -205,16 +247,7 @@ bool FormatAmountFast(double value, char* out, size_t& length) {
 size_t FormatAmountInto(double value, char* buffer, size_t size) {
     char text[AmountTextSize];
     size_t length;
-    if (!FormatAmountFast(value, text, length)) {
-        auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 2);
-        if (result.ec != std::errc()) {
-            std::memcpy(text, "0.00", 5);
-            length = 4;
-        } else {
-            *result.ptr = '\0';
-            length = static_cast<size_t>(result.ptr - text);
-        }
-    }
+    if (!FormatWholeCents(value, text, length)) length = FormatShortestDigits(value, text);
     // A value just below zero rounds to nothing: it is shown as no amount at all.
     if (length == 5 && std::memcmp(text, "-0.00", 5) == 0) {
         std::memcpy(text, "0.00", 5);

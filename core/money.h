@@ -24,11 +24,16 @@ int IntFromText(const char* text);
 // ("1.005" is 1.01): what is stored is what is shown.
 double AmountInCentsFromText(const char* text);
 
-// printf "%1.2f", rounded from the exact binary value.
+// Two decimals: the shortest digits that read back as the value, rounded
+// half away from zero, as AmountInCentsFromText rounds the same digits typed.
 std::string FormatAmount(double value);
 // The amount FormatAmount shows, as a value in whole cents: a stored 0.005
 // becomes 0.01, so what is shown is also what is added up and compared.
 double AmountAsShown(double value);
+// What a stored amount counts for in balances and totals: the cents it is
+// shown as (AmountAsShown), so a stored 10.125 adds up as 10.13.  An amount
+// already within a hair of its cents counts as it is, without formatting.
+double AmountCounted(double stored);
 // The same into a buffer (cut to fit); returns the length.  AmountTextSize
 // holds any double, with room for the two separators.
 constexpr size_t AmountTextSize = 400;

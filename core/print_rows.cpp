@@ -18,7 +18,7 @@ std::vector<PrintRow> CollectPrintRows(const TransNode* head, const PrintRange& 
     double balance = 0.0;
     for (const TransNode* node = head; node; node = node->next) {
         const TransRecord& r = node->record;
-        balance = SnapToZero(balance + r.deposit - r.payment);
+        balance = SnapToZero(balance + AmountCounted(r.deposit) - AmountCounted(r.payment));
         if (!range.all) {
             std::string key = FieldText(r.dateKey, sizeof r.dateKey);
             if (key.empty() || key < range.fromKey || key > range.toKey) continue;

@@ -84,6 +84,9 @@ struct Register::Pool {
 namespace {
 bool OutOfDisplayRange(double value) { return value > DisplayLimit || value < -DisplayLimit; }
 
+// A record's effect on the balance, in the cents its amounts are shown as.
+double Change(const TransRecord& r) { return AmountCounted(r.deposit) - AmountCounted(r.payment); }
+
 // The nearest dated record before node (a blank one sorts before every date).
 TransNode* DatedAbove(TransNode* node) {
     TransNode* above = node->prev;
@@ -205,6 +208,7 @@ void Register::Unlink(TransNode* node) {
 }
 
 void Register::ClearRegister() {
+    setAside.clear();
     head = tail = nullptr;
     topNode = nullptr;
     saveCursor = nullptr;
@@ -314,14 +318,14 @@ BalanceStatus Register::RecalculateFrom(TransNode* from) {
             }
         for (TransNode* n = from; n; n = n->next) {
             if (IsReconciled(n->record)) continue;
-            running = SnapToZero(n->record.deposit - n->record.payment + running);
+            running = SnapToZero(Change(n->record) + running);
             n->balance = running;
             if (OutOfDisplayRange(running)) ending = true;
         }
     } else {
         running = from->prev ? from->prev->balance : 0.0;
         for (TransNode* n = from; n; n = n->next) {
-            running = SnapToZero(n->record.deposit - n->record.payment + running);
+            running = SnapToZero(Change(n->record) + running);
             n->balance = running;
             if (OutOfDisplayRange(running)) ending = true;
         }
@@ -348,7 +352,7 @@ BalanceStatus Register::Recalculate() {
         TransNode* firstOutstanding = nullptr;
         bool again = false, opening = false, ending = false;
         for (TransNode* n = head; n; n = n->next) {
-            double change = n->record.deposit - n->record.payment;
+            double change = Change(n->record);
             if (IsReconciled(n->record)) {
                 reconciled = SnapToZero(change + reconciled);
                 n->balance = reconciled;
@@ -372,7 +376,7 @@ BalanceStatus Register::Recalculate() {
             ending = false;
             for (TransNode* n = firstOutstanding; n; n = n->next) {
                 if (IsReconciled(n->record)) continue;
-                running = SnapToZero(n->record.deposit - n->record.payment + running);
+                running = SnapToZero(Change(n->record) + running);
                 n->balance = running;
                 if (OutOfDisplayRange(running)) ending = true;
             }
@@ -387,7 +391,7 @@ BalanceStatus Register::Recalculate() {
         double running = 0.0;
         bool opening = false, ending = false;
         for (TransNode* n = head; n; n = n->next) {
-            double change = n->record.deposit - n->record.payment;
+            double change = Change(n->record);
             if (IsReconciled(n->record)) {
                 reconciled = SnapToZero(change + reconciled);
                 if (OutOfDisplayRange(reconciled)) opening = true;

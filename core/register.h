@@ -1,6 +1,8 @@
 #pragma once
 // The open account in memory: transactions in date order with running
 // balances, the two totals, the views and the window of 19 grid rows.
+#include <vector>
+
 #include "core/trans_record.h"
 
 constexpr int RowCount = 19;
@@ -49,6 +51,11 @@ public:
     bool accountOpen = false;
     bool modified = false;
     TransNode* saveCursor = nullptr;
+    // Records read from the file that the grid cannot show (a date it cannot
+    // display, no date but a text or an amount, an amount no entry can hold):
+    // outside the list, in no balance, view, search or export, and saved
+    // first, byte for byte as read.
+    std::vector<TransRecord> setAside;
 
     Register();
     ~Register();

@@ -1,8 +1,12 @@
 // Any bytes as an account file, through the decoder the program loads with:
 // accepted or refused, never read past the input; an accepted file gives a
-// register of sound records in date order, every text field ended inside it.
+// register of sound records in date order, every text field ended inside it,
+// and sets the others aside, every stored record kept once.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/register.h"
 #include "core/register_order.h"
@@ -28,30 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         return 0;
     }
     if (!looksLikeAccount) std::abort();
-    if (verdict == AccountImageVerdict::Damaged) {
-        if (reg.Count() != 0 || reg.head) std::abort();
-        return 0;
-    }
     size_t stored = (size - 128) / 128;
-    if (reg.Count() != (stored ? stored : 1)) std::abort();
+    size_t shown = stored - reg.setAside.size();
+    if (reg.setAside.size() > stored || reg.Count() != (shown ? shown : 1)) std::abort();
     if (strnlen(header.accountName, sizeof header.accountName) >= sizeof header.accountName) std::abort();
     size_t walked = 0;
-    double payments = 0.0, storedPayments = 0.0;
+    std::vector<std::string> kept, read;
     for (const TransNode* n = reg.head; n; n = n->next, ++walked) {
         Check(n->record);
-        payments += n->record.payment;
+        if (shown) kept.emplace_back(reinterpret_cast<const char*>(&n->record), sizeof n->record);
     }
     if (walked != reg.Count()) std::abort();
     if (!DatedRecordsInOrder(reg)) std::abort();
-    // Sorting moves records, it never loses or invents one; loading only
-    // brings each amount to the cents it is shown with.
-    for (size_t i = 0; i < stored; ++i) {
-        TransRecord record;
-        std::memcpy(&record, data + 128 * (i + 1), sizeof record);
-        RoundAmountsAsShown(record);
-        storedPayments += record.payment;
+    for (const TransRecord& r : reg.setAside) {
+        if (WhyNotShown(r) == SetAsideReason::None) std::abort();
+        kept.emplace_back(reinterpret_cast<const char*>(&r), sizeof r);
     }
-    if (stored && payments != storedPayments && std::abs(payments - storedPayments) > 1e-6 * (1 + storedPayments))
-        std::abort();
+    // Every stored record is kept once, byte for byte: sorting moves records,
+    // setting aside only takes them out of the list.
+    for (size_t i = 0; i < stored; ++i)
+        read.emplace_back(reinterpret_cast<const char*>(data + 128 * (i + 1)), 128);
+    std::sort(kept.begin(), kept.end());
+    std::sort(read.begin(), read.end());
+    if (kept != read) std::abort();
     return 0;
 }

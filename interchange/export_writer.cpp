@@ -26,7 +26,7 @@ void EachExported(const TransNode* head, const PrintRange& range, Write write) {
     double balance = 0.0;
     for (const TransNode* node = head; node; node = node->next) {
         const TransRecord& r = node->record;
-        balance = SnapToZero(balance + r.deposit - r.payment);
+        balance = SnapToZero(balance + AmountCounted(r.deposit) - AmountCounted(r.payment));
         if (IsBlank(r) || !InRange(r, range)) continue;
         write(r, balance);
     }
@@ -58,7 +58,7 @@ std::string AccountQifText(const TransNode* head, const PrintRange& range, int d
         std::string key = FieldText(r.dateKey, sizeof r.dateKey);
         const std::string month = key.substr(4, 2), day = key.substr(6, 2);
         qif += "D" + (dayFirst ? day + "/" + month : month + "/" + day) + "/" + key.substr(0, 4) + "\r\n";
-        qif += "T" + FormatAmount(SnapToZero(r.deposit - r.payment)) + "\r\n";
+        qif += "T" + FormatAmount(SnapToZero(AmountCounted(r.deposit) - AmountCounted(r.payment))) + "\r\n";
         std::string number = FieldText(r.number, sizeof r.number);
         if (!number.empty()) qif += "N" + number + "\r\n";
         // A line break would end the field early; the register's texts have none.

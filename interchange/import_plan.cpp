@@ -10,7 +10,10 @@
 #include "interchange/import_values.h"
 
 namespace {
-long long Cents(const TransRecord& r) { return std::llround((r.deposit - r.payment) * 100.0); }
+// As the register shows and counts it: a stored 10.125 is 1013 cents.
+long long Cents(const TransRecord& r) {
+    return std::llround((AmountCounted(r.deposit) - AmountCounted(r.payment)) * 100.0);
+}
 
 std::string NumberOf(const TransRecord& r) {
     return Trimmed(std::string(r.number, strnlen(r.number, sizeof r.number)));

@@ -2,6 +2,7 @@
 // small focus helpers of one grid row.
 #include "register_view/edit_record.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -97,6 +98,11 @@ bool EditRecord::ReadAmount(int field, double& value) {
         return false;
     }
     value = AmountInCentsFromText(text);
+    // An amount left as it is shown keeps its stored bytes: a stored 10.125
+    // shows as 10.13, and reading the row back must not rewrite it.
+    const TransRecord* record = ShownRecord();
+    double stored = !record ? 0.0 : field == PAYMENT_FLD ? record->payment : record->deposit;
+    if (stored != value && std::isfinite(stored) && AmountAsShown(stored) == value) value = stored;
     return true;
 }
 
@@ -149,12 +155,16 @@ int EditRecord::GetInput(TransRecord& record) {
         record.dayOfYear = static_cast<uint16_t>(g_Date.dayOfYear);
     }
 
+    // A text left as it is shown keeps its stored bytes too (whatever follows
+    // its zero, a number value another tool worked out).
     Fields[NUM_FLD]->GetInput(text);
-    CopyInto(record.number, sizeof record.number, text, 4);
-    record.numberValue = static_cast<uint16_t>(IntFromText(record.number));
+    if (Bounded(record.number, 4) != text) {
+        CopyInto(record.number, sizeof record.number, text, 4);
+        record.numberValue = static_cast<uint16_t>(IntFromText(record.number));
+    }
 
     Fields[DESCRIPTION_FLD]->GetInput(text);
-    CopyInto(record.description, sizeof record.description, text, 88);
+    if (Bounded(record.description, 89) != text) CopyInto(record.description, sizeof record.description, text, 88);
 
     if (!ReadAmount(PAYMENT_FLD, m_Payment)) {
         NoteEdit(record, before);

@@ -11,10 +11,13 @@
 // "...\CKdata\CHECK1.CKB" -> "...\CKdata\Backup\".
 std::string BackupFolderFor(const std::string& accountPath);
 
-// Called just before an account file is replaced.  The first call of the day
-// (today from the date source) copies the file and its side file; later calls
-// that day do nothing.  A failure is logged and told to the user once per run.
-void BackUpBeforeReplace(const char* accountPath);
+// Called just before an account file is replaced, once its new content is
+// whole on disk.  The first call of the day (today from the date source)
+// copies the file and its side file; later calls that day do nothing.  False
+// (logged) when the copy was due and could not be made.
+bool BackUpBeforeReplace(const char* accountPath);
+// After a save that went ahead without its due backup: the notice, once per run.
+void TellBackupMissing();
 
 // Copies the account file and its side file now, replacing a copy made
 // earlier today; false (logged) when the copy could not be made.

@@ -11,7 +11,7 @@
 
 const char* const BackupFailedText =
     "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"
-    "Your changes have been saved; only the backup copy is missing.";
+    "The account file itself is not affected; Tillory tries the copy again at the next save.";
 const char* const BackupFailedCaption = "Backup";
 
 namespace {
@@ -130,12 +130,16 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
     }
 }
 
-void BackUpBeforeReplace(const char* accountPath) {
+bool BackUpBeforeReplace(const char* accountPath) {
     // A new account has no earlier file to keep.
-    if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return;
+    if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return true;
     std::string today = TodaysBackupPath(accountPath);
-    if (!today.empty() && IsFile(today)) return;
-    if (BackUpAccountNow(accountPath) || g_failureTold) return;
+    if (!today.empty() && IsFile(today)) return true;
+    return BackUpAccountNow(accountPath);
+}
+
+void TellBackupMissing() {
+    if (g_failureTold) return;
     g_failureTold = true;
     ShowInfo(BackupFailedText, BackupFailedCaption);
 }

@@ -2,7 +2,10 @@
 // Account files: the 128-byte header and one 128-byte record per transaction.
 #include <windows.h>
 
+#include <string>
+
 #include "storage/account_data.h"
+#include "storage/save_failure.h"
 
 class DataFile;  // the one class that touches account files (storage/data_file_win.h)
 
@@ -21,13 +24,10 @@ bool UnsavedAfterFailedSave();
 // already hold what the save would write and nothing is marked changed.
 bool SaveAccountIfChanged();
 
-// The header alone, as a new account's first file (after the message when it
-// could not be written; false then).
-bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header);
+// The header alone, as a new account's first file.  False when it could not
+// be written, with failure set to the message that says why (for the caller
+// to show); nothing is left behind then.
+bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header, std::string& failure);
 // Reads the 128-byte header of an account file (after "Unable to open account
 // %s." when it cannot be opened; false then, and when fewer than 128 bytes).
 bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header);
-
-// The texts shown when an account cannot be saved.
-extern const char* const SaveErrorText;
-extern const char* const SaveErrorCaption;

@@ -39,7 +39,7 @@ bool ReadExactly(const char* path, size_t expected, std::vector<char>* whole, HA
 }
 
 bool AccountFileMatches(const char* path) {
-    size_t records = g_Register.Count();
+    size_t records = g_Register.setAside.size() + g_Register.Count();
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!ReadExactly(path, sizeof(ACCOUNTDATA) + records * sizeof(TransRecord), nullptr, &file)) return false;
     // Compared a chunk at a time, as the save would write it.
@@ -48,6 +48,10 @@ bool AccountFileMatches(const char* path) {
     expected.reserve(ChunkSize);
     expected.insert(expected.end(), reinterpret_cast<const char*>(&g_AccountData),
                     reinterpret_cast<const char*>(&g_AccountData) + sizeof g_AccountData);
+    for (const TransRecord& kept : g_Register.setAside) {
+        const char* bytes = reinterpret_cast<const char*>(&kept);
+        expected.insert(expected.end(), bytes, bytes + sizeof kept);
+    }
     bool same = true;
     TransNode* node = g_Register.head;
     while (same) {
@@ -57,6 +61,7 @@ bool AccountFileMatches(const char* path) {
             node = node->next;
         }
         if (expected.empty()) break;
+        if (chunk.size() < expected.size()) chunk.resize(expected.size());  // many records set aside
         DWORD got = 0;
         same = ReadFile(file, chunk.data(), static_cast<DWORD>(expected.size()), &got, nullptr) &&
                got == expected.size() && std::memcmp(chunk.data(), expected.data(), got) == 0;

@@ -17,19 +17,14 @@
 #include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file.h"
+#include "storage/save_failure_win.h"
+#include "storage/set_aside_message.h"
 #include "win_base/wide_path.h"
 
 ACCOUNTDATA g_AccountData;
 
-const char* const SaveErrorText =
-    "Cannot save Checkbook data because there is not enough free disk space.\n"
-    "Delete files to free disk space and then try again.";
-const char* const SaveErrorCaption = "Error Saving File";
-
 namespace {
 constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
-
-void ShowSaveError() { ShowInfo(SaveErrorText, SaveErrorCaption); }
 
 bool g_saveFailed = false;
 }  // namespace
@@ -61,10 +56,12 @@ bool DataFile::OpenFileForWriting(const char* path) {
     if (m_hFile) AbandonFile();
     m_CreationDisposition = CREATE_ALWAYS;
     m_WriteFailed = false;
-    bool created = SetPath(path) && m_Output.Create(m_Path, m_DesiredAccess, m_ShareMode);
+    m_Error = 0;
+    bool fits = SetPath(path);
+    bool created = fits && m_Output.Create(m_Path, m_DesiredAccess, m_ShareMode);
     if (!created) {
+        m_Error = fits ? GetLastError() : ERROR_FILENAME_EXCED_RANGE;
         m_hFile = nullptr;
-        ShowSaveError();
         return false;
     }
     m_hFile = m_Output.Handle();
@@ -111,6 +108,8 @@ bool DataFile::FlushWriteBuffer() {
     DWORD written = 0;
     BOOL ok = StorageWriteFile(m_hFile, m_Buffer.data(), static_cast<DWORD>(m_BufferUsed), &written);
     if (!ok || written != m_BufferUsed) {
+        // A write that took only part of its bytes found the drive full.
+        m_Error = ok ? ERROR_DISK_FULL : GetLastError();
         LogMessage("DataFile::write bResult %i lpNumberOfBytesWritten %i", static_cast<int>(ok),
                    static_cast<int>(written));
         m_WriteFailed = true;
@@ -122,24 +121,40 @@ bool DataFile::FlushWriteBuffer() {
 
 bool DataFile::CloseFile() {
     if (!m_hFile) return !m_WriteFailed;
-    if (m_Writing) {
-        bool ok = FlushWriteBuffer();
-        m_hFile = nullptr;
-        m_Writing = false;
-        if (!ok) {
-            m_Output.Abandon();
-            return false;
-        }
-        if (!m_Output.Commit()) {
-            m_WriteFailed = true;
-            return false;
-        }
-        return true;
-    }
+    if (m_Writing) return FinishWriting() && PutInPlace();
     if (!CloseHandle(m_hFile))
         LogMessage("DataFile::CloseFile: nResult %i, error %i", 0, static_cast<int>(GetLastError()));
     m_hFile = nullptr;
     return true;
+}
+
+bool DataFile::FinishWriting() {
+    if (!m_hFile || !m_Writing) return false;
+    bool ok = FlushWriteBuffer();
+    m_hFile = nullptr;
+    m_Writing = false;
+    if (!ok) {
+        m_Output.Abandon();
+        return false;
+    }
+    if (m_Output.Finish()) return true;
+    m_Error = GetLastError();
+    m_WriteFailed = true;
+    return false;
+}
+
+bool DataFile::TargetCanBeReplaced() {
+    if (m_Output.TargetFree()) return true;
+    m_Error = GetLastError();
+    m_WriteFailed = true;
+    return false;
+}
+
+bool DataFile::PutInPlace() {
+    if (m_Output.Replace()) return true;
+    m_Error = GetLastError();
+    m_WriteFailed = true;
+    return false;
 }
 
 void DataFile::AbandonFile() {
@@ -260,7 +275,11 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
     }
     m_ReadPos = m_ReadEnd = 0;
     DWORD position = SetFilePointer(m_hFile, static_cast<LONG>(sizeof(ACCOUNTDATA)), nullptr, FILE_BEGIN);
-    return position == INVALID_SET_FILE_POINTER ? -1 : static_cast<long>(position);
+    if (position == INVALID_SET_FILE_POINTER) {
+        if (m_Writing) m_Error = GetLastError();
+        return -1;
+    }
+    return static_cast<long>(position);
 }
 
 bool FileExists(const char* path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -274,12 +293,11 @@ bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header) {
     return ok;
 }
 
-bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header) {
+bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header, std::string& failure) {
     DataFile& file = TheDataFile();
-    if (!file.OpenFileForWriting(path)) return false;
-    bool ok = file.WriteAccountData(header);
+    bool ok = file.OpenFileForWriting(path) && file.WriteAccountData(header);
     ok = ok ? file.CloseFile() : (file.AbandonFile(), false);
-    if (!ok) ShowSaveError();
+    if (!ok) failure = SaveFailureMessage(file.LastError(), path);
     return ok;
 }
 
@@ -329,17 +347,49 @@ bool LoadAccountFile(const char* path) {
     std::vector<unsigned char> image;
     if (!TheDataFile().ReadWholeFile(path, image)) return false;
     ACCOUNTDATA header;
-    // Refused files leave the register empty and the file untouched: an
-    // amount or a date no build writes could never be shown or corrected.
+    // Only a file that is no account is refused; records the grid cannot
+    // show are set aside, said once here, and saved again as they are.
     if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
         ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
         return false;
     }
+    if (!g_Register.setAside.empty()) ShowInfo(SetAsideMessage(g_Register.setAside).c_str(), "Tillory");
     g_AccountData = header;
     g_saveFailed = false;  // the register now holds what the file holds
     RemoveStaleTemporary(path);
     return true;
 }
+
+namespace {
+// The open account into its file.  The day's backup copy of the old file is
+// taken only once the new one is whole on disk and the old one can be
+// replaced: backupMissing is set when that copy was due and failed.
+bool WriteOpenAccount(DataFile& file, bool& backupMissing) {
+    if (!file.OpenFileForWriting(CurrentAccountPath)) return false;
+    bool ok = file.WriteAccountData(g_AccountData) &&
+              file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));
+    for (const TransRecord& kept : g_Register.setAside) {
+        if (!ok) break;
+        ok = file.WriteRecord(kept);
+    }
+    g_Register.saveCursor = nullptr;
+    while (ok) {
+        TransNode* node = g_Register.NextForSave();
+        if (!node) break;
+        ok = file.WriteRecord(node->record);
+        if (!node->next) break;
+    }
+    if (!ok) {
+        file.AbandonFile();
+        return false;
+    }
+    if (!file.FinishWriting() || !file.TargetCanBeReplaced()) return false;
+    backupMissing = !BackUpBeforeReplace(CurrentAccountPath);
+    if (file.PutInPlace()) return true;
+    backupMissing = false;  // nothing was saved to be without its copy
+    return false;
+}
+}  // namespace
 
 bool SaveAccount() {
     // Read-only media: nothing is written.  Without a change there is nothing
@@ -356,29 +406,13 @@ bool SaveAccount() {
         ShowInfo("There is no open account to save.", "File Error");
         return false;
     }
-    DataFile& file = TheDataFile();
-    bool saved = false;
-    BackUpBeforeReplace(CurrentAccountPath);
-    if (file.OpenFileForWriting(CurrentAccountPath)) {
-        bool ok = file.WriteAccountData(g_AccountData) &&
-                  file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));
-        g_Register.saveCursor = nullptr;
-        while (ok) {
-            TransNode* node = g_Register.NextForSave();
-            if (!node) break;
-            ok = file.WriteRecord(node->record);
-            if (!node->next) break;
-        }
-        if (ok) {
-            saved = file.CloseFile();
-        } else {
-            file.AbandonFile();
-        }
-        if (!saved) ShowSaveError();
-    }
+    bool backupMissing = false;
+    bool saved = WriteOpenAccount(TheDataFile(), backupMissing);
+    if (!saved) ShowInfoUtf8(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath), SaveErrorCaption);
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
     g_saveFailed = !saved;
     SaveAcctInfoIfChanged(CurrentAccountPath);
+    if (backupMissing) TellBackupMissing();
     return saved;
 }

@@ -16,6 +16,10 @@ uint64_t AccountRecordCount(uint64_t fileSize) {
     return (fileSize - AccountRecordSize) / AccountRecordSize;
 }
 
+bool HasTornLastRecord(uint64_t fileSize) {
+    return fileSize > AccountRecordSize && (fileSize - AccountRecordSize) % AccountRecordSize != 0;
+}
+
 bool AccountFileTooLarge(uint64_t fileSize) { return AccountRecordCount(fileSize) > MaxAccountRecords; }
 
 void TerminateTextFields(ACCOUNTDATA& header) {
@@ -83,23 +87,30 @@ bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& he
     return true;
 }
 
+SetAsideReason WhyNotShown(const TransRecord& stored) {
+    TransRecord ended = stored;
+    TerminateTextFields(ended);
+    if (!HasStorableDate(ended)) return SetAsideReason::Date;
+    if (!HasStorableAmounts(ended)) return SetAsideReason::Amount;
+    // A text without its zero byte would be cut to be shown.
+    if (std::memcmp(&ended, &stored, sizeof stored) != 0) return SetAsideReason::Text;
+    return SetAsideReason::None;
+}
+
 AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header,
                                        Register& reg) {
     if (!ReadHeader(data, size, header)) return AccountImageVerdict::NotAccount;
     uint64_t count = AccountRecordCount(size);
     const unsigned char* next = data + AccountRecordSize;
     for (uint64_t i = 0; i < count; ++i, next += AccountRecordSize) {
-        TransRecord& record = reg.AppendBlank()->record;
-        std::memcpy(&record, next, sizeof record);
-        TerminateTextFields(record);
-        // Such a record could not be shown or corrected: the file stays untouched.
-        if (!HasStorableAmounts(record) || !HasStorableDate(record)) {
-            reg.ClearRegister();
-            return AccountImageVerdict::Damaged;
-        }
-        RoundAmountsAsShown(record);
+        TransRecord stored;
+        std::memcpy(&stored, next, sizeof stored);
+        // Records are held as read: an amount between cents counts as the
+        // cents it shows, but only a change by the user rewrites it.
+        if (WhyNotShown(stored) == SetAsideReason::None) reg.AppendBlank()->record = stored;
+        else reg.setAside.push_back(stored);
     }
-    if (count == 0) reg.AppendBlank();  // an open account always has a row
+    if (!reg.head) reg.AppendBlank();  // an open account always has a row
     if (!DatedRecordsInOrder(reg)) PutDatedRecordsInOrder(reg);
     return AccountImageVerdict::Loaded;
 }

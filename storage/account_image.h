@@ -18,6 +18,9 @@ bool AccountFileTooLarge(uint64_t fileSize);
 bool IsAccountHeader(const ACCOUNTDATA& header, size_t bytesRead);
 // Whole transactions in a file of that size: (size - 128) / 128, 0 below 128.
 uint64_t AccountRecordCount(uint64_t fileSize);
+// A file with bytes after its whole records: its last transaction is torn
+// (a copy or a write cut short), and a save would leave those bytes out.
+bool HasTornLastRecord(uint64_t fileSize);
 // Ends every text field with its zero byte, so a damaged file cannot make a
 // reader run past a field.  Files this program writes already have them.
 void TerminateTextFields(ACCOUNTDATA& header);
@@ -28,10 +31,9 @@ bool HasStorableAmounts(const TransRecord& record);
 // otherwise blank record.  (The year and day-of-year fields only order the
 // records; files written by other tools do not always fill them exactly.)
 bool HasStorableDate(const TransRecord& record);
-// Amounts stored with more than two decimals (by an older build) are held as
-// the cents they are shown as, so rows, balances, totals and comparisons
-// agree; the file keeps its bytes until a save.  An amount within a few
-// binary digits of its cents is left as it is.
+// Amounts stored with more than two decimals become the cents they are shown
+// as, for readers that add up a copy of the records (the restore list's
+// figures).  An amount within a few binary digits of its cents is left as it is.
 void RoundAmountsAsShown(TransRecord& record);
 
 // Hands every whole record of an image to onRecord in file order (text fields
@@ -40,13 +42,20 @@ void RoundAmountsAsShown(TransRecord& record);
 bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
                          void (*onRecord)(const TransRecord& record, void* context), void* context);
 
+// Why a stored record is set aside rather than shown: a date the grid cannot
+// display and read back (or none, in a record that holds something), an
+// amount no entry can hold, a text without its zero byte.
+enum class SetAsideReason { None, Date, Amount, Text };
+SetAsideReason WhyNotShown(const TransRecord& stored);
+
 enum class AccountImageVerdict {
     Loaded,      // header and records are in; dated records in date order
     NotAccount,  // too short for a header, or the wrong marker
-    Damaged,     // an amount or a date no build of the program writes
 };
 
 // Decodes a whole account file image straight into reg, which must be empty.
-// Loaded: reg holds the file's records (at least one: a blank one when the
-// file has none) and header the file's header.  Otherwise reg stays empty.
+// Loaded: reg holds the file's records byte for byte (at least one: a blank
+// one when the file has none to show), those WhyNotShown sets aside in
+// reg.setAside in file order, and header the file's header.  Otherwise reg
+// stays empty.
 AccountImageVerdict DecodeAccountImage(const unsigned char* data, size_t size, ACCOUNTDATA& header, Register& reg);

@@ -1,5 +1,7 @@
 #include "storage/acct_info_codec.h"
 
+#include <cstring>
+
 #include "storage/errors.h"
 #include "storage/log.h"
 
@@ -51,15 +53,51 @@ void DeSerializeAcctInfo(IDeSerializer& in, std::string (&strings)[AcctInfoStrin
     }
 }
 
-bool DecodeAcctInfoImage(const void* data, size_t size, std::string (&strings)[AcctInfoStringCount]) {
+namespace {
+// The version text and number as stored: 16 bytes before the first text.
+std::string StoredVersionHeader() {
+    MemorySerializer out;
+    out.PutString(AcctInfoVersionText);
+    out.PutLong(AcctInfoVersionNumber);
+    return out.Bytes();
+}
+}  // namespace
+
+AcctInfoReading ReadAcctInfoImage(const void* data, size_t size, std::string (&strings)[AcctInfoStringCount]) {
     for (std::string& value : strings) value.clear();
-    MemoryDeSerializer in(data, size);
+    const std::string header = StoredVersionHeader();
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    bool headerRight = size >= header.size() && std::memcmp(bytes, header.data(), header.size()) == 0;
+    if (!headerRight) LogMessage("ReadAcctInfoImage: the version header is damaged");
+    AcctInfoReading reading;
+    if (size < header.size()) return reading;
+    // The header's length is fixed, so the texts start at the same place
+    // whatever a damaged byte in it says.
+    MemoryDeSerializer in(bytes + header.size(), size - header.size());
+    std::string read[AcctInfoStringCount];
+    int count = 0;
     try {
-        DeSerializeAcctInfo(in, strings);
-        return true;
+        for (; count < AcctInfoStringCount; ++count) {
+            read[count] = in.GetString();
+            DecodeInfoString(read[count]);
+        }
     } catch (ExceptionBase& e) {
+        LogMessage("ReadAcctInfoImage: text %i cannot be read", count);
         ErrorReporter reporter;
         e.ReportError(reporter);
-    } catch (...) {}
-    return false;
+    }
+    bool endsWithTheTexts = count == AcctInfoStringCount && header.size() + in.Position() == size;
+    if (count == AcctInfoStringCount && !endsWithTheTexts)
+        LogMessage("ReadAcctInfoImage: %u bytes after the last text",
+                   static_cast<unsigned>(size - header.size() - in.Position()));
+    // Behind a damaged header only texts that account for every byte are trusted.
+    if (!headerRight && !endsWithTheTexts) return reading;
+    reading.whole = headerRight && endsWithTheTexts;
+    reading.textsRead = count;
+    for (int i = 0; i < count; ++i) strings[i] = read[i];
+    return reading;
+}
+
+bool DecodeAcctInfoImage(const void* data, size_t size, std::string (&strings)[AcctInfoStringCount]) {
+    return ReadAcctInfoImage(data, size, strings).whole;
 }

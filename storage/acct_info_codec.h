@@ -20,6 +20,15 @@ void SerializeAcctInfo(ISerializer& out, const std::string (&strings)[AcctInfoSt
 // a failure stay in place.
 void DeSerializeAcctInfo(IDeSerializer& in, std::string (&strings)[AcctInfoStringCount]);
 
-// Reads a whole side-file image the way LoadSaved does: true when every value
-// was read; otherwise the strings hold what was read and the rest are empty.
+// How much of a side-file image could be read.
+struct AcctInfoReading {
+    bool whole = false;  // the version header, seven texts, and nothing after them
+    int textsRead = 0;   // texts read in full, counted from the first
+};
+// Reads a whole side-file image text by text: the strings hold the texts read
+// in full, the rest are empty.  Texts are read up to the first length that
+// runs past the end; a damaged version header hides none of the texts when
+// all seven follow it and end with the file.
+AcctInfoReading ReadAcctInfoImage(const void* data, size_t size, std::string (&strings)[AcctInfoStringCount]);
+// ReadAcctInfoImage(...).whole.
 bool DecodeAcctInfoImage(const void* data, size_t size, std::string (&strings)[AcctInfoStringCount]);

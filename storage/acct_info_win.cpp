@@ -1,8 +1,11 @@
 #include "storage/acct_info_win.h"
 
+#include "core/dates.h"
 #include "storage/acct_info_codec.h"
 #include "storage/errors.h"
+#include "storage/kept_original_win.h"
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/serializer_win.h"
 #include "win_base/wide_path.h"
@@ -62,29 +65,36 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
 
 void AcctInfoCreditCard::LoadSaved(const std::string& accountPath) {
     path = SideFilePath(accountPath);
+    loaded = AcctInfoLoad();
     for (std::string& s : g_AcctInfoStrings) s.clear();
     g_textsUnknown = false;
-    try {
-        DeSerializer in(path);
-        DeSerialize(in);
-    } catch (ExceptionBase& e) {
-        LogMessage("Initialization::LoadSaved ExceptionBase Exception caught");
-        ErrorReporter reporter;
-        e.ReportError(reporter);
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        DWORD error = GetLastError();
+        LogMessage("Initialization::LoadSaved: %s cannot be read: error %lu", path.c_str(), error);
         // A file held by another program is not a damaged one.
-        if (dynamic_cast<ExceptionsDeSerializer*>(&e) && e.code == DeSerializerFileInUse) {
+        if (IsSharingError(error)) {
             g_textsUnknown = true;
             return;
         }
         Save(accountPath);
-    } catch (...) {
-        Save(accountPath);
+        return;
     }
+    AcctInfoReading reading = ReadAcctInfoImage(bytes.data(), bytes.size(), g_AcctInfoStrings);
+    if (reading.whole) return;
+    LogMessage("Initialization::LoadSaved: %s is damaged; %i texts read", path.c_str(), reading.textsRead);
+    loaded.damaged = true;
+    loaded.textsRead = reading.textsRead;
+    // The rewrite drops what could not be read: only once the original is kept.
+    loaded.kept = KeepDamagedOriginal(accountPath, KeptFile::SideFile, bytes, g_Date.TodayKey());
+    if (loaded.kept.result == KeptOriginal::Kept) Save(accountPath);
+    else g_textsUnknown = true;
 }
 
-void LoadAcctInfo(const char* accountPath) {
+AcctInfoLoad LoadAcctInfo(const char* accountPath) {
     AcctInfoCreditCard info;
     info.LoadSaved(accountPath);
+    return info.loaded;
 }
 
 bool AcctInfoUnknown() { return g_textsUnknown; }

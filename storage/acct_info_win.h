@@ -26,4 +26,5 @@ public:
     static const char* const VersionText;
     static const int ms_VersionNumber;
     std::string path;
+    AcctInfoLoad loaded;  // what the last LoadSaved found
 };

@@ -47,6 +47,22 @@ std::string BackupFileName(const std::string& accountFileName, const std::string
     return stem + "-" + DayKeyAsIsoDate(dayKey) + Extension;
 }
 
+std::string DamagedOriginalName(const std::string& accountFileName, const std::string& dayKey, KeptFile which,
+                                const std::vector<std::string>& folderNames) {
+    std::string stem = StemOf(accountFileName);
+    if (stem.empty() || dayKey.size() != 8 || !IsDigits(dayKey)) return {};
+    std::string base = stem + "-damaged-" + DayKeyAsIsoDate(dayKey);
+    std::string ending = which == KeptFile::SideFile ? std::string("I") + Extension : std::string(Extension);
+    auto taken = [&](const std::string& name) {
+        std::string upper = Upper(name);
+        return std::any_of(folderNames.begin(), folderNames.end(),
+                           [&](const std::string& other) { return Upper(other) == upper; });
+    };
+    std::string name = base + ending;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n) + ending;
+    return name;
+}
+
 std::string DayKeyAsIsoDate(const std::string& dayKey) {
     if (dayKey.size() != 8) return dayKey;
     return dayKey.substr(0, 4) + "-" + dayKey.substr(4, 2) + "-" + dayKey.substr(6, 2);

@@ -25,6 +25,16 @@ std::vector<std::string> BackupsNewestFirst(const std::string& accountFileName,
 std::vector<std::string> BackupsBeyondLimit(const std::string& accountFileName,
                                             const std::vector<std::string>& folderNames, int kept = BackupsKept);
 
+// A damaged file kept as it was, beside the backups but not one of them:
+// "CHECK1.CKB" on "20270101" -> "CHECK1-damaged-2027-01-01.CKB" for the
+// account file, "CHECK1-damaged-2027-01-01I.CKB" for its side file, with
+// "-2", "-3"... before the ending when the folder already has the name (any
+// letter case).  "" when the day key is not eight digits or the name has no
+// ".CKB" ending.
+enum class KeptFile { Account, SideFile };
+std::string DamagedOriginalName(const std::string& accountFileName, const std::string& dayKey, KeptFile which,
+                                const std::vector<std::string>& folderNames);
+
 // "20261221" -> "2026-12-21".
 std::string DayKeyAsIsoDate(const std::string& dayKey);
 

@@ -26,12 +26,22 @@ public:
     bool SetPath(const char* path);
     const char* Path() const { return m_Path; }
 
-    // Both show their message on failure.
+    // False when the temporary cannot be made; LastError says why, and the
+    // caller tells the user.
     bool OpenFileForWriting(const char* path);
+    // Shows its message on failure.
     int OpenFileForReading(const char* path);
     // After writing: true only when every write succeeded and the file was
     // put in place; otherwise the old file stays.  After reading: true.
     bool CloseFile();
+    // CloseFile after writing, in its steps: the new file whole on disk, then
+    // whether the old one can be replaced now, then the replace.  A failed
+    // step drops the new file and leaves the old one.
+    bool FinishWriting();
+    bool TargetCanBeReplaced();
+    bool PutInPlace();
+    // The Windows error of the last failed write, finish or replace.
+    DWORD LastError() const { return m_Error; }
     // Drops a file being written; the old file stays.
     void AbandonFile();
 
@@ -58,6 +68,7 @@ private:
     HANDLE m_hFile = nullptr;
     bool m_Writing = false;
     bool m_WriteFailed = false;
+    DWORD m_Error = 0;
     ReplacingFile m_Output;
     std::vector<unsigned char> m_Buffer;
     size_t m_BufferUsed = 0;  // bytes waiting to be written

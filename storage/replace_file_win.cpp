@@ -51,33 +51,74 @@ bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share)
     return handle_ != INVALID_HANDLE_VALUE;
 }
 
-bool ReplacingFile::Commit() {
+bool ReplacingFile::Commit() { return Finish() && Replace(); }
+
+bool ReplacingFile::Finish() {
     if (handle_ == INVALID_HANDLE_VALUE) return false;
     bool flushed = !g_plan.failFlush && FlushFileBuffers(handle_);
+    if (g_plan.failFlush) SetLastError(ERROR_DISK_FULL);  // delayed writes that found no room
     if (!flushed) LogMessage("ReplacingFile::Commit: FlushFileBuffers: error %lu", GetLastError());
-    if (!CloseHandle(handle_)) flushed = false;
-    handle_ = INVALID_HANDLE_VALUE;
-    bool replaced = false;
-    if (flushed) {
-        if (g_plan.failReplace) {
-            SetLastError(ERROR_ACCESS_DENIED);
-        } else {
-            replaced = MoveFileExW(WidePath(temp_).c_str(), WidePath(target_).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        }
-        if (!replaced) LogMessage("ReplacingFile::Commit: MoveFileEx: error %lu", GetLastError());
+    DWORD error = GetLastError();
+    if (!CloseHandle(handle_)) {
+        if (flushed) error = GetLastError();
+        flushed = false;
     }
-    if (!replaced) {
-        DWORD error = GetLastError();
-        DeleteFileW(WidePath(temp_).c_str());
+    handle_ = INVALID_HANDLE_VALUE;
+    finished_ = true;
+    if (!flushed) {
+        RemoveTemporary();
         SetLastError(error);
     }
-    return replaced;
+    return flushed;
+}
+
+bool ReplacingFile::TargetFree() {
+    if (!finished_) return false;
+    HANDLE target =
+        CreateFileW(WidePath(target_).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (target != INVALID_HANDLE_VALUE) {
+        CloseHandle(target);
+        return true;
+    }
+    DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) return true;  // nothing to replace
+    LogMessage("ReplacingFile::TargetFree: error %lu", error);
+    RemoveTemporary();
+    SetLastError(error);
+    return false;
+}
+
+bool ReplacingFile::Replace() {
+    if (!finished_) return false;
+    bool replaced = false;
+    if (g_plan.failReplace) {
+        SetLastError(ERROR_ACCESS_DENIED);
+    } else {
+        replaced = MoveFileExW(WidePath(temp_).c_str(), WidePath(target_).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    if (replaced) {
+        finished_ = false;
+        return true;
+    }
+    DWORD error = GetLastError();
+    LogMessage("ReplacingFile::Commit: MoveFileEx: error %lu", error);
+    RemoveTemporary();
+    SetLastError(error);
+    return false;
+}
+
+void ReplacingFile::RemoveTemporary() {
+    finished_ = false;
+    DeleteFileW(WidePath(temp_).c_str());
 }
 
 void ReplacingFile::Abandon() {
-    if (handle_ == INVALID_HANDLE_VALUE) return;
-    CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-    DeleteFileW(WidePath(temp_).c_str());
+    if (handle_ != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        finished_ = true;
+    }
+    if (finished_) RemoveTemporary();
 }

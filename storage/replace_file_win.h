@@ -35,11 +35,22 @@ public:
     // Flushes and closes the temporary, then puts it in the target's place.
     // On any failure the target stays as it was and the temporary is removed.
     bool Commit();
+    // Commit in its steps, for a caller with work between them: Finish
+    // flushes and closes the temporary, TargetFree tells whether the target
+    // can be replaced now (no other program holds it), Replace puts the
+    // temporary in its place.  Each failure removes the temporary and leaves
+    // GetLastError set.
+    bool Finish();
+    bool TargetFree();
+    bool Replace();
     // Closes and removes the temporary; the target is untouched.
     void Abandon();
 
 private:
+    void RemoveTemporary();
+
     HANDLE handle_ = INVALID_HANDLE_VALUE;
+    bool finished_ = false;  // the temporary is whole and closed, not yet in place
     std::string target_;
     std::string temp_;
 };

@@ -61,18 +61,27 @@ void CreateAccount(ACCOUNTDATA* header) {
     std::memcpy(dateKey, g_Date.dateKey, sizeof dateKey);
     uint16_t year = (uint16_t)g_Date.year;
     uint16_t dayOfYear = (uint16_t)g_Date.dayOfYear;
-    CloseAccount();
-    std::memset(header, 0, sizeof *header);
-    header->fileMarker = AccountFileMarker;
-    std::memcpy(header->accountName, name, WizardNameMaxLength);
-    header->statementBalance = AmountFromText(amount);
-    std::memcpy(header->statementDateKey, dateKey, sizeof dateKey);
-    header->statementDateKey[sizeof dateKey - 1] = 0;
-    header->statementYear = year;
-    header->statementDayOfYear = dayOfYear;
-    SetMainTitle(g_hWndMain, true);
+    ACCOUNTDATA fresh;
+    std::memset(&fresh, 0, sizeof fresh);
+    fresh.fileMarker = AccountFileMarker;
+    std::memcpy(fresh.accountName, name, WizardNameMaxLength);
+    fresh.statementBalance = AmountFromText(amount);
+    std::memcpy(fresh.statementDateKey, dateKey, sizeof dateKey);
+    fresh.statementDateKey[sizeof dateKey - 1] = 0;
+    fresh.statementYear = year;
+    fresh.statementDayOfYear = dayOfYear;
     SetAsideBackupsOfEarlierAccount(CurrentAccountPath);
-    WriteAccountHeaderFile(CurrentAccountPath, *header);
+    // The new file comes first: when it cannot be made the wizard ends as a
+    // cancelled one does, and the account that was open stays open.
+    std::string failure;
+    if (!WriteAccountHeaderFile(CurrentAccountPath, fresh, failure)) {
+        CopyToBuffer(CurrentAccountPath, kept);
+        ShowInfoUtf8(failure, SaveErrorCaption);  // it names the path
+        return;
+    }
+    CloseAccount();
+    *header = fresh;
+    SetMainTitle(g_hWndMain, true);
     g_Register.accountOpen = true;
     ShowInfo(
         "You will now need to enter any outstanding transactions\nthat are not shown on your last "

@@ -1,7 +1,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
+#include "core/dates.h"
 #include "register_view/account_entry_state.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
@@ -12,6 +14,8 @@
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
+#include "storage/damaged_file_notices.h"
+#include "storage/kept_original_win.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
@@ -22,7 +26,20 @@ const char* const NewAccountMarker = "new";
 // The record editor's message for the same status: one text for each.
 void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(status); }
 
-void LoadAccountInfoFor(const char* accountPath) { LoadAcctInfo(accountPath); }
+namespace {
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+void LoadAccountInfoFor(const char* accountPath) {
+    AcctInfoLoad loaded = LoadAcctInfo(accountPath);
+    if (!loaded.damaged) return;
+    std::string notice = DamagedAcctInfoNotice(g_AccountData.accountName, FileNameOf(SideFilePath(accountPath)),
+                                               loaded.textsRead, loaded.kept);
+    ShowInfo(notice.c_str(), DamagedAcctInfoCaption);
+}
 
 int CheckDiskReady() {
     WIN32_FIND_DATAW found;
@@ -86,6 +103,9 @@ void OpenAccount() {
         g_Grid.ResetGrid();
         return;
     }
+    // Kept before anything can save the account without the torn bytes.
+    KeptOriginal tornKept;
+    bool torn = KeepTornAccountFile(CurrentAccountPath, g_Date.TodayKey(), tornKept);
     SelectViewCurrent();
     // The one pass over the transactions; the fill below finds the balances current.
     ShowBalanceStatusError(g_Register.Recalculate());
@@ -97,5 +117,8 @@ void OpenAccount() {
     g_Register.accountOpen = true;
     EntryStateAccountOpened();
     g_Grid.UpdateScrollBar();
+    if (torn)
+        ShowInfo(TornRecordNotice(g_AccountData.accountName, FileNameOf(CurrentAccountPath), tornKept).c_str(),
+                 TornRecordCaption);
     LoadAccountInfoFor(CurrentAccountPath);
 }

@@ -16,7 +16,7 @@ int CheckDiskReady();
 // The "Data Entry Error" message for a Recalculate status other than BalanceOk.
 void ShowBalanceStatusError(BalanceStatus status);
 // Loads the account-info texts of the account at accountPath (rewriting a
-// missing or damaged side file).
+// missing or damaged side file); a damaged one is told in one message.
 void LoadAccountInfoFor(const char* accountPath);
 // The text of CurrentAccountPath while no account file is chosen.
 extern const char* const NewAccountMarker;  // "new"

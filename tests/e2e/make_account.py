@@ -2,9 +2,21 @@
 """Writes an account file for a scenario.
 
 Usage: make_account.py FILE NAME [R|-,YYYYMMDD,NUM,DESCRIPTION,PAYMENT,DEPOSIT ...]
+
+The date is stored as given (any eight digits, or empty for no date), with its
+year and, for a real calendar day, its day of the year; amounts are stored as
+the doubles Python reads from them ("10.125" stays 10.125).
 """
+import datetime
 import struct
 import sys
+
+
+def day_of_year(key):
+    try:
+        return datetime.datetime.strptime(key, "%Y%m%d").timetuple().tm_yday
+    except ValueError:
+        return 1 if key else 0
 
 
 def record(reconciled, key, num, desc, pay, dep):
@@ -12,8 +24,8 @@ def record(reconciled, key, num, desc, pay, dep):
     if reconciled == "R":
         b[0] = ord("R")
     b[2:10] = key.encode()
-    b[11:13] = struct.pack("<H", int(key[:4]))
-    b[13:15] = struct.pack("<H", 1)
+    b[11:13] = struct.pack("<H", int(key[:4]) if key else 0)
+    b[13:15] = struct.pack("<H", day_of_year(key))
     b[15:15 + len(num)] = num.encode()
     b[20:22] = struct.pack("<H", int(num) if num else 0)
     b[22:22 + len(desc)] = desc.encode()

@@ -121,15 +121,29 @@ TEST(IntFromText, ReadsLikeAtoi) {
     }
 }
 
-TEST(FormatAmount, MatchesPrintfTwoDecimals) {
+TEST(FormatAmount, TwoDecimalsHalfAwayFromZero) {
     const struct {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, "0.00"},       {0.005, "0.01"},          {1.005, "1.00"},
-        {2.675, "2.67"},     {-0.004, "0.00"},         {1234.5, "1234.50"},
-        {-12.345, "-12.35"}, {999999.99, "999999.99"}, {9999999.99, "9999999.99"},
-        {0.125, "0.12"},     {0.375, "0.38"},          {1e20, "100000000000000000000.00"},
+        {0.0, "0.00"},
+        {0.005, "0.01"},
+        {1.005, "1.01"},
+        {2.675, "2.68"},
+        {-0.004, "0.00"},
+        {1234.5, "1234.50"},
+        {-12.345, "-12.35"},
+        {999999.99, "999999.99"},
+        {9999999.99, "9999999.99"},
+        {0.125, "0.13"},
+        {0.375, "0.38"},
+        {1e20, "100000000000000000000.00"},
+        {-9.995, "-10.00"},
+        {99.999, "100.00"},
+        {4.9e-324, "0.00"},
+        {1e13, "10000000000000.00"},
+        {-9999999999999.99, "-9999999999999.99"},
+        {9007199254740993.0, "9007199254740992.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -187,38 +201,26 @@ TEST(SnapToZero, OnlyStrictlyInsideTheBand) {
 
 namespace {
 
-std::string ToCharsReference(double value) {
+std::string ShortestDigits(double value) {
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 
-// The quick path of FormatAmount must give the exact library result everywhere.
-TEST(FormatAmount, SameAsExactLibraryFormatting) {
+std::string CentsText(double cents) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, cents, std::chars_format::fixed, 2);
+    std::string text(buffer, result.ptr);
+    return text == "-0.00" ? "0.00" : text;
+}
+
+// The text rounding of FormatAmount and the whole-cents rounding of a typed
+// amount are two ways to one result, for any double an account can hold.
+TEST(FormatAmount, SameAsTheTypedRoundingOfItsDigits) {
     std::mt19937_64 random(1234567);
-    std::vector<double> values = {0.0,
-                                  -0.0,
-                                  0.125,
-                                  0.375,
-                                  -0.125,
-                                  2.5e-3,
-                                  0.005,
-                                  -0.005,
-                                  0.015,
-                                  1e-320,
-                                  -1e-320,
-                                  4.9e-324,
-                                  9999999999999.99,
-                                  -9999999999999.99,
-                                  1e13,
-                                  -1e13,
-                                  9007199254740993.0,
-                                  0.1,
-                                  0.7,
-                                  1.0 / 3,
-                                  123456789.125,
-                                  2.675,
-                                  1.005};
+    std::vector<double> values = {0.0,     -0.0,          0.125,  0.375,   -0.125,         2.5e-3, 0.005,
+                                  -0.005,  0.015,         1e-320, -1e-320, 4.9e-324,       0.1,    0.7,
+                                  1.0 / 3, 123456789.125, 2.675,  1.005,   99999999999.995};
     for (int i = 0; i < 200000; ++i) {
         switch (i % 4) {
         case 0: values.push_back(static_cast<double>(random() % 100000000000) / 100.0); break;
@@ -227,16 +229,15 @@ TEST(FormatAmount, SameAsExactLibraryFormatting) {
             uint64_t bits = random();
             double v;
             std::memcpy(&v, &bits, sizeof v);
-            if (std::isfinite(v)) values.push_back(v);
+            if (std::fabs(v) < 1e11) values.push_back(v);
             break;
         }
         default: values.push_back(static_cast<double>(random() % 1000000) / 8.0 * (random() % 2 ? 1 : -1)); break;
         }
     }
     for (double v : values) {
-        std::string expected = ToCharsReference(v);
-        if (expected == "-0.00") expected = "0.00";  // never shown with a sign
-        ASSERT_EQ(FormatAmount(v), expected) << std::hexfloat << v;
+        std::string expected = CentsText(AmountInCentsFromText(ShortestDigits(v).c_str()));
+        ASSERT_EQ(FormatAmount(v), expected) << std::hexfloat << v << " " << ShortestDigits(v);
     }
     char small[6];
     EXPECT_EQ(FormatAmountInto(1234.5, small, sizeof small), 5u);
@@ -266,4 +267,43 @@ TEST(Money, NoAmountIsShownAsMinusZero) {
     }
     EXPECT_EQ(FormatAmount(-0.005), "-0.01");
     EXPECT_EQ(FormatAmount(-0.01), "-0.01");
+}
+
+// One rule for every amount: the decimal digits as written (typed, or the
+// shortest form of a stored double) rounded to cents half away from zero.
+TEST(Money, StoredAndTypedDigitsRoundTheSameWay) {
+    struct Case {
+        const char* digits;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"10.125", "10.13"},
+        {"-10.125", "-10.13"},
+        {"1.005", "1.01"},
+        {"-1.005", "-1.01"},
+        {"2.675", "2.68"},
+        {"0.125", "0.13"},
+        {"0.005", "0.01"},
+        {"-0.005", "-0.01"},
+        {"0.004", "0.00"},
+        {"-0.004", "0.00"},
+        {"0.995", "1.00"},
+        {"-0.995", "-1.00"},
+        {"999999.995", "1000000.00"},
+        {"9999999.985", "9999999.99"},
+        {"123456789.125", "123456789.13"},
+        {"10.124999999999998", "10.12"},  // the doubles either side of 10.125
+        {"10.125000000000002", "10.13"},
+        {"1.0049999999999997", "1.00"},  // the double just below 1.005
+        {"1.00499999", "1.00"},
+        {"1.0050001", "1.01"},
+        {"45.1", "45.10"},
+        {"9999999.99", "9999999.99"},
+    };
+    for (const Case& c : cases) {
+        double stored = AmountFromText(c.digits);
+        EXPECT_EQ(FormatAmount(stored), c.shown) << "stored " << c.digits;
+        EXPECT_EQ(FormatAmount(AmountInCentsFromText(c.digits)), c.shown) << "typed " << c.digits;
+        EXPECT_EQ(AmountAsShown(stored), AmountInCentsFromText(c.digits)) << c.digits;
+    }
 }

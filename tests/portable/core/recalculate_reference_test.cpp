@@ -18,6 +18,9 @@ struct Reference {
 
 bool Out(double v) { return v > DisplayLimit || v < -DisplayLimit; }
 
+// Each amount counts as the cents it is shown as (its own tests are the money ones).
+double Change(const TransRecord& r) { return AmountCounted(r.deposit) - AmountCounted(r.payment); }
+
 // The balance rules step by step, walk after walk, to compare the register with.
 Reference Recalculate(const std::vector<TransRecord>& records, bool currentView) {
     Reference r;
@@ -25,7 +28,7 @@ Reference Recalculate(const std::vector<TransRecord>& records, bool currentView)
     double a = 0.0;
     for (size_t i = 0; i < records.size(); ++i) {
         if (!IsReconciled(records[i])) continue;
-        r.balances[i] = SnapToZero(records[i].deposit - records[i].payment + a);
+        r.balances[i] = SnapToZero(Change(records[i]) + a);
         if (Out(r.balances[i])) r.status = 1;
         a = r.balances[i];
     }
@@ -34,7 +37,7 @@ Reference Recalculate(const std::vector<TransRecord>& records, bool currentView)
     if (currentView) {
         for (size_t i = 0; i < records.size(); ++i) {
             if (IsReconciled(records[i])) continue;
-            r.balances[i] = SnapToZero(records[i].deposit - records[i].payment + a);
+            r.balances[i] = SnapToZero(Change(records[i]) + a);
             ++r.visible;
             if (Out(r.balances[i])) ending = true;
             a = r.balances[i];
@@ -43,7 +46,7 @@ Reference Recalculate(const std::vector<TransRecord>& records, bool currentView)
     } else {
         double prev = 0.0;
         for (size_t i = 0; i < records.size(); ++i) {
-            r.balances[i] = SnapToZero(records[i].deposit - records[i].payment + prev);
+            r.balances[i] = SnapToZero(Change(records[i]) + prev);
             if (Out(r.balances[i])) ending = true;
             prev = r.balances[i];
         }

@@ -118,6 +118,31 @@ TEST_F(RegisterTest, RecalculateAllViewStartsFromZero) {
     EXPECT_EQ(reg.tail->balance, 120.0);
 }
 
+// A stored amount between cents keeps its bytes in the record and counts as
+// the cents it is shown as, in every balance and total and in both views.
+TEST_F(RegisterTest, StoredAmountsBetweenCentsCountAsShown) {
+    Append(reg, "12/01/26", "", "OPENING BALANCE", 0, 100.005, true);      // shows 100.01
+    TransNode* grocer = Append(reg, "12/03/26", "101", "Grocer", 45.105);  // 45.11
+    Append(reg, "12/05/26", "102", "Hardware", 10.125);                    // 10.13
+    for (bool current : {true, false}) {
+        SCOPED_TRACE(current ? "View > Current" : "View > All");
+        reg.currentView = current;
+        EXPECT_EQ(reg.Recalculate(), BalanceOk);
+        EXPECT_EQ(FormatAmount(reg.openingBalance), "100.01");
+        EXPECT_EQ(FormatAmount(grocer->balance), "54.90");
+        EXPECT_EQ(FormatAmount(reg.endingBalance), "44.77");
+        EXPECT_EQ(grocer->record.payment, 45.105);
+        // The balances brought up to date from an edited row agree.
+        TransRecord before = grocer->record;
+        grocer->record.payment = 45.115;  // 45.12
+        reg.NoteEdit(grocer, before);
+        reg.UpdateBalances();
+        EXPECT_EQ(FormatAmount(reg.endingBalance), "44.76");
+        grocer->record = before;
+        reg.NoteChangedRecords();
+    }
+}
+
 TEST_F(RegisterTest, SingleTransactionAndEmptyList) {
     reg.currentView = false;
     EXPECT_EQ(reg.Recalculate(), BalanceOk);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "../core/register_test_support.h"
+#include "core/print_rows.h"
 #include "interchange/csv_layout.h"
 #include "interchange/export_writer.h"
 #include "interchange/import_file.h"
@@ -89,6 +90,29 @@ TEST(ExportWriter, QifHasFourDigitYearsSignedAmountsAndTheReconciledMark) {
               "D01/20/2026\r\nT0.00\r\nP\r\n^\r\n");
     EXPECT_EQ(AccountQifText(reg.head, Range("20261231", "20261231"), 1),
               "!Type:Bank\r\nD31/12/2026\r\nT-19.99\r\nN7\r\nPCaf\xE9 at year's end\r\n^\r\n");
+}
+
+// Amounts stored between cents are exported, printed and added up as the
+// cents the grid shows, as the register counts them.
+TEST(ExportWriter, StoredAmountsBetweenCentsGoOutAsShown) {
+    Register reg;
+    g_Date.SetFormat(0);
+    FillRecord(reg.AppendBlank()->record, "12/01/26", "", "OPENING BALANCE", 0, 100, true);
+    FillRecord(reg.AppendBlank()->record, "12/03/26", "101", "Grocer", 45.105, 0);
+    FillRecord(reg.AppendBlank()->record, "12/05/26", "102", "Hardware", 10.125, 0);
+    EXPECT_EQ(AccountCsvText(reg.head, PrintRange()),
+              "\xEF\xBB\xBFR,Date,Num,Description,Payment,Deposit,Balance\r\n"
+              "R,2026-12-01,,OPENING BALANCE,,100.00,100.00\r\n"
+              ",2026-12-03,101,Grocer,45.11,,54.89\r\n"
+              ",2026-12-05,102,Hardware,10.13,,44.76\r\n");
+    EXPECT_EQ(AccountQifText(reg.head, Range("20261205", "20261205"), 0),
+              "!Type:Bank\r\nD12/05/2026\r\nT-10.13\r\nN102\r\nPHardware\r\n^\r\n");
+    std::vector<PrintRow> rows = CollectPrintRows(reg.head, PrintRange());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].payment, "10.13");
+    EXPECT_EQ(rows[2].balance, "44.76");
+    EXPECT_EQ(reg.Recalculate(), BalanceOk);
+    EXPECT_EQ(FormatAmount(reg.endingBalance), rows[2].balance);
 }
 
 TEST(ExportWriter, CsvAndQifComeBackAsTheSameTransactions) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money.h"
 #include "storage/account_image.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(AccountImage, VerdictAndRecordCount) {
         {"empty", "", AccountImageVerdict::NotAccount, 0},
         {"127 bytes", header.substr(0, 127), AccountImageVerdict::NotAccount, 0},
         {"zero marker", HeaderBytes(0x00, "x"), AccountImageVerdict::NotAccount, 0},
-        {"a negative payment", header + RecordBytes('a') + negative, AccountImageVerdict::Damaged, 0},
+        {"a negative payment, set aside", header + RecordBytes('a') + negative, AccountImageVerdict::Loaded, 1},
     };
     for (const Case& c : cases) {
         ACCOUNTDATA decoded;
@@ -87,7 +88,7 @@ TEST(AccountImage, RecordsKeepTheirBytesAndOnlyMisplacedOnesMove) {
     EXPECT_EQ(RegisterRecords(jumbled), RecordBytes('x') + blank + later);
 }
 
-TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
+TEST(AccountImage, AmountsBetweenCentsCountAsTheCentsShown) {
     struct Case {
         double stored;
         double held;
@@ -95,7 +96,7 @@ TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
     const Case cases[] = {
         {0.005, 0.01},  // just above half a cent
         {0.004, 0.0},   // shown as no amount at all
-        {2.675, 2.67},  // just below 2.675 in binary
+        {2.675, 2.68},  // its digits are 2.675
         {100.0049, 100.0},
         {9999999.986, 9999999.99},
         {12.34 * 12, 12.34 * 12},  // a hair off 148.08: the bytes stay
@@ -108,8 +109,79 @@ TEST(AccountImage, AmountsBetweenCentsAreHeldAsTheCentsShown) {
         ACCOUNTDATA decoded;
         Register reg;
         ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + record, decoded, reg), AccountImageVerdict::Loaded) << c.stored;
-        EXPECT_EQ(reg.head->record.payment, c.held) << c.stored;
-        EXPECT_EQ(reg.head->record.deposit, c.held) << c.stored;
+        EXPECT_EQ(AmountCounted(reg.head->record.payment), c.held) << c.stored;
+        EXPECT_EQ(AmountCounted(reg.head->record.deposit), c.held) << c.stored;
+    }
+}
+
+// Records the grid cannot show (a date before 1980 or no real day, no date
+// but a text or an amount, an amount no build writes) never refuse the
+// account: the others open.
+TEST(AccountImage, UnusualRecordsDoNotRefuseTheAccount) {
+    auto withDate = [](const char* key, uint16_t year, uint16_t day) {
+        std::string r = RecordBytes('u');
+        std::memset(&r[2], 0, 9);
+        std::memcpy(&r[2], key, std::strlen(key));
+        std::memcpy(&r[11], &year, 2);
+        std::memcpy(&r[13], &day, 2);
+        return r;
+    };
+    auto withPayment = [](double payment) {
+        std::string r = RecordBytes('u');
+        std::memcpy(&r[112], &payment, 8);
+        return r;
+    };
+    std::string undatedAmount = withDate("", 0, 0);
+    undatedAmount[22] = '\0';
+    double five = 5.0;
+    std::memcpy(&undatedAmount[120], &five, 8);
+    const SetAsideReason date = SetAsideReason::Date, amount = SetAsideReason::Amount;
+    const struct {
+        const char* name;
+        std::string record;
+        SetAsideReason reason;
+    } cases[] = {
+        {"dated 1979", withDate("19791231", 1979, 365), date},
+        {"no date, a description", withDate("", 0, 0), date},
+        {"no date, an amount", undatedAmount, date},
+        {"month 13", withDate("20241301", 2024, 1), date},
+        {"not digits", withDate("2024ab05", 2024, 5), date},
+        {"a negative payment", withPayment(-5.0), amount},
+        {"a payment that is no number", withPayment(std::numeric_limits<double>::quiet_NaN()), amount},
+        {"a payment beyond the display range", withPayment(1e12), amount},
+    };
+    for (const auto& c : cases) {
+        ACCOUNTDATA decoded;
+        Register reg;
+        std::string image = HeaderBytes(0xFE, "A") + RecordBytes('a') + c.record + RecordBytes('b');
+        ASSERT_EQ(Decode(image, decoded, reg), AccountImageVerdict::Loaded) << c.name;
+        EXPECT_EQ(RegisterRecords(reg), RecordBytes('a') + RecordBytes('b')) << c.name;
+        ASSERT_EQ(reg.setAside.size(), 1u) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&reg.setAside[0]), 128), c.record) << c.name;
+        EXPECT_EQ(WhyNotShown(reg.setAside[0]), c.reason) << c.name;
+    }
+    // A record whose text has no zero byte would be cut to be shown.
+    std::string unended = RecordBytes('a');
+    std::memset(&unended[22], 'x', 90);
+    ACCOUNTDATA decoded;
+    Register reg;
+    ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + unended, decoded, reg), AccountImageVerdict::Loaded);
+    ASSERT_EQ(reg.setAside.size(), 1u);
+    EXPECT_EQ(WhyNotShown(reg.setAside[0]), SetAsideReason::Text);
+    EXPECT_EQ(reg.Count(), 1u);  // the blank row of an account with nothing to show
+    EXPECT_EQ(reg.head->record.dateKey[0], '\0');
+}
+
+// Loading never rounds: an untouched record is saved with the bytes it was read with.
+TEST(AccountImage, StoredAmountsKeepTheirBytes) {
+    for (double stored : {0.005, 0.004, 2.675, 10.125, 100.0049, 9999999.986, 12.34 * 12}) {
+        std::string record = RecordBytes('p');
+        std::memcpy(&record[112], &stored, 8);
+        std::memcpy(&record[120], &stored, 8);
+        ACCOUNTDATA decoded;
+        Register reg;
+        ASSERT_EQ(Decode(HeaderBytes(0xFE, "A") + record, decoded, reg), AccountImageVerdict::Loaded) << stored;
+        EXPECT_EQ(RegisterRecords(reg), record) << stored;
     }
 }
 
@@ -160,6 +232,25 @@ TEST(AccountImage, CountFollowsFromTheSize) {
     EXPECT_EQ(AccountRecordCount(255), 0u);
     EXPECT_EQ(AccountRecordCount(256), 1u);
     EXPECT_EQ(AccountRecordCount(128 + 500 * 128), 500u);
+}
+
+TEST(AccountImage, BytesAfterTheWholeRecordsAreATornLastRecord) {
+    struct Case {
+        uint64_t size;
+        bool torn;
+    };
+    // Below 128 bytes there is no header: not an account at all.
+    const Case cases[] = {{0, false},
+                          {127, false},
+                          {128, false},
+                          {129, true},
+                          {255, true},
+                          {256, false},
+                          {128 + 3 * 128 + 50, true},
+                          {128 + 3 * 128 - 1, true},
+                          {(1ULL << 32) + 128, false},
+                          {(1ULL << 32) + 129, true}};
+    for (const Case& c : cases) EXPECT_EQ(HasTornLastRecord(c.size), c.torn) << c.size;
 }
 
 TEST(AccountImage, UnterminatedTextFieldsAreEnded) {

@@ -85,9 +85,10 @@ TEST(SideFileRecovery, WhatIsReadBeforeAFailureStays) {
     const Case cases[] = {
         {"complete", full, true, 7},
         {"empty file", "", false, 0},
-        {"wrong version text", Header("VESKORAM") + full.substr(16), false, 0},
+        // Behind a damaged header the texts still read whole, to the end of the file.
+        {"wrong version text", Header("VESKORAM") + full.substr(16), false, 7},
         {"short version text", Header("VESKORA") + full.substr(16), false, 0},
-        {"wrong version number", Header("VESKORAN", 1) + full.substr(16), false, 0},
+        {"wrong version number", Header("VESKORAN", 1) + full.substr(16), false, 7},
         {"ends after three strings", threeRead, false, 3},
         {"ends inside the fourth string", threeRead + Le32(10) + "abc", false, 3},
         {"cut inside the header", full.substr(0, 10), false, 0},
@@ -102,6 +103,54 @@ TEST(SideFileRecovery, WhatIsReadBeforeAFailureStays) {
             else EXPECT_EQ(strings[i], "") << c.name << " " << i;
         }
     }
+}
+
+// A damaged side file keeps every text that can still be read whole: those
+// before the damage, or all seven when only the version header is hit and
+// the texts after it end exactly with the file.
+TEST(SideFileRecovery, DamagedFilesKeepEveryTextReadInFull) {
+    const std::string texts[AcctInfoStringCount] = {"Bank", "Road", "555", "0042", "Checking", "1.5", "Notes"};
+    std::string body;
+    size_t textAt[AcctInfoStringCount];  // where each text's length prefix starts
+    for (int i = 0; i < AcctInfoStringCount; ++i) {
+        textAt[i] = 16 + body.size();
+        body += StoredString(texts[i]);
+    }
+    const std::string full = Header() + body;
+    auto flipped = [&](size_t at, unsigned char mask) {
+        std::string image = full;
+        image[at] = static_cast<char>(image[at] ^ mask);
+        return image;
+    };
+    struct Case {
+        const char* name;
+        std::string image;
+        int kept;  // texts read in full, from the first
+    };
+    const Case cases[] = {
+        {"cut inside the header", full.substr(0, 10), 0},
+        {"cut right after the header", full.substr(0, 16), 0},
+        {"cut inside the third text's length", full.substr(0, textAt[2] + 2), 2},
+        {"cut inside the fifth text", full.substr(0, textAt[4] + 6), 4},
+        {"one byte short", full.substr(0, full.size() - 1), 6},
+        {"a flipped byte in the version text", flipped(4 + 7, 0x01), 7},
+        {"a flipped byte in the version text's length", flipped(0, 0x10), 7},
+        {"a flipped byte in the version number", flipped(12 + 1, 0x40), 7},
+        {"the fourth text's length far too large", flipped(textAt[3] + 2, 0x01), 3},
+        {"the first text's length negative", flipped(textAt[0] + 3, 0x80), 0},
+        {"a byte after the seventh text", full + "x", 7},
+        {"a flipped version text and cut short", flipped(4, 0x01).substr(0, textAt[5]), 0},
+        {"another kind of file", std::string("\xFE") + std::string(200, 'a'), 0},
+    };
+    for (const Case& c : cases) {
+        std::string strings[AcctInfoStringCount];
+        EXPECT_FALSE(DecodeAcctInfoImage(c.image.data(), c.image.size(), strings)) << c.name;
+        for (int i = 0; i < AcctInfoStringCount; ++i)
+            EXPECT_EQ(strings[i], i < c.kept ? texts[i] : "") << c.name << ", text " << i;
+    }
+    std::string strings[AcctInfoStringCount];
+    EXPECT_TRUE(DecodeAcctInfoImage(full.data(), full.size(), strings));
+    for (int i = 0; i < AcctInfoStringCount; ++i) EXPECT_EQ(strings[i], texts[i]);
 }
 
 TEST(SideFileRecovery, VersionChecksThrowTheirCodes) {

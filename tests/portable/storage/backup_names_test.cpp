@@ -32,14 +32,69 @@ TEST(BackupNames, DayKeyOnlyForBackupsOfThatAccount) {
         const char* expected;
     };
     const Case cases[] = {
-        {"CHECK1-2026-12-21.CKB", "20261221"}, {"check1-2026-12-21.ckb", "20261221"},
+        {"CHECK1-2026-12-21.CKB", "20261221"},
+        {"check1-2026-12-21.ckb", "20261221"},
         {"CHECK1-2026-12-21I.CKB", ""},  // the backup's side file
         {"CHECK10-2026-12-21.CKB", ""},  // another account
-        {"CHECK1-2026-12-2.CKB", ""},          {"CHECK1-2026/12/21.CKB", ""},
-        {"CHECK1-20261-2-21.CKB", ""},         {"CHECK1.CKB", ""},
+        {"CHECK1-2026-12-2.CKB", ""},
+        {"CHECK1-2026/12/21.CKB", ""},
+        {"CHECK1-20261-2-21.CKB", ""},
+        {"CHECK1.CKB", ""},
         {"CHECK1-2026-12-21.TXT", ""},
+        // Damaged originals kept beside the backups are none of them.
+        {"CHECK1-damaged-2027-01-01.CKB", ""},
+        {"CHECK1-damaged-2027-01-01I.CKB", ""},
+        {"CHECK1-damaged-2027-01-01-2.CKB", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BackupDayKey("CHECK1.CKB", c.candidate), c.expected) << c.candidate;
+}
+
+TEST(BackupNames, DamagedOriginalsGetANameOfTheirOwnThatIsFree) {
+    struct Case {
+        const char* account;
+        const char* day;
+        KeptFile which;
+        std::vector<std::string> folder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CHECK1.CKB", "20270101", KeptFile::Account, {}, "CHECK1-damaged-2027-01-01.CKB"},
+        {"CHECK1.CKB", "20270101", KeptFile::SideFile, {}, "CHECK1-damaged-2027-01-01I.CKB"},
+        {"CHECK1.CKB",
+         "20270101",
+         KeptFile::Account,
+         {"check1-damaged-2027-01-01.ckb", "CHECK1-2027-01-01.CKB"},
+         "CHECK1-damaged-2027-01-01-2.CKB"},
+        {"CHECK1.CKB",
+         "20270101",
+         KeptFile::SideFile,
+         {"CHECK1-damaged-2027-01-01I.CKB", "CHECK1-damaged-2027-01-01-2I.CKB", "CHECK1-damaged-2027-01-01-3.CKB"},
+         "CHECK1-damaged-2027-01-01-3I.CKB"},
+        // The account's kept file does not take the side file's name, nor the other way round.
+        {"CHECK1.CKB",
+         "20270101",
+         KeptFile::SideFile,
+         {"CHECK1-damaged-2027-01-01.CKB"},
+         "CHECK1-damaged-2027-01-01I.CKB"},
+        {"SAMPLE.CKB", "2027011", KeptFile::Account, {}, ""},
+        {"SAMPLE.TXT", "20270101", KeptFile::Account, {}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string name = DamagedOriginalName(c.account, c.day, c.which, c.folder);
+        EXPECT_EQ(name, c.expected) << c.account << " " << c.day;
+        if (!name.empty()) {
+            EXPECT_EQ(BackupDayKey(c.account, name), "") << name;
+        }
+    }
+    // Beside ten backups, none of them is pruned for it, nor it for them.
+    std::vector<std::string> folder = {"CHECK1-damaged-2026-01-01.CKB", "CHECK1-damaged-2026-01-01I.CKB"};
+    for (int day = 1; day <= 11; ++day) {
+        char name[32];
+        std::snprintf(name, sizeof name, "CHECK1-2026-11-%02d.CKB", day);
+        folder.push_back(name);
+    }
+    EXPECT_EQ(BackupsBeyondLimit("CHECK1.CKB", folder), std::vector<std::string>{"CHECK1-2026-11-01.CKB"});
+    EXPECT_EQ(BackupsNewestFirst("CHECK1.CKB", folder).size(), 11u);
 }
 
 TEST(BackupNames, NewestFirstAndTheTenFileLimit) {

@@ -2,6 +2,7 @@
 // the rows, the running balances, the totals and Balance Checkbook all work
 // with the cents shown, and opening and leaving such an account leaves its
 // file as it was.
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,7 +27,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
                  {"20240102", "", "Fee", 0.005, 0.0, true},
                  {"20240103", "", "Fee", 0.005, 0.0, true},
                  {"20240104", "", "Fee", 0.005, 0.0, false},
-                 {"20240105", "", "Interest", 0.0, 2.675, false},  // just below 2.675: shown 2.67
+                 {"20240105", "", "Interest", 0.0, 2.675, false},  // its digits 2.675: shown 2.68
                  {"20240106", "", "Fee", 0.005, 0.0, false}},
                 true);
     const std::string stored = Bytes(accountPath_);
@@ -36,7 +37,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         const char* balance;
     };
     const Row rows[] = {{"", "100.00", "100.00"}, {"0.01", "", "99.99"},  {"0.01", "", "99.98"},
-                        {"0.01", "", "99.97"},    {"", "2.67", "102.64"}, {"0.01", "", "102.63"}};
+                        {"0.01", "", "99.97"},    {"", "2.68", "102.65"}, {"0.01", "", "102.64"}};
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(CellText(row, PAYMENT_FLD), rows[row].payment);
@@ -44,7 +45,7 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         EXPECT_EQ(CellText(row, BALANCE_FLD), rows[row].balance);
     }
     EXPECT_EQ(OpeningText(), "99.98");
-    EXPECT_EQ(EndingText(), "102.63");
+    EXPECT_EQ(EndingText(), "102.64");
 
     // The statement shows what the reconciled rows add up to.
     answerer_.HandleNextDialog([](HWND dialog) {
@@ -59,4 +60,24 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
     EXPECT_TRUE(CheckForErrors(g_hWndMain));
     EXPECT_FALSE(g_Register.modified);
     EXPECT_EQ(Bytes(accountPath_), stored);
+}
+
+// Bytes another tool may leave in a record (a number value that is not its
+// text's, bytes after a text's zero, an amount between cents): the guard Exit
+// runs reads every shown row back, and a row left as it is shown keeps them.
+TEST_F(GridTest, RowsReadBackAsShownKeepTheirStoredBytes) {
+    OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 100.0, true},
+                 {"20240102", "12", "Grocer", 10.125, 0.0, false},
+                 {"20240103", "", "Pay", 0.0, 0.005, false}});
+    TransNode* grocer = g_Register.head->next;
+    ASSERT_STREQ(grocer->record.description, "Grocer");
+    grocer->record.numberValue = 7;
+    grocer->record.number[3] = 'x';  // after the zero of "12"
+    grocer->record.description[60] = 'z';
+    const TransRecord grocerBefore = grocer->record;
+    const TransRecord payBefore = grocer->next->record;
+    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_EQ(std::memcmp(&grocer->record, &grocerBefore, sizeof grocerBefore), 0);
+    EXPECT_EQ(std::memcmp(&grocer->next->record, &payBefore, sizeof payBefore), 0);
+    EXPECT_FALSE(g_Register.modified);
 }

@@ -62,6 +62,10 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         const char* caption;
     };
     const std::string notAccount = "This is not a Checkbook file or the file has been damaged.";
+    const std::string setAside =
+        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, "
+        "outside the register and its balances.\n"
+        "\n    20240110  Transaction 9";
     const Case cases[] = {
         {"header only", true, HeaderBytes("Plain"), true, 1, nullptr, nullptr},
         {"three records and 50 trailing bytes", true, AccountBytes("Plain", 3) + std::string(50, 'x'), true, 3,
@@ -71,11 +75,12 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         {"empty file", true, "", false, 0, notAccount.c_str(), "File Type Error"},
         {"127 bytes", true, HeaderBytes("Plain").substr(0, 127), false, 0, notAccount.c_str(), "File Type Error"},
         {"missing", false, "", false, 0, "", "File Read Error"},
+        // Set aside, said once; the others open.
         {"a payment that is not a number", true,
-         AccountBytes("Plain", 2) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()), false, 0,
-         notAccount.c_str(), "File Type Error"},
-        {"a negative deposit", true, AccountBytes("Plain", 1) + DamagedAmountRecord(-5.0), false, 0,
-         notAccount.c_str(), "File Type Error"},
+         AccountBytes("Plain", 3) + DamagedAmountRecord(std::numeric_limits<double>::quiet_NaN()), true, 3,
+         setAside.c_str(), "Tillory"},
+        {"a negative deposit", true, AccountBytes("Plain", 3) + DamagedAmountRecord(-5.0), true, 3,
+         setAside.c_str(), "Tillory"},
     };
     for (const Case& c : cases) {
         std::string path = folder / "CHECK1.CKB";
@@ -186,7 +191,8 @@ TEST_F(AccountFileTest, HeaderOnlyFileOfANewAccount) {
     header.fileMarker = AccountFileMarker;
     std::strcpy(header.accountName, "Fresh");
     std::string path = folder / "CHECK1.CKB";
-    ASSERT_TRUE(WriteAccountHeaderFile(path.c_str(), header));
+    std::string failure;
+    ASSERT_TRUE(WriteAccountHeaderFile(path.c_str(), header, failure)) << failure;
     EXPECT_EQ(ReadBytes(path), std::string(reinterpret_cast<const char*>(&header), 128));
     ACCOUNTDATA back;
     ASSERT_TRUE(ReadAccountFileHeader(path.c_str(), back));
@@ -202,7 +208,7 @@ TEST_F(AccountFileTest, NoOpenAccountToSave) {
     EXPECT_EQ(answers.Boxes()[0].caption, "File Error");
 }
 
-TEST_F(AccountFileTest, RemovedFolderGivesTheDiskSpaceMessageAndKeepsTheRegister) {
+TEST_F(AccountFileTest, RemovedFolderIsNamedAndKeepsTheRegister) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, AccountBytes("Removed", 4));
     ASSERT_TRUE(Open(path));
@@ -211,10 +217,7 @@ TEST_F(AccountFileTest, RemovedFolderGivesTheDiskSpaceMessageAndKeepsTheRegister
     g_Register.modified = true;
     EXPECT_FALSE(SaveAccount());
     ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text, SaveErrorText);
-    EXPECT_EQ(answers.Boxes()[0].text,
-              "Cannot save Checkbook data because there is not enough free disk space.\n"
-              "Delete files to free disk space and then try again.");
+    EXPECT_EQ(answers.Boxes()[0].text, SaveFailureText(SaveFailure::DriveGone, path, ""));
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
     EXPECT_TRUE(g_Register.modified);
     EXPECT_TRUE(g_Register.accountOpen);
@@ -239,7 +242,7 @@ TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
     EXPECT_TRUE(g_Register.modified);
     EXPECT_EQ(ReadBytes(path), original);
-    EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB");
+    EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");  // no backup for a save that could not go ahead
 }
 
 // A temporary left read-only by an earlier run does not stop the save.
@@ -354,12 +357,15 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     struct StepCase {
         const char* name;
         FileFaultPlan plan;
+        SaveFailure cause;  // the error each step's seam gives
     };
     FileFaultPlan flush, replace, create;
     flush.failFlush = true;
     replace.failReplace = true;
     create.failCreate = true;
-    const StepCase steps[] = {{"flush", flush}, {"replace", replace}, {"create", create}};
+    const StepCase steps[] = {{"flush", flush, SaveFailure::DiskFull},
+                              {"replace", replace, SaveFailure::AccessDenied},
+                              {"create", create, SaveFailure::WriteProtected}};
     for (const StepCase& s : steps) {
         WriteBytes(path, oldBytes);
         WriteBytes(side, oldSide);
@@ -371,7 +377,7 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(ReadBytes(side) == oldSide, true) << s.name;  // its save failed the same way
         EXPECT_TRUE(g_Register.modified) << s.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << s.name;
-        EXPECT_EQ(answers.Boxes()[0].text, SaveErrorText) << s.name;
+        EXPECT_EQ(answers.Boxes()[0].text, SaveFailureText(s.cause, path, "")) << s.name;
         EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB") << s.name;
     }
 }

@@ -11,13 +11,11 @@
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/replace_file_win.h"
-#include "storage/account_file.h"
+#include "storage/account_file_match_win.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
 
 namespace {
-
-const char* const DamagedText = "This is not a Checkbook file or the file has been damaged.";
 
 class AccountLoadTest : public ::testing::Test {
 protected:
@@ -39,11 +37,13 @@ std::string WithDate(std::string record, const char* key, uint16_t year, uint16_
     return record;
 }
 
-TEST_F(AccountLoadTest, StoredDatesNoBuildWritesRefuseTheFileAndLeaveIt) {
+// A date the grid cannot show never refuses the account: the record is set
+// aside with its bytes, said once, and the others open.
+TEST_F(AccountLoadTest, StoredDatesNoBuildWritesAreSetAsideAndTheRestOpens) {
     struct Case {
         const char* name;
         std::string record;
-        bool loads;
+        bool shown;
     };
     const std::string blank(128, '\0');
     std::string undatedWithText = blank;
@@ -63,17 +63,24 @@ TEST_F(AccountLoadTest, StoredDatesNoBuildWritesRefuseTheFileAndLeaveIt) {
         WriteBytes(path, bytes);
         answers.Clear();
         g_Register.ClearRegister();
-        EXPECT_EQ(LoadAccountFile(path.c_str()), c.loads) << c.name;
+        EXPECT_TRUE(LoadAccountFile(path.c_str())) << c.name;
         EXPECT_EQ(ReadBytes(path), bytes) << c.name;
-        if (c.loads) {
+        if (c.shown) {
             EXPECT_EQ(g_Register.Count(), 3u) << c.name;
             EXPECT_TRUE(answers.Boxes().empty()) << c.name;
             continue;
         }
-        EXPECT_EQ(g_Register.Count(), 0u) << c.name;
+        EXPECT_EQ(g_Register.Count(), 2u) << c.name;
+        ASSERT_EQ(g_Register.setAside.size(), 1u) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g_Register.setAside[0]), 128), c.record) << c.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
-        EXPECT_EQ(answers.Boxes()[0].text, DamagedText) << c.name;
-        EXPECT_EQ(answers.Boxes()[0].caption, "File Type Error") << c.name;
+        EXPECT_EQ(answers.Boxes()[0].text.rfind(
+                      "1 transaction has a date Tillory cannot show; it is kept unchanged "
+                      "at the start of the account file, outside the register and its balances.",
+                      0),
+                  0u)
+            << answers.Boxes()[0].text;
+        EXPECT_EQ(answers.Boxes()[0].caption, "Tillory") << c.name;
     }
 }
 
@@ -152,6 +159,23 @@ TEST_F(AccountLoadTest, ALoadRacingAnExclusiveOpenGivesTheWholeFileOrNothing) {
 }  // namespace
 
 namespace {
+
+// Records set aside at load are saved first, byte for byte; the others follow
+// in date order, each with the bytes it was read with.
+TEST_F(AccountLoadTest, RecordsSetAsideAreSavedFirstAsTheyWere) {
+    std::string path = folder / "CHECK1.CKB";
+    std::string old = WithDate(RecordBytes(5), "19791231", 1979, 365);
+    std::string subCent = RecordBytes(2);
+    double amount = 10.125;
+    std::memcpy(&subCent[112], &amount, 8);
+    WriteBytes(path, HeaderBytes("Kept") + RecordBytes(30) + old + subCent);
+    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    CopyToBuffer(CurrentAccountPath, path.c_str());
+    g_Register.accountOpen = true;
+    ASSERT_TRUE(SaveAccount());
+    EXPECT_EQ(ReadBytes(path), HeaderBytes("Kept") + old + subCent + RecordBytes(30));
+    EXPECT_TRUE(AccountFilesMatchRegister(path.c_str()));  // nothing left to save
+}
 
 // Every caller of SaveAccount (Account Info and the wizard too, not just the
 // grid) leaves the failure on record, so nothing may clear modified after it.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/dates.h"
 #include "storage/acct_info.h"
+#include "storage/acct_info_codec.h"
 #include "storage/acct_info_unchanged_win.h"
 #include "storage/acct_info_win.h"
 #include "storage/errors.h"
+#include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "storage/serializer_win.h"
 #include "win/storage/storage_files.h"
@@ -312,6 +315,112 @@ TEST_F(SideFileTest, ASideFileHeldLongerKeepsItsTexts) {
     MarkAcctInfoEntered();
     EXPECT_TRUE(SaveAcctInfo(account.c_str()));
     EXPECT_EQ(ReadBytes(side), SideFileWith("Typed Bank"));
+}
+
+}  // namespace
+
+namespace {
+
+CalendarDay NewYear() { return {2027, 1, 1}; }
+
+const std::string InfoTexts[AcctInfoStringCount] = {"Bank", "Road", "555", "0042", "Checking", "1.5", "Notes"};
+
+// The side file of these texts, the first `count` of them kept, the rest empty.
+std::string SideFileKeeping(int count) {
+    std::string bytes = Header();
+    for (int i = 0; i < AcctInfoStringCount; ++i) bytes += Stored(i < count ? InfoTexts[i] : "");
+    return bytes;
+}
+// Where text i's length prefix starts in the whole file.
+size_t TextAt(int i) { return SideFileKeeping(i).size() - 4 * (AcctInfoStringCount - i); }
+std::string Flipped(std::string bytes, size_t at, unsigned char mask) {
+    bytes[at] = static_cast<char>(bytes[at] ^ mask);
+    return bytes;
+}
+
+class DamagedSideFile : public SideFileTest {
+protected:
+    void SetUp() override {
+        SideFileTest::SetUp();
+        SetTodaySource(NewYear);
+    }
+    void TearDown() override {
+        SetReadOnlyMedia(false);
+        MarkAcctInfoEntered();  // a file left as it is leaves its texts unknown
+        SideFileTest::TearDown();
+    }
+    std::string account = folder / "CHECK1.CKB";
+    std::string side = folder / "CHECK1I.CKB";
+    std::string Kept(const std::string& name) { return ReadBytes(folder / ("Backup\\" + name)); }
+};
+
+// Before the rewrite the damaged original goes into the Backup folder beside
+// the account, byte for byte, under a name of its own for each damage.
+TEST_F(DamagedSideFile, TheOriginalIsKeptInTheBackupFolderBeforeTheRewrite) {
+    const std::string whole = SideFileKeeping(AcctInfoStringCount);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int kept;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"cut inside the third text", whole.substr(0, TextAt(2) + 6), 2, "CHECK1-damaged-2027-01-01I.CKB"},
+        {"a flipped byte in the version text", Flipped(whole, 9, 0x01), 7, "CHECK1-damaged-2027-01-01-2I.CKB"},
+        {"the second text's length far too large", Flipped(whole, TextAt(1) + 2, 0x01), 1,
+         "CHECK1-damaged-2027-01-01-3I.CKB"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(side, c.bytes);
+        AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+        EXPECT_TRUE(loaded.damaged) << c.name;
+        EXPECT_EQ(loaded.textsRead, c.kept) << c.name;
+        EXPECT_EQ(loaded.kept.result, KeptOriginal::Kept) << c.name;
+        EXPECT_EQ(loaded.kept.name, c.keptAs) << c.name;
+        EXPECT_EQ(Kept(c.keptAs), c.bytes) << c.name;
+        for (int i = 0; i < AcctInfoStringCount; ++i)
+            EXPECT_EQ(g_AcctInfoStrings[i], i < c.kept ? InfoTexts[i] : "") << c.name << ", text " << i;
+        EXPECT_EQ(ReadBytes(side), SideFileKeeping(c.kept)) << c.name;
+    }
+    // A whole file is not copied anywhere.
+    WriteBytes(side, whole);
+    EXPECT_FALSE(LoadAcctInfo(account.c_str()).damaged);
+    EXPECT_EQ(Kept("CHECK1-damaged-2027-01-01-4I.CKB"), "<missing>");
+    EXPECT_TRUE(answers.Boxes().empty()) << "opening the account tells, not the reader";
+}
+
+// Without a copy of the original the damaged file must stay as it is: the
+// account's saves leave it alone until the user enters texts.
+TEST_F(DamagedSideFile, WhenTheOriginalCannotBeKeptTheFileIsLeftAsItIs) {
+    WriteBytes(folder / "Backup", "a plain file where the folder belongs");
+    std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(4) + 3);
+    WriteBytes(side, damaged);
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    EXPECT_EQ(loaded.kept.result, KeptOriginal::NotKept);
+    EXPECT_EQ(loaded.kept.cause, "CKdata\\Backup is a file, not a folder.");
+    EXPECT_EQ(g_AcctInfoStrings[3], "0042");
+    EXPECT_EQ(ReadBytes(side), damaged);
+    SaveAcctInfoIfChanged(account.c_str());
+    EXPECT_EQ(ReadBytes(side), damaged);
+    g_AcctInfoStrings[4] = "Savings";
+    MarkAcctInfoEntered();
+    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    std::string strings[AcctInfoStringCount];
+    ASSERT_TRUE(DecodeAcctInfoImage(ReadBytes(side).data(), ReadBytes(side).size(), strings));
+    EXPECT_EQ(strings[4], "Savings");
+}
+
+TEST_F(DamagedSideFile, OnReadOnlyMediaNothingIsWrittenAndTheLoadSaysSo) {
+    std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(5) + 1);
+    WriteBytes(side, damaged);
+    SetReadOnlyMedia(true);
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    EXPECT_TRUE(loaded.damaged);
+    EXPECT_EQ(loaded.textsRead, 5);
+    EXPECT_EQ(loaded.kept.result, KeptOriginal::ReadOnlyMedia);
+    EXPECT_EQ(g_AcctInfoStrings[4], "Checking");
+    EXPECT_EQ(ReadBytes(side), damaged);
+    EXPECT_EQ(folder.Listing(), "CHECK1I.CKB");
 }
 
 }  // namespace

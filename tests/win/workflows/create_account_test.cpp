@@ -1,10 +1,13 @@
 // The three-step wizard, its checks, the new files and the opening balance.
 #include <cstring>
+#include <functional>
 
 #include "core/dates.h"
 #include "core/register.h"
 #include "storage/app_paths.h"
 #include "storage/account_file.h"
+#include "storage/replace_file_win.h"
+#include "win/support/remove_tree.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 
@@ -207,28 +210,91 @@ TEST_F(CreateNew, ALeftOverSideFileIsReadByTheNewAccount) {
     EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
 }
 
-TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndTheAccountStaysInMemory) {
+TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndNoAccountIsMade) {
     std::string keptFolder = DataFolderPath;
     char keptPath[PathBufferSize];
     std::memcpy(keptPath, AccountPaths[1], sizeof keptPath);
     DataFolderPath = keptFolder + "Removed\\";  // a folder that is not there, like a removed drive
-    CopyToBuffer(AccountPaths[1], (DataFolderPath + "CHECK1.CKB").c_str());
+    std::string lost = DataFolderPath + "CHECK1.CKB";
+    CopyToBuffer(AccountPaths[1], lost.c_str());
     AnswerWizard(answers, {"Lost", "1", "12/01/26"});
     CreateAccount(&g_AccountData);
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
-    // The header cannot be written, nor can the full save that follows.
-    ASSERT_EQ(answers.Boxes().size(), 3u);
-    EXPECT_EQ(answers.Boxes()[2].caption, "Error Saving File");
-    EXPECT_EQ(answers.Boxes()[0].text,
-              "Cannot save Checkbook data because there is not enough free disk space.\nDelete files to "
-              "free disk space and then try again.");
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].text, "Tillory cannot save the account: its drive or folder cannot be found.\n" +
+                                           lost +
+                                           "\nThe drive may have been removed. Put it back and then try again.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_EQ(answers.Boxes()[1].caption, "Create New Account");
-    EXPECT_TRUE(g_Register.accountOpen);
-    ASSERT_NE(g_Register.head, nullptr);
-    EXPECT_STREQ(g_Register.head->record.description, "OPENING BALANCE");
+    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_STREQ(CurrentAccountPath, "new");
     EXPECT_FALSE(Exists("Removed"));
+}
+
+// The first write of a new account fails: the cause is said once and the
+// wizard ends as if cancelled, with no file, no title and no account made.
+TEST_F(CreateNew, AFirstWriteThatFailsSaysWhyAndLeavesNothingMade) {
+    const std::string folder = DataFolderPath.substr(0, DataFolderPath.size() - 1);
+    struct Case {
+        const char* name;
+        bool accountOpenBefore;
+        std::function<void()> fault, undo;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CKdata is a file", false,
+         [&] {
+             RemoveTree(folder);
+             HANDLE file = CreateFileA(folder.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+             ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+             CloseHandle(file);
+         },
+         [&] {
+             DeleteFileA(folder.c_str());
+             CreateDirectoryA(folder.c_str(), nullptr);
+         },
+         "Tillory cannot save the account: " + folder +
+             " is a file, not a folder.\nMove or rename that file, and then try again."},
+        {"write-protected drive", true,
+         [] {
+             FileFaultPlan plan;
+             plan.failCreate = true;
+             SetFileFaultPlan(plan);
+         },
+         [] { ClearFileFaultPlan(); },
+         "Tillory cannot save the account: the drive is write-protected.\n" + DataPath("CHECK2.CKB") +
+             "\nTurn off the drive's write protection and then try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAccount();
+        CopyToBuffer(CurrentAccountPath, "new");
+        if (c.accountOpenBefore) {
+            WriteAccount("CHECK1.CKB", "One", {{"20261105", 3.0, 0.0, false, "x"}});
+            OpenFile("CHECK1.CKB");
+            ASSERT_TRUE(g_Register.accountOpen);
+        }
+        std::string pathBefore = CurrentAccountPath, titleBefore = WindowTitle();
+        answers.Clear();
+        AnswerWizard(answers, {"Never made", "10", "12/01/26"});
+        c.fault();
+        CreateAccount(&g_AccountData);
+        c.undo();
+        std::vector<std::string> shown;
+        for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+        EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text});
+        EXPECT_EQ(g_Register.accountOpen, c.accountOpenBefore);
+        EXPECT_EQ(std::string(CurrentAccountPath), pathBefore);
+        EXPECT_EQ(WindowTitle(), titleBefore);
+        if (c.accountOpenBefore) {
+            EXPECT_STREQ(g_AccountData.accountName, "One");
+        } else {
+            EXPECT_FALSE(Exists("CHECK1.CKB"));
+        }
+        EXPECT_FALSE(Exists("CHECK2.CKB"));
+        EXPECT_FALSE(Exists("CHECK2I.CKB"));
+        answers.Clear();
+    }
 }
 
 TEST_F(CreateNew, OtherDateFormatsAreUsedForTodayAndTheCheck) {

@@ -2,8 +2,12 @@
 #include <cstring>
 
 #include "core/register.h"
+#include "storage/account_file.h"
+#include "storage/acct_info.h"
 #include "storage/app_paths.h"
+#include "storage/read_only_media.h"
 #include "shell/main_window.h"
+#include "win/support/remove_tree.h"
 #include "workflow_fixture.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
@@ -223,4 +227,110 @@ TEST_F(OpenExisting, CloseAccountEmptiesGridTitleAndRegister) {
 TEST_F(OpenExisting, DiskReadyWhenTheCurrentFolderCanBeSearched) {
     EXPECT_EQ(CheckDiskReady(), 0);
     EXPECT_TRUE(answers.Boxes().empty());
+}
+
+namespace {
+// A side file as the program writes it: the version header, then the seven
+// texts, each scrambled with the stored key.
+std::string SideFileOf(const std::vector<std::string>& texts) {
+    static const unsigned char key[9] = {0x3B, 0xA7, 0x15, 0xC9, 0x62, 0x0E, 0xD4, 0x81, 0x5F};
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string bytes = le32(8) + "VESKORAN" + le32(0xEF11ABCDu);
+    for (const std::string& text : texts) {
+        std::string stored = text;
+        for (size_t p = 0; p < stored.size(); ++p) stored[p] = char((unsigned char)stored[p] - key[p % 9]);
+        bytes += le32((uint32_t)stored.size()) + stored;
+    }
+    return bytes;
+}
+
+class DamagedFilesAtOpen : public WorkflowTest {
+protected:
+    void SetUp() override {
+        WorkflowTest::SetUp();
+        RemoveTree(DataFolderPath + "Backup");
+    }
+    void TearDown() override {
+        SetReadOnlyMedia(false);
+        CloseAccount();
+        RemoveTree(DataFolderPath + "Backup");
+        WorkflowTest::TearDown();
+    }
+    std::vector<std::string> BoxTexts() {
+        std::vector<std::string> texts;
+        for (const auto& box : answers.Boxes()) texts.push_back("[" + box.caption + "] " + box.text);
+        answers.Clear();
+        return texts;
+    }
+};
+}  // namespace
+
+// A file that ends inside its last transaction opens with the whole ones; the
+// file as it was is kept first, and the save that follows leaves the torn one out.
+TEST_F(DamagedFilesAtOpen, ATornLastTransactionIsToldAndTheFileAsItWasIsKept) {
+    struct Case {
+        bool readOnly;
+        const char* told;
+        bool kept;
+    };
+    const Case cases[] = {
+        {false,
+         "[Incomplete Transaction] The last transaction of Household (CHECK1.CKB) is incomplete; the file as it "
+         "was is kept in CKdata\\Backup as CHECK1-damaged-2026-12-21.CKB.\nThe account opens with its complete "
+         "transactions.",
+         true},
+        {true,
+         "[Incomplete Transaction] The last transaction of Household (CHECK1.CKB) is incomplete. The account is "
+         "on read-only media, so nothing is written: the file stays as it is.\nThe account opens with its "
+         "complete transactions.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly ? "read-only media" : "writable");
+        CloseAccount();
+        RemoveTree(DataFolderPath + "Backup");
+        WriteAccount("CHECK1.CKB", "Household", Transactions(3));
+        const std::string whole = ReadRaw("CHECK1.CKB");
+        const std::string torn = whole.substr(0, whole.size() - 1);
+        WriteRaw("CHECK1.CKB", torn);
+        SetReadOnlyMedia(c.readOnly);
+        OpenFile("CHECK1.CKB");
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.told});
+        ASSERT_TRUE(g_Register.accountOpen);
+        EXPECT_EQ(g_Register.Count(), 2u);
+        EXPECT_TRUE(ReadRaw("Backup\\CHECK1-damaged-2026-12-21.CKB") == (c.kept ? torn : "")) << "the kept copy";
+        EXPECT_EQ(Exists("Backup"), c.kept);
+        if (c.readOnly) {
+            EXPECT_TRUE(ReadRaw("CHECK1.CKB") == torn) << "the account file changed";
+            continue;
+        }
+        EXPECT_TRUE(SaveAccount());
+        EXPECT_TRUE(ReadRaw("CHECK1.CKB") == whole.substr(0, 128 + 2 * 128)) << "the saved file";
+        CloseAccount();
+        OpenFile("CHECK1.CKB");
+        EXPECT_TRUE(BoxTexts().empty()) << "told once: the saved file is whole";
+    }
+}
+
+// The texts before the damage are kept, the user is told once which
+// account's info was cut short and where the damaged original is.
+TEST_F(DamagedFilesAtOpen, ADamagedSideFileIsToldOnceWithWhereTheOriginalIsKept) {
+    WriteAccount("CHECK1.CKB", "Household", Transactions(2));
+    std::string whole = SideFileOf({"Bank", "Road", "555", "0042", "Checking", "1.5", "Notes"});
+    std::string damaged = whole.substr(0, 16 + 8 + 8 + 5);  // ends inside the third text
+    WriteRaw("CHECK1I.CKB", damaged);
+    OpenFile("CHECK1.CKB");
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "[Damaged Account Info] The Account Info of Household (CHECK1I.CKB) could not be "
+                  "read in full: Phone, Account #, Account Type, Interest Rate and Notes are empty."
+                  "\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-2026-12-21I.CKB."});
+    EXPECT_EQ(ReadRaw("Backup\\CHECK1-damaged-2026-12-21I.CKB"), damaged);
+    EXPECT_EQ(g_AcctInfoStrings[0], "Bank");
+    EXPECT_EQ(g_AcctInfoStrings[1], "Road");
+    EXPECT_EQ(g_AcctInfoStrings[2], "");
+    EXPECT_EQ(ReadRaw("CHECK1I.CKB"), SideFileOf({"Bank", "Road", "", "", "", "", ""}));
+    CloseAccount();
+    OpenFile("CHECK1.CKB");
+    EXPECT_TRUE(BoxTexts().empty()) << "told once: the file was written again";
 }
