@@ -53,8 +53,9 @@ INT_PTR DeleteSelectedAccount() {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but %d of its backup files in\n%s\n"
                       "could not be deleted. Delete them yourself.",
-                      SelectedAccountName, left, BackupFolderFor(SelectedAccountPath).c_str());
-        ShowInfo(text, "Delete Account Error");
+                      Cp1252ToUtf8(SelectedAccountName).c_str(), left,
+                      BackupFolderFor(SelectedAccountPath).c_str());
+        ShowInfoUtf8(text, "Delete Account Error");
     }
     return Deleted;
 }
