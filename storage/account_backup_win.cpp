@@ -10,6 +10,7 @@
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/message_box.h"
+#include "win_base/wide_path.h"
 
 const char* const BackupFailedText =
     "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"
@@ -31,26 +32,26 @@ std::string FileNameOf(const std::string& path) {
 }
 
 bool IsFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool EnsureBackupFolder(const std::string& folder) {
     std::string bare = folder.substr(0, folder.size() - 1);
-    DWORD attributes = GetFileAttributesA(bare.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(bare).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return CreateDirectoryA(bare.c_str(), nullptr) != 0;
+    return CreateDirectoryW(WidePath(bare).c_str(), nullptr) != 0;
 }
 
 // The names of the files in folder that match pattern ("*.CKB").
 std::vector<std::string> FileNamesIn(const std::string& folder, const char* pattern = "*.CKB") {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + pattern).c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(folder + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }
@@ -60,7 +61,7 @@ constexpr DWORD CopyChunk = 1 << 20;
 // Writes the bytes of the file at `from` into out; false (logged) when they
 // cannot all be read or written.
 bool WriteCopyOf(const std::string& from, ReplacingFile& out) {
-    HANDLE in = CreateFileA(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE in = CreateFileW(WidePath(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (in == INVALID_HANDLE_VALUE) {
         LogMessage("Backup: reading %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
@@ -102,24 +103,24 @@ bool CopyThroughTemporary(const std::string& from, const std::string& to) {
 }
 
 void RemoveFile(const std::string& path) {
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(path.c_str());
+    SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(WidePath(path).c_str());
 }
 
 void RemoveOldBackups(const std::string& folder, const std::string& accountFileName) {
     for (const std::string& name : BackupsBeyondLimit(accountFileName, FileNamesIn(folder))) {
         std::string path = folder + name;
-        if (!DeleteFileA(path.c_str()))
+        if (!DeleteFileW(WidePath(path).c_str()))
             LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
-        DeleteFileA(SideFilePath(path).c_str());
-        DeleteFileA(TemporaryPathFor(path).c_str());
-        DeleteFileA(TemporaryPathFor(SideFilePath(path)).c_str());
+        DeleteFileW(WidePath(SideFilePath(path)).c_str());
+        DeleteFileW(WidePath(TemporaryPathFor(path)).c_str());
+        DeleteFileW(WidePath(TemporaryPathFor(SideFilePath(path))).c_str());
     }
 }
 
 bool HoldsNoRecord(const std::string& accountPath) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(accountPath.c_str(), GetFileExInfoStandard, &data)) return false;
+    if (!GetFileAttributesExW(WidePath(accountPath).c_str(), GetFileExInfoStandard, &data)) return false;
     return data.nFileSizeHigh == 0 && data.nFileSizeLow <= sizeof(ACCOUNTDATA);
 }
 
@@ -152,7 +153,7 @@ bool BackUpAccountNow(const std::string& accountPath) {
     }
     // The account copy's temporary is made first and put in place last: while
     // it lies beside the copy, the pair is unfinished (BackupIsWhole).
-    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
+    SetFileAttributesW(WidePath(target).c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
     ReplacingFile account;
     if (!account.Create(target, GENERIC_WRITE, 0)) {
         LogMessage("Backup: creating the copy %s failed: error %i", target.c_str(),
@@ -162,7 +163,7 @@ bool BackUpAccountNow(const std::string& accountPath) {
     if (!WriteCopyOf(accountPath, account)) return false;
     std::string side = SideFilePath(accountPath);
     std::string sideCopy = SideFilePath(target);
-    SetFileAttributesA(sideCopy.c_str(), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(WidePath(sideCopy).c_str(), FILE_ATTRIBUTE_NORMAL);
     if (IsFile(side)) {
         if (!CopyThroughTemporary(side, sideCopy)) return false;  // the earlier pair, if any, is untouched
     } else {
@@ -191,12 +192,12 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
         std::string to;
         for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
             to = stem + "-deleted" + std::to_string(n) + ".CKB";
-        if (!MoveFileA(from.c_str(), to.c_str())) {
+        if (!MoveFileW(WidePath(from).c_str(), WidePath(to).c_str())) {
             LogMessage("Backup: setting aside %s failed: error %i", from.c_str(),
                        static_cast<int>(GetLastError()));
             continue;
         }
-        if (IsFile(SideFilePath(from)) && !MoveFileA(SideFilePath(from).c_str(), SideFilePath(to).c_str()))
+        if (IsFile(SideFilePath(from)) && !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
             LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
                        static_cast<int>(GetLastError()));
     }
@@ -218,7 +219,7 @@ void TellBackupMissing() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size = {};
@@ -256,8 +257,8 @@ int RemoveBackupsOf(const std::string& accountPath) {
     int left = 0;
     for (const std::string& name : BackupFilesOf(FileNameOf(accountPath), FileNamesIn(folder, "*"))) {
         std::string path = folder + name;
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (DeleteFileA(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+        SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileW(WidePath(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
         LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
         ++left;
     }

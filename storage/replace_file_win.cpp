@@ -1,6 +1,7 @@
 #include "storage/replace_file_win.h"
 
 #include "storage/log.h"
+#include "win_base/wide_path.h"
 
 namespace {
 FileFaultPlan g_plan;
@@ -46,15 +47,16 @@ bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share)
     }
     // A write-protected file is not replaced behind its back (CreateFile
     // would refuse to truncate it in place, too).
-    DWORD attributes = GetFileAttributesA(target.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     target_ = target;
     temp_ = TemporaryPathFor(target);
-    SetFileAttributesA(temp_.c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
-    handle_ = CreateFileA(temp_.c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SetFileAttributesW(WidePath(temp_).c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
+    handle_ = CreateFileW(WidePath(temp_).c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
     return handle_ != INVALID_HANDLE_VALUE;
 }
 
@@ -82,8 +84,9 @@ bool ReplacingFile::Finish() {
 
 bool ReplacingFile::TargetFree() {
     if (!finished_) return false;
-    HANDLE target = CreateFileA(target_.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE target =
+        CreateFileW(WidePath(target_).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (target != INVALID_HANDLE_VALUE) {
         CloseHandle(target);
         return true;
@@ -103,8 +106,8 @@ bool ReplacingFile::Replace() {
     if (g_plan.failReplace) {
         SetLastError(ERROR_ACCESS_DENIED);
     } else {
-        replaced =
-            MoveFileExA(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        replaced = MoveFileExW(WidePath(temp_).c_str(), WidePath(target_).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     if (replaced) {
         finished_ = false;
@@ -119,7 +122,7 @@ bool ReplacingFile::Replace() {
 
 void ReplacingFile::RemoveTemporary() {
     finished_ = false;
-    DeleteFileA(temp_.c_str());
+    DeleteFileW(WidePath(temp_).c_str());
 }
 
 void ReplacingFile::Abandon() {
