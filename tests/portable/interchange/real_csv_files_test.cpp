@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -37,7 +38,7 @@ bool RunShell(const std::string& command, std::string& output) {
     return pclose(pipe) == 0;
 }
 
-enum Described { NotCompared, AsOfxName, AsOfxMemo, AsHledger };
+enum Described { NotCompared, AsOfxName, AsOfxMemo, AsHledger, AsBeancount };
 
 struct Reference {
     std::vector<std::string> rows;  // date|cents|number|description
@@ -64,10 +65,12 @@ Reference FromOfx(const std::string& file, Described described) {
         std::string memo;
         at = text.find("<STMTTRN>", at);
         size_t end = text.find("</STMTTRN>", at), open = text.find("<MEMO>", at);
-        if (open != std::string::npos && open < end) memo = text.substr(open + 6, text.find('<', open + 6) - open - 6);
+        if (open != std::string::npos && open < end)
+            memo = text.substr(open + 6, text.find('<', open + 6) - open - 6);
         at = end;
-        const std::string description =
-            described == AsOfxName ? t.description : described == AsOfxMemo ? Trimmed(memo) : "";
+        const std::string description = described == AsOfxName   ? t.description
+                                        : described == AsOfxMemo ? Trimmed(memo)
+                                                                 : "";
         reference.rows.push_back(Row(t.dateKey, t.cents, t.number, description));
     }
     return reference;
@@ -122,6 +125,35 @@ Reference FromHledger(const std::string& file) {
     return reference;
 }
 
+// A beancount journal: 2016-03-04 * "narration", then the posting's amount.
+Reference FromBeancount(const std::string& file) {
+    Reference reference;
+    std::string text;
+    if (!ReadFile(Fixtures + file, text)) {
+        reference.problem = "cannot read " + file;
+        return reference;
+    }
+    std::istringstream lines(text);
+    std::string line, date, narration;
+    while (std::getline(lines, line)) {
+        if (line.size() > 13 && line[4] == '-' && line.compare(10, 3, " * ") == 0) {
+            date = line.substr(0, 4) + line.substr(5, 2) + line.substr(8, 2);
+            const size_t open = line.find('"'), close = line.rfind('"');
+            narration = line.substr(open + 1, close - open - 1);
+        } else if (!date.empty() && line.compare(0, 2, "  ") == 0) {
+            std::istringstream posting(line);
+            std::string account, amount;
+            posting >> account >> amount;
+            long long cents = 0;
+            bool rounded = false;
+            if (!ReadAmountWithMark(amount, '.', cents, rounded)) reference.problem = "beancount amount " + amount;
+            reference.rows.push_back(Row(date, cents, "", narration));
+            date.clear();
+        }
+    }
+    return reference;
+}
+
 struct RealFile {
     const char* file;
     const char* bank;
@@ -135,19 +167,37 @@ struct RealFile {
 
 TEST(RealCsvFiles, EachGivesTheTransactionsOfItsOwnProjectsReading) {
     const RealFile files[] = {
-        {"csv2ofx-ingesp.csv", "ING Spain (day first)", "csv2ofx-ingesp.expected.ofx", NotCompared, false,
+        {"csv2ofx-ingesp.csv",
+         "ING Spain (day first)",
+         "csv2ofx-ingesp.expected.ofx",
+         NotCompared,
+         false,
          // csv2ofx reads each date by itself: 08/04/2022 of a day-first file as August 4.
          {"20220408|269||  =>  20220804|269||"}},
-        {"csv2ofx-schwab-checking.csv", "Schwab checking", "csv2ofx-schwab-checking.expected.ofx", AsOfxName, false,
+        {"csv2ofx-schwab-checking.csv",
+         "Schwab checking",
+         "csv2ofx-schwab-checking.expected.ofx",
+         AsOfxName,
+         false,
          {}},
         {"csv2ofx-outbank.csv", "Outbank (decimal commas)", "csv2ofx-outbank.expected.ofx", AsOfxName, false, {}},
         {"csv2ofx-payoneer.csv", "Payoneer", "csv2ofx-payoneer.expected.ofx", AsOfxMemo, false, {}},
         {"csv2ofx-n26-fr.csv", "N26", "csv2ofx-n26.expected.ofx", NotCompared, false, {}},
-        {"csv2ofx-pcmastercard.csv", "PC Mastercard (positive charges)", "csv2ofx-pcmastercard.expected.ofx",
-         NotCompared, true, {}},
+        {"csv2ofx-pcmastercard.csv",
+         "PC Mastercard (positive charges)",
+         "csv2ofx-pcmastercard.expected.ofx",
+         NotCompared,
+         true,
+         {}},
         {"csv2ofx-mint.csv", "Mint (type column, CR lines)", "hledger", AsHledger, false, {}},
         {"csv2ofx-mint_headerless.csv", "Mint without headings", "hledger", AsHledger, false, {}},
         {"csv2ofx-capitalone.csv", "Capital One card", "hledger", AsHledger, false, {}},
+        {"beangulp-csvbank.csv",
+         "Chase checking layout (Details, Check or Slip #)",
+         "beangulp-csvbank.expected.beancount",
+         AsBeancount,
+         false,
+         {}},
     };
     std::ostringstream table;
     table << "file | bank or generator | Tillory | reference | verdict\n";
@@ -155,7 +205,9 @@ TEST(RealCsvFiles, EachGivesTheTransactionsOfItsOwnProjectsReading) {
         SCOPED_TRACE(f.file);
         std::string text;
         ASSERT_TRUE(ReadFile(Fixtures + f.file, text)) << Fixtures + f.file;
-        const Reference reference = f.described == AsHledger ? FromHledger(f.file) : FromOfx(f.reference, f.described);
+        const Reference reference = f.described == AsHledger     ? FromHledger(f.file)
+                                    : f.described == AsBeancount ? FromBeancount(f.reference)
+                                                                 : FromOfx(f.reference, f.described);
         ASSERT_TRUE(reference.problem.empty()) << reference.problem;
         CsvFile csv = OpenCsvText(text);
         ASSERT_TRUE(csv.ok) << csv.message;
@@ -165,12 +217,21 @@ TEST(RealCsvFiles, EachGivesTheTransactionsOfItsOwnProjectsReading) {
         std::vector<std::string> mine, differences;
         for (const ImportedTransaction& t : reading.transactions)
             mine.push_back(Row(t.dateKey, t.cents, t.number, f.described == NotCompared ? "" : t.description));
-        for (size_t i = 0; i < mine.size() && i < reference.rows.size(); ++i)
-            if (mine[i] != reference.rows[i]) differences.push_back(mine[i] + "  =>  " + reference.rows[i]);
+        std::vector<std::string> theirs = reference.rows;
+        // A journal lists by date; the bank's file the newest first.
+        if (f.described == AsBeancount) {
+            std::stable_sort(mine.begin(), mine.end());
+            std::stable_sort(theirs.begin(), theirs.end());
+        }
+        for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
+            if (mine[i] != theirs[i]) differences.push_back(mine[i] + "  =>  " + theirs[i]);
         const bool same = reading.ok && mine.size() == reference.rows.size() && differences == f.differences;
-        table << f.file << " | " << f.bank << " | " << (reading.ok ? std::to_string(mine.size()) : "refused") << " | "
-              << reference.rows.size() << " | "
-              << (!same ? "DIFFERS" : f.differences.empty() ? "same" : "same but the reference's known fault") << "\n";
+        table << f.file << " | " << f.bank << " | " << (reading.ok ? std::to_string(mine.size()) : "refused")
+              << " | " << reference.rows.size() << " | "
+              << (!same                   ? "DIFFERS"
+                  : f.differences.empty() ? "same"
+                                          : "same but the reference's known fault")
+              << "\n";
         EXPECT_TRUE(reading.ok) << reading.message;
         EXPECT_EQ(mine.size(), reference.rows.size());
         EXPECT_EQ(differences, f.differences);
