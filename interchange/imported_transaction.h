@@ -37,12 +37,18 @@ struct ImportReading {
     std::vector<ImportStatement> statements;
 };
 
+// The transactions an import takes while it cannot ask which statement: those
+// of the first section that holds any, and of the later sections with the same
+// account id and type (a bank that splits a period), in file order.
+std::vector<ImportedTransaction> TransactionsToImport(const std::vector<ImportStatement>& statements);
+
 ImportReading ImportFailure(const std::string& message);
 ImportReading ImportFailureAt(int line, const std::string& message);
 
-// Reads a transaction's date and amount texts; false with reading's failure
-// naming the line when either cannot be taken.
+// Reads a transaction's date and amount texts (amountRounded set as
+// ReadImportAmount tells); false with reading's failure naming the line when
+// either cannot be taken.
 bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
-                       ImportedTransaction& into, ImportReading& reading);
+                       ImportedTransaction& into, ImportReading& reading, char decimalMark = '.');
 // The message when an amount is not within the entry limit; empty when it is.
 std::string AmountLimitProblem(const std::string& amountText, long long cents);

@@ -379,10 +379,8 @@ TEST(ImportReaders, Utf16AndUtf8FilesAreReadByTheirByteOrderMark) {
 }
 
 TEST(ImportReaders, ControlCharactersInMessagesAreShownVisibly) {
-    std::string amount = Replaced(Ofx1, "-42.50",
-                                  std::string("-4\0"
-                                              "2.50",
-                                              6));
+    const std::string nul(1, '\0');
+    std::string amount = Replaced(Ofx1, "-42.50", "-4" + nul + "2.50");
     EXPECT_EQ(Summary(ReadAny(amount)), "error: Line 19: the amount \"-4\\02.50\" cannot be read.");
     EXPECT_EQ(Summary(ReadAny(Replaced(Ofx1, "20260107",
                                        "2026\x01"
