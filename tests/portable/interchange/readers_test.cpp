@@ -131,7 +131,7 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
         {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""),
          "Line 16: the transaction has no amount (TRNAMT)."},
         {"QIF wrong header", "!Type:Invst\nD01/05/2026\nT1\n^\n",
-         "The file is not the QIF file of a bank account: it does not begin with !Type:Bank."},
+         "The QIF file holds no bank, card or cash account (!Type:Bank, !Type:CCard or !Type:Cash)."},
         {"QIF truncated", "!Type:Bank\nD01/05/2026\nT-42.50\n^\nD01/07/2026\nT12",
          "Line 5: the file ends inside a transaction (no ^ after it)."},
         {"QIF bad date", "!Type:Bank\nD01/05/2026\nT1\n^\nD31/31/2026\nT2\n^\n",
