@@ -17,6 +17,34 @@ std::vector<ImportedTransaction> TransactionsToImport(const std::vector<ImportSt
     return taken;
 }
 
+namespace {
+std::string SectionName(const ImportStatement& s) {
+    std::string name = s.accountType;
+    if (!s.accountId.empty()) name += (name.empty() ? "" : " ") + s.accountId;
+    return name.empty() ? "an unnamed account" : name;
+}
+}  // namespace
+
+std::string LeftOutSectionsNote(const ImportReading& reading) {
+    const ImportStatement* first = nullptr;
+    std::vector<std::string> left;
+    size_t total = 0;
+    for (const ImportStatement& s : reading.statements) {
+        if (s.transactions.empty()) continue;
+        if (!first) first = &s;
+        if (s.accountId == first->accountId && s.accountType == first->accountType) continue;
+        const size_t n = s.transactions.size();
+        total += n;
+        left.push_back(std::to_string(n) + (n == 1 ? " transaction of " : " transactions of ") + SectionName(s));
+    }
+    if (left.empty()) return std::string();
+    std::string note = "The file holds transactions of more than one account. Only those of the first (" +
+                       SectionName(*first) + ") are offered here; ";
+    for (size_t i = 0; i < left.size(); ++i)
+        note += (i == 0 ? "" : i + 1 == left.size() ? " and " : ", ") + left[i];
+    return note + (total == 1 ? " is left out." : " are left out.");
+}
+
 ImportReading ImportFailure(const std::string& message) {
     ImportReading reading;
     reading.message = message;

@@ -42,6 +42,10 @@ struct ImportReading {
 // account id and type (a bank that splits a period), in file order.
 std::vector<ImportedTransaction> TransactionsToImport(const std::vector<ImportStatement>& statements);
 
+// What the import says when TransactionsToImport left sections of other
+// accounts out; empty when it took every transaction.
+std::string LeftOutSectionsNote(const ImportReading& reading);
+
 ImportReading ImportFailure(const std::string& message);
 ImportReading ImportFailureAt(int line, const std::string& message);
 

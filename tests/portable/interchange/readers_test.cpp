@@ -389,3 +389,17 @@ TEST(ImportReaders, ControlCharactersInMessagesAreShownVisibly) {
     EXPECT_EQ(Summary(ReadAny("!Type:Bank\nD01/05/2026\nT1\t2\n^\n")),
               "error: Line 3: the amount \"1\\t2\" cannot be read.");
 }
+
+TEST(ImportReaders, SectionsOfOtherAccountsLeftOutAreNamed) {
+    const std::string qif =
+        "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/05/2026\nT-1\n^\n"
+        "!Account\nNVisa\nTCCard\n^\n!Type:CCard\nD01/09/2026\nT-5\n^\nD01/10/2026\nT-6\n^\n"
+        "!Account\nNCash\nTCash\n^\n!Type:Cash\nD01/09/2026\nT-5\n^\n"
+        "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/11/2026\nT-1\n^\n";
+    ImportReading reading = ReadQif(qif, 0);
+    EXPECT_EQ(reading.transactions.size(), 2u);
+    EXPECT_EQ(LeftOutSectionsNote(reading),
+              "The file holds transactions of more than one account. Only those of the first (Bank Checking) are "
+              "offered here; 2 transactions of CCard Visa and 1 transaction of Cash Cash are left out.");
+    EXPECT_EQ(LeftOutSectionsNote(ReadOfx(Ofx1)), "");
+}
