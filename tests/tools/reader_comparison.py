@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Real statement files through Tillory's readers and independent ones.
 
-usage: reader_comparison.py IMPORT_DUMP FIXTURES_DIR
+usage: reader_comparison.py IMPORT_DUMP FIXTURES_DIR [LIBOFX_DUMP]
 
-Each OFX file is also read by python3-ofxparse and each QIF file by
-Finance::QIF (libfinance-qif-perl).  Count, date, amount in cents, check
+Each OFX file is also read by python3-ofxparse and by libofx (through
+tests/tools/libofx_dump.c, built when libofx-dev is installed), each QIF file
+by Finance::QIF (libfinance-qif-perl).  Count, date, amount in cents, check
 number and description (as the register's fields hold them: Windows-1252,
 one line, 88 characters; a number of 4, without a long number's leading
 zeros) must agree.  Investment statements are left out, and said so.
@@ -101,6 +102,25 @@ def ofxparse_reading(path):
     return bank, investment
 
 
+def libofx_reading(dump, path):
+    out = subprocess.run([dump, path], capture_output=True, text=True, encoding='utf-8', errors='replace',
+                         env=dict(os.environ, TZ='UTC'))
+    # libofx reports a problem for many files it still reads: only no transactions at all is a refusal.
+    if out.returncode != 0 and 'transaction\t' not in out.stdout:
+        raise ValueError('libofx refuses the file')
+    bank, investment = [], 0
+    for line in out.stdout.splitlines():
+        parts = line.split('\t')
+        if parts[0] != 'transaction':
+            continue
+        if parts[1] == 'INVESTMENT':
+            investment += 1
+            continue
+        bank.append({'date': parts[2], 'cents': cents(parts[3]), 'number': parts[4].strip(),
+                     'description': parts[5].strip()})
+    return bank, investment
+
+
 def qif_date(text):
     text = text.strip()
     m = re.fullmatch(r'(\d{4})-(\d{1,2})-(\d{1,2})', text)
@@ -170,50 +190,61 @@ def main():
         missing.append('python3-ofxparse (OFX)')
     if subprocess.run(['perl', '-MFinance::QIF', '-e', '1'], capture_output=True).returncode != 0:
         missing.append('libfinance-qif-perl (QIF)')
+    libofx_dump = sys.argv[3] if len(sys.argv) > 3 else ''
+    if not libofx_dump or not os.path.exists(libofx_dump):
+        missing.append('libofx (libofx-dev, to build tests/tools/libofx_dump.c)')
     listed = listed_fixtures(folder)
     files = sorted(f for f in os.listdir(folder) if f.lower().endswith(('.ofx', '.qfx', '.qif')))
     failures = [f'{f}: not listed in the README' for f in files if f not in listed]
+    readers = {
+        'OFX': [('ofxparse', ofxparse_reading, 'python3-ofxparse (OFX)'),
+                ('libofx', lambda p: libofx_reading(libofx_dump, p), 'libofx (libofx-dev, to build tests/tools/libofx_dump.c)')],
+        'QIF': [('Finance::QIF', qif_reading, 'libfinance-qif-perl (QIF)')],
+    }
     table = []
     for name in files:
         path = os.path.join(folder, name)
         ours = tillory(dump, path)
         fmt = 'QIF' if name.lower().endswith('.qif') else 'OFX'
-        reader = qif_reading if fmt == 'QIF' else ofxparse_reading
-        if (fmt == 'QIF' and 'libfinance-qif-perl (QIF)' in missing) or (
-                fmt == 'OFX' and 'python3-ofxparse (OFX)' in missing):
-            table.append((name, fmt, listed.get(name, '?'), '-', '-', 'not compared: reader missing'))
-            continue
-        try:
-            theirs, investment = reader(path)
-            reference = str(len(theirs))
-        except Exception as e:  # the reference refuses the file
-            theirs, investment, reference = None, 0, 'refused'
-            why = str(e).splitlines()[0][:60] if str(e) else type(e).__name__
         if ours[0] == 'error':
-            count = 'refused'
-            if theirs is None or not theirs:
-                verdict = 'agree: no bank transactions' if theirs is None or investment == 0 else \
-                    'left out: investment-only statement'
-            else:
-                verdict = f'DIFFER: Tillory refuses ({ours[2][:70]})'
+            mine, count = None, 'refused'
         else:
-            statements = [s for s in ours[2] if s[0] != 'INVESTMENT' and s[0] in (
-                'Bank', 'CCard', 'Cash') + (() if fmt == 'QIF' else (s[0],))]
+            statements = [s for s in ours[2] if s[0] != 'INVESTMENT' and (fmt == 'OFX' or s[0] in ('Bank', 'CCard', 'Cash'))]
             mine = [t for s in statements for t in s[1]]
             count = str(len(mine))
-            if theirs is None:
-                verdict = f'no reference: it refuses ({why})'
+        references, verdicts = [], []
+        for reader_name, reader, package in readers[fmt]:
+            if package in missing:
+                references.append(f'{reader_name} missing')
+                continue
+            try:
+                theirs, investment = reader(path)
+            except Exception as e:  # the reference refuses the file
+                why = str(e).splitlines()[0][:50] if str(e) else type(e).__name__
+                references.append(f'{reader_name} refuses')
+                verdicts.append(f'{reader_name} refuses ({why})')
+                continue
+            references.append(f'{reader_name} {len(theirs)}')
+            if mine is None:
+                verdicts.append('agree: no bank transactions' if not theirs and not investment else
+                                'left out: investment-only statement' if not theirs else
+                                f'DIFFER: Tillory refuses ({ours[2][:60]}), {reader_name} reads {len(theirs)}')
             elif not theirs and investment and not mine:
-                verdict = 'left out: investment-only statement'
+                verdicts.append('left out: investment-only statement')
             elif name in PROJECT_COUNTS and len(theirs) != PROJECT_COUNTS[name][0]:
                 expected, why = PROJECT_COUNTS[name]
-                reference = f'{reference} ({expected} by its project)'
-                verdict = 'agree with the project' if len(mine) == expected else \
-                    f'DIFFER: {len(mine)} transactions, the project {expected}'
-                verdict += f' ({why})'
+                references[-1] += f' ({expected} by its project)'
+                verdicts.append(('agree with the project' if len(mine) == expected else
+                                 f'DIFFER: {len(mine)} transactions, the project {expected}') + f' ({why})')
             else:
                 verdict = compare(mine, theirs)
-        table.append((name, fmt, listed.get(name, '?'), count, reference, verdict))
+                verdicts.append(verdict if verdict == 'agree' else verdict.replace('reference', reader_name))
+        differ = [v for v in verdicts if v.startswith('DIFFER')]
+        agree = [v for v in verdicts if not v.startswith('DIFFER') and 'refuses' not in v]
+        verdict = '; '.join(differ) if differ else (sorted(set(agree))[0] if agree else
+                                                    ('no reference: ' + '; '.join(verdicts)) if verdicts else
+                                                    'not compared: reader missing')
+        table.append((name, fmt, listed.get(name, '?'), count, ', '.join(references), verdict))
     widths = [max(len(r[i]) for r in table + [('file', 'format', 'bank or generator', 'Tillory', 'reference',
                                                  'verdict')]) for i in range(6)]
     print(' | '.join(h.ljust(w) for h, w in zip(('file', 'format', 'bank or generator', 'Tillory', 'reference',
@@ -222,7 +253,6 @@ def main():
         print(' | '.join(c.ljust(w) for c, w in zip(row, widths)))
         if row[5].startswith('DIFFER'):
             failures.append(f'{row[0]}: {row[5]}')
-    print('not compared with libofx: this Debian release ships its library but no ofxdump tool')
     for f in failures:
         print('FAIL', f)
     if failures:
