@@ -119,6 +119,7 @@ const DialogControlEntry DeleteVerifyControls[] = {
     Label(2113, L"CHECK1.CKB", 50, 35, 70, 9),
     Label(2502, L"Deletion of this account is permanent.", 5, 79, 101, 18),
     Rule(2503, 5, 72, 102, 2),
+    Label(2504, L"Its backup copies in CKdata\\Backup are deleted with it.", 5, 97, 101, 27),
     Marker(),
     End(),
 };
@@ -351,7 +352,7 @@ constexpr DialogHeader H(DWORD style, WORD width, WORD height, const wchar_t* ti
 const DialogHeader Headers[DialogCount] = {
     H(CaptionStyle, 136, 119, L"Print Range"),
     H(CaptionStyle, 122, 99, L"Open Existing Account"),
-    H(CaptionStyle, 122, 102, L"Delete Account Verification"),
+    H(CaptionStyle, 122, 126, L"Delete Account Verification"),
     H(CaptionStyle, 122, 99, L"Delete Existing Account"),
     H(CaptionStyle, 122, 99, L"Create New Account"),
     H(CaptionStyle, 112, 99, L"Create New Account"),

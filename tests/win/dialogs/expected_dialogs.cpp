@@ -43,12 +43,13 @@ std::vector<ExpectedDialog> Build() {
     d[2] = {"Delete Account Verification",
             kCaption,
             122,
-            102,
+            126,
             {S(2110, kCentred, "CHECK1.CKB", 8, 19, 107, 9), S(2500, kLabel, "Account:", 6, 6, 33, 9),
              S(2501, kLabel, "File Name:", 6, 35, 37, 9), B(1, kDefault, "&OK", 26, 50, 31, 14),
              B(2, kPush, "&Cancel", 65, 50, 31, 14), S(2113, kLabel, "CHECK1.CKB", 50, 35, 70, 9),
              S(2502, kLabel, "Deletion of this account is permanent.", 5, 79, 101, 18),
-             S(2503, kRule, "", 5, 72, 102, 2), Mk()}};
+             S(2503, kRule, "", 5, 72, 102, 2),
+             S(2504, kLabel, "Its backup copies in CKdata\\Backup are deleted with it.", 5, 97, 101, 27), Mk()}};
     d[3] = {"Delete Existing Account",
             kCaption,
             122,
