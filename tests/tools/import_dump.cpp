@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
             bool descriptionCut = false, numberCut = false;
             const TransRecord r = RecordFor(t, descriptionCut, numberCut);
             std::cout << "transaction\t" << i << "\t" << t.dateKey << "\t" << t.cents << "\t"
-                      << Cp1252ToUtf8(t.number) << "\t" << std::string(r.number, strnlen(r.number, sizeof r.number))
-                      << "\t"
+                      << Cp1252ToUtf8(t.number) << "\t"
+                      << std::string(r.number, strnlen(r.number, sizeof r.number)) << "\t"
                       << Cp1252ToUtf8(std::string(r.description, strnlen(r.description, sizeof r.description)))
                       << "\n";
         }

@@ -20,15 +20,17 @@ static int Transaction(const struct OfxTransactionData data, void* unused) {
         strftime(date, sizeof date, "%Y%m%d", gmtime(&posted));
     }
     char number[sizeof data.check_number + 1] = "", text[sizeof data.name + sizeof data.memo + 1] = "";
-    if (data.check_number_valid) snprintf(number, sizeof number, "%.*s", (int)sizeof data.check_number, data.check_number);
+    if (data.check_number_valid)
+        snprintf(number, sizeof number, "%.*s", (int)sizeof data.check_number, data.check_number);
     if (data.name_valid && data.name[0]) snprintf(text, sizeof text, "%.*s", (int)sizeof data.name, data.name);
     else if (data.memo_valid) snprintf(text, sizeof text, "%.*s", (int)sizeof data.memo, data.memo);
     Clean(number);
     Clean(text);
     const int investment = data.account_ptr && data.account_ptr->account_type_valid &&
                            data.account_ptr->account_type == OFX_INVESTMENT;
-    printf("transaction\t%s\t%s\t%.6f\t%s\t%s\n", investment || data.invtransactiontype_valid ? "INVESTMENT" : "BANK",
-           date, data.amount_valid ? data.amount : 0.0, number, text);
+    printf("transaction\t%s\t%s\t%.6f\t%s\t%s\n",
+           investment || data.invtransactiontype_valid ? "INVESTMENT" : "BANK", date,
+           data.amount_valid ? data.amount : 0.0, number, text);
     return 0;
 }
 
