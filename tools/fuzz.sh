@@ -35,7 +35,7 @@ printf 'Transaction Date;Check Number;Payee;Debit;Credit\n05/01/2026;;Shop;(42.5
 # The real statement files of the reader comparison (a QIF seed starts with
 # the byte that picks the date format).
 fixtures=$root/tests/portable/interchange/fixtures
-for f in "$fixtures"/*.ofx; do cp "$f" "$seeds/ofx_reader_fuzz/"; done
+for f in "$fixtures"/*.ofx "$fixtures"/*.qfx; do cp "$f" "$seeds/ofx_reader_fuzz/"; done
 if command -v iconv >/dev/null; then
   iconv -f UTF-8 -t UTF-16 "$fixtures/ofxtools-stmtrs.ofx" >"$seeds/ofx_reader_fuzz/utf16"
 fi
