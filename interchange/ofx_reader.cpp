@@ -111,6 +111,7 @@ size_t NextTag(const std::string& text, size_t from) {
     for (;;) {
         const size_t next = text.find('<', from);
         if (next == std::string::npos) return text.size();
+        if (next + 1 < text.size() && text[next + 1] != '!') return next;
         const char* closing = StartsWith(text, next, "<!--")        ? "-->"
                               : StartsWith(text, next, "<![CDATA[") ? "]]>"
                                                                     : nullptr;
@@ -214,7 +215,8 @@ ImportReading ReadOfx(const std::string& bytes) {
     Pending p;
     std::string tag;
     while (position < text.size()) {
-        if (StartsWith(text, position, "<!--") || StartsWith(text, position, "<![CDATA[")) {
+        if (position + 1 < text.size() && text[position + 1] == '!' &&
+            (StartsWith(text, position, "<!--") || StartsWith(text, position, "<![CDATA["))) {
             const size_t next = NextTag(text, position);
             for (size_t k = position; k < next; ++k) line += text[k] == '\n';
             position = next;
