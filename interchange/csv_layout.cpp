@@ -49,9 +49,9 @@ Heading Classify(const std::string& raw) {
     if (OneOf(h, {"date", "posted date", "posting date", "post date", "date posted", "transaction date",
                   "trans date", "booking date", "value date", "completed date"}))
         return {DateRole, 0};
-    if (OneOf(h, {"num", "number", "no", "check", "check number", "checknumber", "check no", "check #",
-                  "check num", "check or slip #", "chk", "chk #", "chk no", "cheque", "cheque number", "cheque no",
-                  "chq no"}))
+    if (OneOf(h,
+              {"num", "number", "no", "check", "check number", "checknumber", "check no", "check #", "check num",
+               "check or slip #", "chk", "chk #", "chk no", "cheque", "cheque number", "cheque no", "chq no"}))
         return {NumberRole, 0};
     if (OneOf(h, {"description", "transaction description", "narrative", "desc"})) return {TextRole, 0};
     if (OneOf(h, {"payee", "payee name", "merchant", "merchant name", "name", "partner name", "counterparty",
@@ -229,16 +229,17 @@ CsvLayout FromValues(const std::vector<CsvRow>& rows) {
 std::string CsvLine(const CsvRow& row) {
     std::string text;
     for (size_t i = 0; i < row.fields.size(); ++i) text += (i ? "," : "") + row.fields[i];
-    return text.size() > 80 ? text.substr(0, 80) + "..." : text;
+    return Visible(text.size() > 80 ? text.substr(0, 80) + "..." : text);
 }
 
 std::string AmountProblem(const std::string& text, char mark) {
     long long cents;
     bool rounded;
     if (ReadAmountWithMark(text, mark == '.' ? ',' : '.', cents, rounded))
-        return "the amount \"" + Trimmed(text) + "\" does not fit the decimal mark of the file's other amounts (" +
+        return "the amount \"" + Visible(Trimmed(text)) +
+               "\" does not fit the decimal mark of the file's other amounts (" +
                (mark == '.' ? "a point" : "a comma") + ").";
-    return "the amount \"" + Trimmed(text) + "\" cannot be read.";
+    return "the amount \"" + Visible(Trimmed(text)) + "\" cannot be read.";
 }
 
 bool IsSigned(const std::string& text) { return text.find_first_of("-(") != std::string::npos; }
@@ -381,7 +382,8 @@ ImportReading ReadCsvRows(const std::vector<CsvRow>& rows, const CsvLayout& layo
         const std::string problem = AmountLimitProblem(shown, cents);
         if (!problem.empty()) return ImportFailureAt(row.line, problem);
         t.cents = cents;
-        if (rounded) t.note = "the amount \"" + shown + "\" is rounded to cents";
+        t.amountRounded = rounded;
+        if (rounded) t.note = "the amount \"" + Visible(shown) + "\" is rounded to cents";
         t.number = Trimmed(FieldAt(row, layout.number));
         t.description = Trimmed(FieldAt(row, layout.description));
         if (t.description.empty()) t.description = Trimmed(FieldAt(row, layout.memo));

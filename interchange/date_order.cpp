@@ -111,7 +111,7 @@ std::string DateInOrderProblem(const std::string& dateText, int dateFormat) {
     std::string key;
     for (int f = 0; f < Orders; ++f)
         if (ReadImportDateInOrder(dateText, f, key))
-            return "the date \"" + Trimmed(dateText) + "\" does not fit the order of the file's other dates (" +
-                   DateOrderName(dateFormat) + ").";
+            return "the date \"" + Visible(Trimmed(dateText)) +
+                   "\" does not fit the order of the file's other dates (" + DateOrderName(dateFormat) + ").";
     return ImportDateProblem(dateText);
 }

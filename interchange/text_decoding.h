@@ -1,9 +1,16 @@
 #pragma once
-// Files that Windows programs write in UTF-16: told by their byte-order mark.
+// A file's bytes as text: Windows programs write UTF-16 with a byte-order
+// mark, others UTF-8 with or without one, older ones the system's code page.
 #include <string>
 
-// The bytes of a file as the readers take text: UTF-16 (little or big endian,
-// by its byte-order mark) becomes UTF-8 with a byte-order mark; anything else
-// is returned as it is (UTF-8, with or without a mark, or the code page).
-// A lone surrogate becomes U+FFFD; an odd last byte is dropped.
+enum class ByteOrderMark { None, Utf8, Utf16Le, Utf16Be };
+
+ByteOrderMark ByteOrderMarkOf(const std::string& bytes);
+
+// UTF-16 (little or big endian, by its mark) as UTF-8 that begins with
+// UTF-8's mark, so later steps know it is UTF-8; a lone surrogate or an odd
+// last byte becomes U+FFFD.  Other bytes are given back as they are.
 std::string DecodedText(const std::string& bytes);
+
+// True when text begins with UTF-8's byte-order mark.
+bool HasUtf8Mark(const std::string& text);
