@@ -11,6 +11,7 @@
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/wide_path.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
 constexpr DWORD WriteChunk = 1u << 24;
@@ -21,11 +22,7 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string WindowsErrorText(DWORD error) {
-    wchar_t text[512] = {};
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, 512, nullptr);
-    std::string said = Utf8Text(text, length);  // beside paths, in UTF-8
-    while (!said.empty() && (said.back() == '\r' || said.back() == '\n' || said.back() == ' ')) said.pop_back();
+    std::string said = WindowsErrorWords(error);
     if (said.empty()) return "Windows error " + std::to_string(error) + ".";
     if (said.back() != '.') said += '.';
     return said;

@@ -1,6 +1,6 @@
 #include "storage/options_save_failure_win.h"
 
-#include "win_base/wide_path.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
 std::string FolderOf(const std::string& path) {
@@ -9,10 +9,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string SystemText(DWORD error) {
-    wchar_t buffer[512] = {};
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  buffer, 512, nullptr);
-    std::string text = Utf8Text(buffer, length);  // the message is UTF-8, as the path in it
+    std::string text = WindowsErrorWords(error);
     while (!text.empty() &&
            (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();

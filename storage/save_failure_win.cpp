@@ -4,6 +4,7 @@
 
 #include "storage/open_retry_win.h"
 #include "win_base/wide_path.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
 bool IsPlainFile(const std::string& path) {
@@ -25,11 +26,7 @@ bool HeldByAnotherProgram(const std::string& path) {
 }
 
 std::string WindowsText(DWORD error) {
-    wchar_t text[512] = {};
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, 512, nullptr);
-    std::string said = Utf8Text(text, length);  // beside paths, in UTF-8
-    while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == ' ')) said.pop_back();
+    std::string said = WindowsErrorWords(error);
     char code[32];
     std::snprintf(code, sizeof code, "(error %lu)", error);
     return said.empty() ? code : said + " " + code;
