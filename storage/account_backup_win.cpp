@@ -7,6 +7,7 @@
 #include "storage/acct_info.h"
 #include "storage/backup_files_of_account.h"
 #include "storage/log.h"
+#include "storage/path_parts.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/message_box.h"
@@ -21,14 +22,9 @@ namespace {
 const char* const BackupFolderName = "Backup";
 bool g_failureTold = false;
 
-std::string FolderOf(const std::string& path) {
+std::string FolderAndSlashOf(const std::string& path) {
     size_t slash = path.find_last_of('\\');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IsFile(const std::string& path) {
@@ -135,7 +131,7 @@ bool BackupIsWhole(const std::string& backupPath) {
 }
 
 std::string BackupFolderFor(const std::string& accountPath) {
-    return FolderOf(accountPath) + BackupFolderName + "\\";
+    return FolderAndSlashOf(accountPath) + BackupFolderName + "\\";
 }
 
 bool BackUpAccountNow(const std::string& accountPath) {

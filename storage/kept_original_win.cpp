@@ -8,6 +8,7 @@
 #include "storage/account_image.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/path_parts.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/wide_path.h"
@@ -15,11 +16,6 @@
 
 namespace {
 constexpr DWORD WriteChunk = 1u << 24;
-
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string WindowsErrorText(DWORD error) {
     std::string said = WindowsErrorWords(error);

@@ -1,14 +1,10 @@
 #include "storage/options_save_failure_win.h"
 
+#include "storage/path_parts.h"
 #include "storage/save_failure_win.h"
 #include "win_base/windows_error_text.h"
 
 namespace {
-std::string FolderOf(const std::string& path) {
-    size_t cut = path.find_last_of('\\');
-    return cut == std::string::npos ? path : path.substr(0, cut);
-}
-
 std::string SystemText(DWORD error) {
     std::string text = WindowsErrorWords(error);
     while (!text.empty() &&
