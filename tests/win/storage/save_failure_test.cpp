@@ -59,13 +59,6 @@ protected:
         g_Register.accountOpen = false;
         CopyToBuffer(CurrentAccountPath, "new");
     }
-    bool Open(const std::string& path) {
-        g_Register.ClearRegister();
-        CopyToBuffer(CurrentAccountPath, path.c_str());
-        bool ok = LoadAccountFile(path.c_str());
-        g_Register.accountOpen = ok;
-        return ok;
-    }
 };
 
 // Each cause is set up after the account was opened (its first save of the
@@ -143,7 +136,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
         std::string account = folder / "CHECK1.CKB";
         std::string original = AccountBytes("Causes", 3);
         WriteBytes(account, original);
-        ASSERT_TRUE(Open(account));
+        ASSERT_TRUE(OpenAsCurrentAccount(account));
         g_Register.tail->record.deposit = 12.5;
         DialogAnswerer answers;
         {
