@@ -14,16 +14,7 @@ bool IsPlainFile(const std::string& path) {
 
 // Replacing a file needs it opened for deletion: a program that holds it
 // without sharing that refuses, where the replace itself only says "access denied".
-bool HeldByAnotherProgram(const std::string& path) {
-    HANDLE file =
-        CreateFileW(WidePath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return false;
-    }
-    return IsSharingError(GetLastError());
-}
+bool HeldByAnotherProgram(const std::string& path) { return IsSharingError(DeleteOpenError(path)); }
 
 std::string WindowsText(DWORD error) {
     std::string said = WindowsErrorWords(error);
