@@ -3,15 +3,10 @@
 #include <cstdio>
 
 #include "storage/open_retry_win.h"
-#include "win_base/wide_path.h"
+#include "storage/plain_file_win.h"
 #include "win_base/windows_error_text.h"
 
 namespace {
-bool IsPlainFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Replacing a file needs it opened for deletion: a program that holds it
 // without sharing that refuses, where the replace itself only says "access denied".
 bool HeldByAnotherProgram(const std::string& path) { return IsSharingError(DeleteOpenError(path)); }
