@@ -144,8 +144,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
             EXPECT_FALSE(SaveAccount());
         }
         ClearFileFaultPlan();
-        std::vector<std::string> shown;
-        for (const RecordedMessageBox& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+        std::vector<std::string> shown = answers.CaptionsAndTexts();
         EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text(folder, account)});
         EXPECT_TRUE(g_Register.modified);
         EXPECT_TRUE(UnsavedAfterFailedSave());

@@ -180,8 +180,7 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     EXPECT_FALSE(g_Register.modified);
     EXPECT_NE(ReadRaw("CHECK1.CKB").find("Edit two"), std::string::npos);
     std::vector<std::string> expected = {std::string("[") + BackupFailedCaption + "] " + BackupFailedText};
-    std::vector<std::string> shown;
-    for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+    std::vector<std::string> shown = answers.CaptionsAndTexts();
     EXPECT_EQ(shown, expected);
     answers.Clear();
     std::vector<std::string> lines = log.Messages();
