@@ -7,6 +7,8 @@
 #include "storage/acct_info.h"
 #include "storage/backup_files_of_account.h"
 #include "storage/log.h"
+#include "storage/path_parts.h"
+#include "storage/plain_file_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/message_box.h"
@@ -21,19 +23,9 @@ namespace {
 const char* const BackupFolderName = "Backup";
 bool g_failureTold = false;
 
-std::string FolderOf(const std::string& path) {
+std::string FolderAndSlashOf(const std::string& path) {
     size_t slash = path.find_last_of('\\');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool EnsureBackupFolder(const std::string& folder) {
@@ -131,11 +123,11 @@ std::string TodaysBackupPath(const std::string& accountPath) {
 }  // namespace
 
 bool BackupIsWhole(const std::string& backupPath) {
-    return IsFile(backupPath) && !IsFile(TemporaryPathFor(backupPath));
+    return IsPlainFile(backupPath) && !IsPlainFile(TemporaryPathFor(backupPath));
 }
 
 std::string BackupFolderFor(const std::string& accountPath) {
-    return FolderOf(accountPath) + BackupFolderName + "\\";
+    return FolderAndSlashOf(accountPath) + BackupFolderName + "\\";
 }
 
 bool BackUpAccountNow(const std::string& accountPath) {
@@ -164,7 +156,7 @@ bool BackUpAccountNow(const std::string& accountPath) {
     std::string side = SideFilePath(accountPath);
     std::string sideCopy = SideFilePath(target);
     SetFileAttributesW(WidePath(sideCopy).c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (IsFile(side)) {
+    if (IsPlainFile(side)) {
         if (!CopyThroughTemporary(side, sideCopy)) return false;  // the earlier pair, if any, is untouched
     } else {
         RemoveFile(sideCopy);  // from a copy made earlier today
@@ -184,20 +176,20 @@ bool BackUpAccountNow(const std::string& accountPath) {
 }
 
 void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
-    if (IsFile(accountPath)) return;  // not a new account
+    if (IsPlainFile(accountPath)) return;  // not a new account
     std::string folder = BackupFolderFor(accountPath);
     for (const std::string& name : BackupsNewestFirst(FileNameOf(accountPath), FileNamesIn(folder))) {
         std::string from = folder + name;
         std::string stem = from.substr(0, from.size() - 4);  // without ".CKB"
         std::string to;
-        for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
+        for (int n = 1; to.empty() || IsPlainFile(to) || IsPlainFile(SideFilePath(to)); ++n)
             to = stem + "-deleted" + std::to_string(n) + ".CKB";
         if (!MoveFileW(WidePath(from).c_str(), WidePath(to).c_str())) {
             LogMessage("Backup: setting aside %s failed: error %i", from.c_str(),
                        static_cast<int>(GetLastError()));
             continue;
         }
-        if (IsFile(SideFilePath(from)) && !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
+        if (IsPlainFile(SideFilePath(from)) && !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
             LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
                        static_cast<int>(GetLastError()));
     }
@@ -206,7 +198,7 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
 bool BackUpBeforeReplace(const char* accountPath) {
     // A new account has no earlier file to keep, nor has one whose file is
     // its header alone: that copy would restore as an empty account.
-    if (!accountPath || !IsFile(accountPath) || HoldsNoRecord(accountPath) || OnReadOnlyMedia()) return true;
+    if (!accountPath || !IsPlainFile(accountPath) || HoldsNoRecord(accountPath) || OnReadOnlyMedia()) return true;
     std::string today = TodaysBackupPath(accountPath);
     if (!today.empty() && BackupIsWhole(today)) return true;
     return BackUpAccountNow(accountPath);

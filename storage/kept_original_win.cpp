@@ -8,24 +8,17 @@
 #include "storage/account_image.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/path_parts.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "win_base/wide_path.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
 constexpr DWORD WriteChunk = 1u << 24;
 
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string WindowsErrorText(DWORD error) {
-    wchar_t text[512] = {};
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, 512, nullptr);
-    std::string said = Utf8Text(text, length);  // beside paths, in UTF-8
-    while (!said.empty() && (said.back() == '\r' || said.back() == '\n' || said.back() == ' ')) said.pop_back();
+    std::string said = WindowsErrorWords(error);
     if (said.empty()) return "Windows error " + std::to_string(error) + ".";
     if (said.back() != '.') said += '.';
     return said;

@@ -8,6 +8,15 @@ constexpr DWORD PauseMs = 50;
 
 bool IsSharingError(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
 
+DWORD DeleteOpenError(const std::string& path) {
+    HANDLE file =
+        CreateFileW(WidePath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError();
+    CloseHandle(file);
+    return 0;
+}
+
 HANDLE OpenExistingRetrying(const char* path, DWORD access, DWORD share) {
     for (int attempt = 1;; ++attempt) {
         HANDLE handle = CreateFileW(WidePath(path).c_str(), access, share, nullptr, OPEN_EXISTING,

@@ -17,6 +17,7 @@
 #include "storage/read_only_media.h"
 #include "storage/recent_path.h"
 #include "win_base/wide_path.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
 OPTIONS_INIT g_Options;
@@ -29,15 +30,8 @@ bool IsPathError(DWORD error) {
 }
 
 std::string WindowsErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string result = length ? Utf8Text(text, length) : "";
-    if (text) LocalFree(text);
-    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
-        result.pop_back();
-    return "Windows says: " + (result.empty() ? "error " + std::to_string(error) : result) + " (" +
+    std::string words = WindowsErrorWords(error);
+    return "Windows says: " + (words.empty() ? "error " + std::to_string(error) : words) + " (" +
            std::to_string(error) + ")";
 }
 }  // namespace

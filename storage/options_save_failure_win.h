@@ -1,6 +1,6 @@
 #pragma once
 // What the user is told when "Options.dta" cannot be written: the cause as
-// Windows reports it, in plain words.
+// Windows reports it, in plain words (the causes of SaveFailureOf).
 #include <windows.h>
 
 #include <string>

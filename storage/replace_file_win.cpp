@@ -1,6 +1,7 @@
 #include "storage/replace_file_win.h"
 
 #include "storage/log.h"
+#include "storage/open_retry_win.h"
 #include "win_base/wide_path.h"
 
 namespace {
@@ -84,15 +85,8 @@ bool ReplacingFile::Finish() {
 
 bool ReplacingFile::TargetFree() {
     if (!finished_) return false;
-    HANDLE target =
-        CreateFileW(WidePath(target_).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (target != INVALID_HANDLE_VALUE) {
-        CloseHandle(target);
-        return true;
-    }
-    DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND) return true;  // nothing to replace
+    DWORD error = DeleteOpenError(target_);
+    if (!error || error == ERROR_FILE_NOT_FOUND) return true;  // free, or nothing to replace
     LogMessage("ReplacingFile::TargetFree: error %lu", error);
     RemoveTemporary();
     SetLastError(error);

@@ -1,16 +1,11 @@
 #include "storage/save_failure.h"
 
+#include "storage/path_parts.h"
+
 const char* const SaveErrorText =
     "Cannot save Checkbook data because there is not enough free disk space.\n"
     "Delete files to free disk space and then try again.";
 const char* const SaveErrorCaption = "Error Saving File";
-
-namespace {
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(0, slash);
-}
-}  // namespace
 
 std::string SaveFailureText(SaveFailure cause, const std::string& path, const std::string& windowsText) {
     const std::string start = "Tillory cannot save the account: ";

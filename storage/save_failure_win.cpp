@@ -3,33 +3,16 @@
 #include <cstdio>
 
 #include "storage/open_retry_win.h"
-#include "win_base/wide_path.h"
+#include "storage/plain_file_win.h"
+#include "win_base/windows_error_text.h"
 
 namespace {
-bool IsPlainFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Replacing a file needs it opened for deletion: a program that holds it
 // without sharing that refuses, where the replace itself only says "access denied".
-bool HeldByAnotherProgram(const std::string& path) {
-    HANDLE file =
-        CreateFileW(WidePath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return false;
-    }
-    return IsSharingError(GetLastError());
-}
+bool HeldByAnotherProgram(const std::string& path) { return IsSharingError(DeleteOpenError(path)); }
 
 std::string WindowsText(DWORD error) {
-    wchar_t text[512] = {};
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, 512, nullptr);
-    std::string said = Utf8Text(text, length);  // beside paths, in UTF-8
-    while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == ' ')) said.pop_back();
+    std::string said = WindowsErrorWords(error);
     char code[32];
     std::snprintf(code, sizeof code, "(error %lu)", error);
     return said.empty() ? code : said + " " + code;

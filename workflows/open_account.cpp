@@ -16,6 +16,7 @@
 #include "storage/acct_info.h"
 #include "storage/damaged_file_notices.h"
 #include "storage/kept_original_win.h"
+#include "storage/path_parts.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
@@ -25,13 +26,6 @@ const char* const NewAccountMarker = "new";
 
 // The record editor's message for the same status: one text for each.
 void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(status); }
-
-namespace {
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-}  // namespace
 
 void LoadAccountInfoFor(const char* accountPath) {
     AcctInfoLoad loaded = LoadAcctInfo(accountPath);

@@ -14,6 +14,7 @@
 #include "storage/app_paths.h"
 #include "storage/backup_names.h"
 #include "storage/log.h"
+#include "storage/path_parts.h"
 #include "storage/replace_file_win.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -74,11 +75,6 @@ bool ReplaceWith(const std::string& target, const std::string& bytes) {
         return false;
     }
     return out.Commit();
-}
-
-std::string FileNameOf(const std::string& path) {
-    size_t slash = path.find_last_of('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Today's copy exists whole, holds something other than the account as it is now,

@@ -17,16 +17,9 @@ python3 "$E2E_DIR/make_side_file.py" "$data/CHECK1I.CKB" "Fernbridge Savings Ban
 truncate -s $((16 + 4 + 23 + 4 + 12 + 4 + 8 + 4 + 3)) "$data/CHECK1I.CKB"
 damaged=$(md5sum <"$data/CHECK1I.CKB")
 
-open_household() {
-  intro=$(intro_dialog) || fail "no start-up dialog"
-  drive click "$intro" 1033 >/dev/null
-  list=$(drive wait-dialog 2110 10000) || fail "no account list"
-  drive click "$list" 1 >/dev/null
-}
-
 start_tillory
 main=$(main_window) || fail "no main window"
-open_household
+open_existing_account
 answer_box "Damaged Account Info" \
   "The Account Info of Household (CHECK1I.CKB) could not be read in full: Account #, Account Type, Interest Rate and Notes are empty.\\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-${today}I.CKB."
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
@@ -46,7 +39,7 @@ wait_ended
 note "opened again: the rewritten file is whole, so nothing more is said"
 start_tillory
 main=$(main_window) || fail "no main window the second time"
-open_household
+open_existing_account
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")' the second time"
 if box=$(drive wait-message-box 1500); then fail "a second message: $box"; fi
 expect_eq "kept copies" "$(ls "$data/Backup" | grep -c damaged)" 1

@@ -23,13 +23,7 @@ for name in "CHECK1-$yesterday.CKB" "CHECK1-${yesterday}I.CKB" CHECK1-2026-12-20
 done
 kept="CHECK1-2026-11-01-deleted1.CKB SAMPLE-$yesterday.CKB"
 
-start_tillory
-main=$(main_window) || fail "no main window"
-intro=$(intro_dialog) || fail "no start-up dialog"
-drive click "$intro" 1033 >/dev/null
-list=$(drive wait-dialog 2110 10000) || fail "no account list"
-drive click "$list" 1 >/dev/null
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
+start_with_existing_account Household
 
 note "the verification says the backups go too"
 drive command "$main" 1004 >/dev/null

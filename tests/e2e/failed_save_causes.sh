@@ -55,10 +55,7 @@ save_fails() {
   before=$(md5sum <"$account")
   start_tillory
   main=$(main_window) || no_main_window
-  intro=$(intro_dialog) || fail "no start-up dialog"
-  drive click "$intro" 1033 >/dev/null
-  list=$(drive wait-dialog 2110 10000) || fail "no account list"
-  drive click "$list" 1 >/dev/null
+  open_existing_account
   drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
   drive chars "$(drive item "$main" "$(cell 1 1)")" "12/05/26" >/dev/null
   for field in 1 2 3 4; do drive key "$(drive item "$main" "$(cell 1 $field)")" 9 >/dev/null; done

@@ -190,6 +190,27 @@ create_account() {
   drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "closing message stayed"
 }
 
+# open_existing_account [MS]: Open Existing Account from the start-up choice,
+# then OK on the account list (its first account is picked); MS is how long
+# the list may take to appear (default 10000).
+open_existing_account() {
+  local intro list
+  intro=$(intro_dialog) || fail "no start-up dialog"
+  drive click "$intro" 1033 >/dev/null
+  list=$(drive wait-dialog 2110 "${1:-10000}") || fail "no account list"
+  drive click "$list" 1 >/dev/null
+}
+
+# start_with_existing_account NAME: Tillory started, the account in CKdata
+# opened from the start-up choice, and the main window titled with NAME.  Sets
+# main to the main window.
+start_with_existing_account() {
+  start_tillory
+  main=$(main_window) || fail "no main window"
+  open_existing_account
+  drive wait-text "$main" "Tillory - [$1]" 10000 || fail "title is '$(drive text "$main")'"
+}
+
 # start_with_new_account NAME BALANCE DATE: the usual opening of a scenario:
 # e2e_setup, Tillory started, the account created from the start-up choice,
 # and the main window titled with its name.  Sets main to the main window.

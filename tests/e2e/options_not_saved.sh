@@ -109,10 +109,7 @@ mount --bind "$WORK/rodata" "$ro/CKdata" || fail "mounting the writable CKdata f
 start_tillory "$ro"
 settings_box "Windows denied access"
 main=$(main_window) || fail "no main window"
-intro=$(intro_dialog) || fail "no start-up dialog"
-drive click "$intro" 1033 >/dev/null
-list=$(drive wait-dialog 2110 20000) || fail "no account list"
-drive click "$list" 1 >/dev/null
+open_existing_account 20000
 drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title: $(drive text "$main")"
 drive command "$main" 1027 >/dev/null
 no_message_box

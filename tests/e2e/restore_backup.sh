@@ -19,13 +19,7 @@ python3 "$E2E_DIR/make_account.py" "$data/CHECK1.CKB" "Household" \
 before=$(md5sum <"$data/CHECK1.CKB")
 wanted=$(md5sum <"$data/Backup/CHECK1-$yesterday.CKB")
 
-start_tillory
-main=$(main_window) || fail "no main window"
-intro=$(intro_dialog) || fail "no start-up dialog"
-drive click "$intro" 1033 >/dev/null
-list=$(drive wait-dialog 2110 10000) || fail "no account list"
-drive click "$list" 1 >/dev/null
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
+start_with_existing_account Household
 
 note "Restore from Backup: Cancel changes nothing"
 drive command "$main" 1060 >/dev/null

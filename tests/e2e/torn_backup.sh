@@ -19,13 +19,7 @@ head -c $((128 * 11)) "$data/CHECK1.CKB" >"$data/Backup/CHECK1-$today.CKB"
 head -c 5000 "$data/CHECK1.CKB" >"$data/Backup/CHECK1-$today.CK~"
 before=$(md5sum <"$data/CHECK1.CKB")
 
-start_tillory
-main=$(main_window) || fail "no main window"
-intro=$(intro_dialog) || fail "no start-up dialog"
-drive click "$intro" 1033 >/dev/null
-list=$(drive wait-dialog 2110 10000) || fail "no account list"
-drive click "$list" 1 >/dev/null
-drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
+start_with_existing_account Household
 
 note "the cut-short copy of today is listed as damaged"
 drive command "$main" 1060 >/dev/null

@@ -16,16 +16,9 @@ truncate -s -1 "$data/CHECK1.CKB"
 torn=$(md5sum <"$data/CHECK1.CKB")
 cp "$data/CHECK1.CKB" "$WORK/torn.CKB"
 
-open_household() {
-  intro=$(intro_dialog) || fail "no start-up dialog"
-  drive click "$intro" 1033 >/dev/null
-  list=$(drive wait-dialog 2110 10000) || fail "no account list"
-  drive click "$list" 1 >/dev/null
-}
-
 start_tillory
 main=$(main_window) || fail "no main window"
-open_household
+open_existing_account
 answer_box "Incomplete Transaction" \
   "The last transaction of Household (CHECK1.CKB) is incomplete; the file as it was is kept in CKdata\\Backup as CHECK1-damaged-$today.CKB.\\nThe account opens with its complete transactions."
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
@@ -59,7 +52,7 @@ wait_ended
 note "opened again: the saved file is whole, so nothing is said"
 start_tillory
 main=$(main_window) || fail "no main window the second time"
-open_household
+open_existing_account
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")' the second time"
 if box=$(drive wait-message-box 1500); then fail "a second message: $box"; fi
 exit_tillory "$main"

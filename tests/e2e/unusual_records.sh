@@ -24,10 +24,7 @@ row() {
 
 start_tillory
 main=$(main_window) || fail "no main window"
-intro=$(intro_dialog) || fail "no start-up dialog"
-drive click "$intro" 1033 >/dev/null
-list=$(drive wait-dialog 2110 10000) || fail "no account list"
-drive click "$list" 1 >/dev/null
+open_existing_account
 answer_box "Tillory" "2 transactions have dates Tillory cannot show; they are kept unchanged at the start of the account file, outside the register and its balances.\\n\\n    19791231  Old deposit\\n    (no date)  Note without a date"
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
 

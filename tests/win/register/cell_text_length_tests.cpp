@@ -8,6 +8,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/clipboard.h"
 #include "win/support/message_pump.h"
 
 namespace {
@@ -24,22 +25,6 @@ int CellWidth(int row, int field) {
     RECT client;
     GetClientRect(Cell(row, field), &client);
     return client.right;
-}
-
-// Puts text on the clipboard; false when the clipboard cannot be had.
-bool PutOnClipboard(const std::string& text) {
-    if (!OpenClipboard(g_hWndMain)) return false;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    bool put = false;
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_TEXT, memory) != nullptr;
-        if (!put) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return put;
 }
 
 const std::string W88(88, 'W');
@@ -119,7 +104,8 @@ TEST_F(CellTextLength, APasteLongerThanTheFieldIsCutAtItsLengthWithABeep) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.pasted);
-        ASSERT_TRUE(PutOnClipboard(c.pasted)) << "the clipboard could not be set: error " << GetLastError();
+        ASSERT_TRUE(PutOnClipboard(g_hWndMain, c.pasted))
+            << "the clipboard could not be set: error " << GetLastError();
         g_Grid.FocusCell(0, c.field);
         SetCell(0, c.field, c.shown);
         WPARAM end = std::strlen(c.shown);

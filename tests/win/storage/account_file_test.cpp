@@ -31,14 +31,6 @@ protected:
         g_Register.accountOpen = false;
         CopyToBuffer(CurrentAccountPath, "new");
     }
-    // Loads path as the open account, the way opening an account does.
-    bool Open(const std::string& path) {
-        g_Register.ClearRegister();
-        CopyToBuffer(CurrentAccountPath, path.c_str());
-        bool ok = LoadAccountFile(path.c_str());
-        g_Register.accountOpen = ok;
-        return ok;
-    }
 
     TempFolder folder;
     DialogAnswerer answers;
@@ -151,7 +143,7 @@ TEST_F(AccountFileTest, ReadOnlyAccountOpensAndBecomesNormal) {
     std::string path = folder / "SAMPLE.CKB";
     WriteBytes(path, AccountBytes("Read only", 2));
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     EXPECT_EQ(g_Register.Count(), 2u);
     EXPECT_EQ(GetFileAttributesA(path.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN), 0u);
     EXPECT_TRUE(answers.Boxes().empty());
@@ -161,7 +153,7 @@ TEST_F(AccountFileTest, SaveOfFiveHundredKeepsTheHeaderByteForByte) {
     std::string path = folder / "CHECK1.CKB";
     std::string original = AccountBytes("Five hundred", 500);
     WriteBytes(path, original);
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     ASSERT_EQ(g_Register.Count(), 500u);
     g_Register.modified = true;
     EXPECT_TRUE(SaveAccount());
@@ -178,7 +170,7 @@ TEST_F(AccountFileTest, SaveOfFiveHundredKeepsTheHeaderByteForByte) {
 TEST_F(AccountFileTest, SaveDropsTrailingBytesAndWritesChanges) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, AccountBytes("Trailing", 3) + std::string(50, 'x'));
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     g_Register.tail->record.deposit = 99.5;
     ASSERT_TRUE(SaveAccount());
     std::string expected = AccountBytes("Trailing", 3);
@@ -198,7 +190,7 @@ TEST_F(AccountFileTest, HeaderOnlyFileOfANewAccount) {
     ACCOUNTDATA back;
     ASSERT_TRUE(ReadAccountFileHeader(path.c_str(), back));
     EXPECT_STREQ(back.accountName, "Fresh");
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     EXPECT_EQ(g_Register.Count(), 1u);  // one blank transaction
 }
 
@@ -212,7 +204,7 @@ TEST_F(AccountFileTest, NoOpenAccountToSave) {
 TEST_F(AccountFileTest, RemovedFolderIsNamedAndKeepsTheRegister) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, AccountBytes("Removed", 4));
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     std::string before = RegisterBytes();
     folder.Remove();
     g_Register.modified = true;
@@ -235,7 +227,7 @@ TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
     std::string path = folder / "CHECK1.CKB";
     std::string original = AccountBytes("Protected", 2);
     WriteBytes(path, original);
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     g_Register.head->record.payment = 5;
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
     EXPECT_FALSE(SaveAccount());
@@ -251,7 +243,7 @@ TEST_F(AccountFileTest, AReadOnlyLeftoverTemporaryIsReplaced) {
     std::string path = folder / "CHECK1.CKB";
     std::string temp = folder / "CHECK1.CK~";
     WriteBytes(path, AccountBytes("Leftover", 2));
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     WriteBytes(temp, AccountBytes("Stale", 1));
     ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
     g_Register.tail->record.deposit = 7.25;
@@ -280,7 +272,7 @@ TEST_F(AccountFileTest, NonAnsiAndLongPathsLoadAndSaveAndTooLongOnesAreRefusedNo
     ASSERT_GT(paths[1].size(), 260u);
     for (const std::string& path : paths) {
         WriteBytes(path, AccountBytes("Far away", 3));
-        ASSERT_TRUE(Open(path)) << path;
+        ASSERT_TRUE(OpenAsCurrentAccount(path)) << path;
         EXPECT_EQ(g_Register.Count(), 3u) << path;
         g_Register.tail->record.deposit = 7.25;
         g_Register.modified = true;
@@ -313,7 +305,7 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     std::string side = folder / "CHECK1I.CKB";
     std::string oldBytes = AccountBytes("Interrupted", records);
     WriteBytes(path, oldBytes);
-    ASSERT_TRUE(Open(path));
+    ASSERT_TRUE(OpenAsCurrentAccount(path));
     g_AcctInfoStrings[0] = "Old bank";
     ASSERT_TRUE(SaveAcctInfo(path.c_str()));
     std::string oldSide = ReadBytes(side);

@@ -11,6 +11,7 @@
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/app_paths.h"
+#include "storage/options_save_failure_win.h"
 #include "storage/replace_file_win.h"
 #include "storage/save_failure_win.h"
 #include "win/storage/storage_files.h"
@@ -57,13 +58,6 @@ protected:
         g_Register.ClearRegister();
         g_Register.accountOpen = false;
         CopyToBuffer(CurrentAccountPath, "new");
-    }
-    bool Open(const std::string& path) {
-        g_Register.ClearRegister();
-        CopyToBuffer(CurrentAccountPath, path.c_str());
-        bool ok = LoadAccountFile(path.c_str());
-        g_Register.accountOpen = ok;
-        return ok;
     }
 };
 
@@ -142,7 +136,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
         std::string account = folder / "CHECK1.CKB";
         std::string original = AccountBytes("Causes", 3);
         WriteBytes(account, original);
-        ASSERT_TRUE(Open(account));
+        ASSERT_TRUE(OpenAsCurrentAccount(account));
         g_Register.tail->record.deposit = 12.5;
         DialogAnswerer answers;
         {
@@ -150,8 +144,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
             EXPECT_FALSE(SaveAccount());
         }
         ClearFileFaultPlan();
-        std::vector<std::string> shown;
-        for (const RecordedMessageBox& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+        std::vector<std::string> shown = answers.CaptionsAndTexts();
         EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text(folder, account)});
         EXPECT_TRUE(g_Register.modified);
         EXPECT_TRUE(UnsavedAfterFailedSave());
@@ -207,4 +200,33 @@ TEST_F(SaveFailureTest, ErrorsMapToTheirCauses) {
         << other;
     EXPECT_NE(other.find("(error 23)"), std::string::npos) << other;
     EXPECT_GT(other.size(), account.size() + 90) << "Windows' own words are missing: " << other;
+}
+
+// The settings box names the causes an account save names, from the same
+// errors and the same look at the disk.
+TEST_F(SaveFailureTest, SettingsMessagesNameTheCausesOfAccountSaves) {
+    TempFolder folder;
+    std::string optionsFolder = folder / "CKoptions";
+    ASSERT_TRUE(CreateDirectoryA(optionsFolder.c_str(), nullptr));
+    std::string options = optionsFolder + "\\Options.dta";
+    WriteBytes(options, "settings");
+    struct Case {
+        DWORD error;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {ERROR_NOT_READY, "the folder " + optionsFolder + " is not there and could not be made"},
+        {ERROR_DEVICE_REMOVED, "the folder " + optionsFolder + " is not there and could not be made"},
+        {ERROR_USER_MAPPED_FILE, "another program is using it"},
+        {ERROR_ACCESS_DENIED,
+         "Windows denied access (the folder or the file is read-only, or you may not write there)"},
+    };
+    for (const Case& c : cases) {
+        std::string text = SettingsNotSavedText(options, c.error, false);
+        EXPECT_NE(text.find(": " + c.cause + ".\n"), std::string::npos) << c.error << ": " << text;
+    }
+    FileHolder holder(options, 300);
+    ASSERT_TRUE(holder.Holds());
+    std::string held = SettingsNotSavedText(options, ERROR_ACCESS_DENIED, false);
+    EXPECT_NE(held.find(": another program is using it.\n"), std::string::npos) << held;
 }

@@ -10,8 +10,19 @@
 #include "core/register.h"
 #include "core/trans_record.h"
 #include "storage/account_data.h"
+#include "storage/account_file.h"
+#include "storage/app_paths.h"
 #include "win/support/remove_tree.h"
 #include "win_base/wide_path.h"
+
+// Loads path as the open account, the way opening an account does.
+inline bool OpenAsCurrentAccount(const std::string& path) {
+    g_Register.ClearRegister();
+    CopyToBuffer(CurrentAccountPath, path.c_str());
+    bool ok = LoadAccountFile(path.c_str());
+    g_Register.accountOpen = ok;
+    return ok;
+}
 
 class TempFolder {
 public:

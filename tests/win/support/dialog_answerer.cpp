@@ -35,6 +35,12 @@ std::vector<std::string> DialogAnswerer::Texts() const {
     return texts;
 }
 
+std::vector<std::string> DialogAnswerer::CaptionsAndTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : boxes_) texts.push_back("[" + box.caption + "] " + box.text);
+    return texts;
+}
+
 void DialogAnswerer::Ignore(HWND dialog) { SetPropA(dialog, "TilloryAnswered", (HANDLE)1); }
 
 void DialogAnswerer::Click(HWND dialog, int id) {

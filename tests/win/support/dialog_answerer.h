@@ -30,6 +30,8 @@ public:
 
     const std::vector<RecordedMessageBox>& Boxes() const { return boxes_; }
     std::vector<std::string> Texts() const;
+    // Each box as "[caption] text", in order.
+    std::vector<std::string> CaptionsAndTexts() const;
     void Clear() { boxes_.clear(); }
     size_t PendingDialogHandlers() const { return dialogHandlers_.size(); }
     int UnexpectedDialogs() const { return unexpectedDialogs_; }

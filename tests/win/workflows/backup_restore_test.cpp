@@ -101,6 +101,19 @@ protected:
         OpenFile("CHECK1.CKB");
         ASSERT_TRUE(g_Register.accountOpen);
     }
+    // Restore from Backup: the copy in row of the list picked, and the
+    // question answered with answer; restoreLines is the list as shown.
+    void RestorePicking(int row, int answer) {
+        restoreLines.clear();
+        answers.HandleNextDialog(OnceActive([this, row](HWND dialog) {
+            restoreLines = Lines(dialog, RestoreListId);
+            SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, row, 0);
+            DialogAnswerer::Click(dialog, IDOK);
+        }));
+        answers.AnswerNextMessageBox(answer);
+        SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    }
+    std::vector<std::string> restoreLines;
 };
 
 TEST_F(Backups, TheFirstSaveOfADayCopiesTheFileAboutToBeReplacedAndLaterSavesThatDayDoNot) {
@@ -167,8 +180,7 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     EXPECT_FALSE(g_Register.modified);
     EXPECT_NE(ReadRaw("CHECK1.CKB").find("Edit two"), std::string::npos);
     std::vector<std::string> expected = {std::string("[") + BackupFailedCaption + "] " + BackupFailedText};
-    std::vector<std::string> shown;
-    for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+    std::vector<std::string> shown = answers.CaptionsAndTexts();
     EXPECT_EQ(shown, expected);
     answers.Clear();
     std::vector<std::string> lines = log.Messages();
@@ -200,17 +212,10 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     std::string current = ReadRaw("CHECK1.CKB");
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-19.CKB"));
 
-    std::vector<std::string> lines;
-    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
-        lines = Lines(dialog, RestoreListId);
-        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);  // the newest: yesterday
-        DialogAnswerer::Click(dialog, IDOK);
-    }));
-    answers.AnswerNextMessageBox(IDYES);
-    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    RestorePicking(0, IDYES);  // the newest: yesterday
 
-    EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-20\t1 transaction\tending balance 100.00",
-                                               "2026-12-19\t3 transactions\tending balance 64.50"}));
+    EXPECT_EQ(restoreLines, (std::vector<std::string>{"2026-12-20\t1 transaction\tending balance 100.00",
+                                                      "2026-12-19\t3 transactions\tending balance 64.50"}));
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), yesterday);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), current) << "the state before the restore is kept";
     EXPECT_TRUE(g_Register.accountOpen);
@@ -240,13 +245,7 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     ASSERT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
     std::string now = ReadRaw("CHECK1.CKB");
 
-    auto pickOlder = [](HWND dialog) {
-        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
-        DialogAnswerer::Click(dialog, IDOK);
-    };
-    answers.HandleNextDialog(OnceActive(pickOlder));
-    answers.AnswerNextMessageBox(IDNO);
-    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    RestorePicking(1, IDNO);  // 2026-12-20
     ASSERT_EQ(answers.Boxes().size(), 1u) << "no question before today's copy is replaced";
     EXPECT_EQ(answers.Boxes()[0].caption, "Restore from Backup");
     EXPECT_EQ(
@@ -258,21 +257,14 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
     answers.Clear();
 
-    answers.HandleNextDialog(OnceActive(pickOlder));
-    answers.AnswerNextMessageBox(IDYES);
-    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    RestorePicking(1, IDYES);
     EXPECT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), older);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
     answers.Clear();
 
     // Today's own copy goes back with the plain question: both states stay in a file.
-    answers.HandleNextDialog(OnceActive([](HWND dialog) {
-        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);
-        DialogAnswerer::Click(dialog, IDOK);
-    }));
-    answers.AnswerNextMessageBox(IDYES);
-    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    RestorePicking(0, IDYES);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(
         answers.Boxes()[0].text,
@@ -296,16 +288,9 @@ TEST_F(Backups, ACutShortCopyOfTodayIsListedAsDamagedAndNotWarnedAbout) {
     WriteRaw("Backup\\CHECK1-2026-12-21.CKB", now.substr(0, 256));
     WriteRaw("Backup\\CHECK1-2026-12-21.CK~", now.substr(0, 300));
 
-    std::vector<std::string> lines;
-    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
-        lines = Lines(dialog, RestoreListId);
-        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
-        DialogAnswerer::Click(dialog, IDOK);
-    }));
-    answers.AnswerNextMessageBox(IDYES);
-    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-21\t(damaged: cannot be restored)",
-                                               "2026-12-20\t1 transaction\tending balance 100.00"}));
+    RestorePicking(1, IDYES);  // 2026-12-20
+    EXPECT_EQ(restoreLines, (std::vector<std::string>{"2026-12-21\t(damaged: cannot be restored)",
+                                                      "2026-12-20\t1 transaction\tending balance 100.00"}));
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(
         answers.Boxes()[0].text,

@@ -280,8 +280,7 @@ TEST_F(CreateNew, AFirstWriteThatFailsSaysWhyAndLeavesNothingMade) {
         c.fault();
         CreateAccount(&g_AccountData);
         c.undo();
-        std::vector<std::string> shown;
-        for (const auto& box : answers.Boxes()) shown.push_back("[" + box.caption + "] " + box.text);
+        std::vector<std::string> shown = answers.CaptionsAndTexts();
         EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text});
         EXPECT_EQ(g_Register.accountOpen, c.accountOpenBefore);
         EXPECT_EQ(std::string(CurrentAccountPath), pathBefore);

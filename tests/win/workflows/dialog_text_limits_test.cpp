@@ -6,6 +6,7 @@
 
 #include "register_view/grid_beep.h"
 #include "shell/main_window.h"
+#include "win/support/clipboard.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find_dialog.h"
@@ -22,21 +23,6 @@ struct Seen {
     std::string kept, pasted;
     int beeps = -1, pasteBeeps = -1;
 };
-
-bool PutOnClipboard(HWND owner, const std::string& text) {
-    if (!OpenClipboard(owner)) return false;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    bool put = false;
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_TEXT, memory) != nullptr;
-        if (!put) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return put;
-}
 
 // Types limit + 1 characters into the edit, one WM_CHAR each, as the keyboard does.
 void TypePastTheLimit(HWND dialog, int edit, int limit, Seen& seen) {

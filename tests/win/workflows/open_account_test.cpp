@@ -257,8 +257,7 @@ protected:
         WorkflowTest::TearDown();
     }
     std::vector<std::string> BoxTexts() {
-        std::vector<std::string> texts;
-        for (const auto& box : answers.Boxes()) texts.push_back("[" + box.caption + "] " + box.text);
+        std::vector<std::string> texts = answers.CaptionsAndTexts();
         answers.Clear();
         return texts;
     }

@@ -1,0 +1,5 @@
+#pragma once
+// Whether a path names a file (not a folder) on disk right now.
+#include <string>
+
+bool IsPlainFile(const std::string& path);
