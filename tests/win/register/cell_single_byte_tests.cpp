@@ -96,3 +96,18 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
     EXPECT_EQ(std::string(g_Register.head->record.description), "Rent ");
     EXPECT_TRUE(g_Register.modified);
 }
+
+TEST_F(CellSingleByte, TheEditMenusPasteIsCutTheSameWay) {
+    OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
+    ASSERT_TRUE(PutWideOnClipboard(L"ab\u0141c")) << "the clipboard could not be set: error " << GetLastError();
+    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    SetCell(0, DESCRIPTION_FLD, "");
+    HWND cell = GetFocus();
+    // The menu's loop takes the queued "p" for its Paste item.
+    PostMessageW(cell, WM_CHAR, L'p', 0);
+    int before = Beeps();
+    SendMessageW(cell, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(cell), MAKELPARAM(10, 10));
+    PumpMessages();
+    EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "ab");
+    EXPECT_EQ(Beeps() - before, 1);
+}
