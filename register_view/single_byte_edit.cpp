@@ -87,6 +87,8 @@ bool StoresAsSingleByte(wchar_t unit) {
     return stored >= 0 && stored == ByteIn(CP_ACP, unit);
 }
 
+WNDPROC ProcedureBehindRefusal(HWND edit) { return NextProc(edit); }
+
 void RefuseLettersOutsideCodePage(HWND edit) {
     if (!edit || NextProc(edit)) return;
     auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));

@@ -11,3 +11,6 @@ bool StoresAsSingleByte(wchar_t unit);
 // procedure, so typed letters reach it before any conversion; what it lets
 // through goes on to the previous procedure unchanged.
 void RefuseLettersOutsideCodePage(HWND edit);
+// The procedure the refusal passes on to (as GetWindowLongPtrW shows it), or
+// null when the edit has none.
+WNDPROC ProcedureBehindRefusal(HWND edit);
