@@ -118,6 +118,9 @@ void ImportFile(const std::string& path) {
         g_Grid.RefreshGrid(true);
         return;
     }
+    // Until the statement can be picked, the first account's is offered, and the others are named.
+    const std::string leftOut = LeftOutSectionsNote(reading);
+    if (!leftOut.empty()) ShowInfo(leftOut.c_str(), ImportCaption);
     std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
     std::vector<bool> chosen;
     if (AskImportChoice(candidates, Utf8ToCp1252(FileNameOf(path)), chosen)) {
