@@ -72,7 +72,8 @@ bool WouldChangeCell(UINT message, WPARAM wParam) {
     case WM_CUT:
     case WM_PASTE:
     case WM_CLEAR:
-    case WM_UNDO: return true;
+    case WM_UNDO:
+    case EM_REPLACESEL: return true;  // the part of a paste up to a refused letter
     default: return false;
     }
 }

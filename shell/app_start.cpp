@@ -58,12 +58,14 @@ bool PrepareFolders(const char* commandLine) {
 int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
     MSG msg = {};
     // GetMessage returns -1 on a failure; that ends the loop as well.
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    // The wide forms: an ANSI loop would turn a typed letter outside the code
+    // page into a look-alike before the edit could refuse it.
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         HWND find = FindDialogWindow();
-        if (find && IsDialogMessageA(find, &msg)) continue;
+        if (find && IsDialogMessageW(find, &msg)) continue;
         if (TranslateMainAccelerator(mainWindow, accelerators, msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     LogMessage("Exit GetMessage  Msg.wParam %i", static_cast<int>(msg.wParam));
     return static_cast<int>(msg.wParam);

@@ -4,6 +4,7 @@
 #include "core/register.h"
 #include "register_view/cell_text_limit.h"
 #include "register_view/edit_grid.h"
+#include "register_view/single_byte_edit.h"
 #include "shell/instance_settings.h"
 #include "shell/main_window.h"
 #include "register_view/main_window_layout.h"
@@ -68,6 +69,8 @@ void CreateControls(HWND window) {
     g_EditClassProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(ControlHandles[0], GWLP_WNDPROC));
     for (HWND control : ControlHandles)
         SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GridEditProc));
+    for (int index = 0; index < RowCount * FieldCount; ++index)
+        RefuseLettersOutsideCodePage(ControlHandles[index]);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Centring a table dialog over the main window and giving its controls the
 // shared dialog font.
+#include "register_view/single_byte_edit.h"
 #include "window_kit/dialogs/dialog_entries.h"
 #include "win_base/main_window_state.h"
 
@@ -33,5 +34,7 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset) {
     HFONT font = ChosenFont(fontChoice);
     for (; entry->className; ++entry) {
         SendDlgItemMessageA(dialog, entry->id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        // Every dialog edit's text is kept as single-byte text.
+        if (lstrcmpiW(entry->className, L"EDIT") == 0) RefuseLettersOutsideCodePage(GetDlgItem(dialog, entry->id));
     }
 }

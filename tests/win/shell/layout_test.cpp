@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "register_view/edit_grid.h"
 #include "register_view/main_window_layout.h"
+#include "register_view/single_byte_edit.h"
 #include "shell/single_instance.h"
 
 namespace {
@@ -110,8 +111,17 @@ TEST_F(MainWindowTest, AllEditControlsAreSubclassedOverTheEditClassProcedure) {
     WNDCLASSA editClass = {};
     ASSERT_TRUE(GetClassInfoA(nullptr, "edit", &editClass));
     EXPECT_EQ(g_EditClassProc, editClass.lpfnWndProc);
-    for (HWND control : ControlHandles)
-        EXPECT_EQ(GetWindowLongPtrA(control, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(GridEditProc));
+    // The totals are the grid's procedure itself; each cell has the refusal of
+    // letters outside the code page in front of it.
+    HWND total = ControlHandles[OpeningTotalId - GridControlBaseId];
+    EXPECT_EQ(GetWindowLongPtrA(total, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(GridEditProc));
+    EXPECT_EQ(GetWindowLongPtrA(ControlHandles[EndingTotalId - GridControlBaseId], GWLP_WNDPROC),
+              reinterpret_cast<LONG_PTR>(GridEditProc));
+    auto grid = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(total, GWLP_WNDPROC));
+    for (int index = 0; index < RowCount * FieldCount; ++index) {
+        EXPECT_EQ(ProcedureBehindRefusal(ControlHandles[index]), grid) << index;
+        EXPECT_TRUE(IsWindowUnicode(ControlHandles[index])) << index;
+    }
 }
 
 TEST_F(MainWindowTest, MaximisedShiftsEveryControlByTheCentringOffsetAndRestoringBringsThemBack) {

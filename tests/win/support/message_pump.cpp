@@ -4,11 +4,11 @@
 
 void PumpMessages(bool (*drop)(const MSG&)) {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (drop && drop(msg)) continue;
         HWND find = FindDialogWindow();
-        if (find && IsDialogMessageA(find, &msg)) continue;
+        if (find && IsDialogMessageW(find, &msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
 }
