@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A damaged Options.dta never locks anyone out.  No password and a bad
 # signature: the start says the file was damaged and the recent account
-# opens.  A password set and Options.dta left empty (a torn write): the
-# settings come from the last good copy, Options.bak, and the password is
-# still asked.  Neither copy readable: the start says once which settings went
+# opens; cut at 813 bytes (the older form's size), no password is asked.  A
+# password set and Options.dta left empty (a torn write): the settings come
+# from the last good copy, Options.bak, and the password is still asked.  Neither copy readable: the start says once which settings went
 # back to their defaults and that a password, if one was set, is gone.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
@@ -48,6 +48,22 @@ no_message_box
 exit_tillory "$main"
 wait_ended
 expect_eq "signature after the repair" "$(hex_bytes "$options" 0 4)" "fd ff ff ff"
+
+note "no password, Options.dta cut at 813 bytes: no password is asked"
+# 813 bytes is also the older form's size; its password bytes are then zero.
+truncate -s 813 "$options"
+start_note "was damaged"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1033 >/dev/null
+if ! list=$(drive wait-dialog 2110 20000); then
+  drive wait-dialog 2300 1000 >/dev/null && fail "a password was asked, though none was set"
+  fail "no account list"
+fi
+drive click "$list" 1 >/dev/null
+drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title: $(drive text "$main")"
+exit_tillory "$main"
+wait_ended
+expect_eq "Options.dta size after the repair" "$(stat -c %s "$options")" 865
 
 note "a password set, then Options.dta left empty: the password is still asked"
 python3 - "$options" <<'PY'

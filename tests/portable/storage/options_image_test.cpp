@@ -211,4 +211,35 @@ TEST(OptionsImage, OlderFormPasswordIsRecovered) {
     EXPECT_EQ(UnscrambleOldPassword(nine), "zzzzzzzz");
 }
 
+TEST(OptionsImage, AnOlderFormPasswordWithoutItsEndIsDamagedNotAPassword) {
+    // The older writer stored at most eight characters and their zero; nine
+    // bytes that unscramble to no zero are damage (an all-zero field is a
+    // current-form file cut after 813 bytes), never a password nobody knows.
+    struct Case {
+        const char* name;
+        std::string field;
+        bool intact;
+    };
+    std::string noEnd(9, '\0');
+    for (int i = 0; i < 9; ++i) noEnd[i] = static_cast<char>('z' - Key[i]);
+    const Case cases[] = {
+        {"a current-form file cut at 813 bytes", std::string(9, '\0'), false},
+        {"nine characters, no end", noEnd, false},
+        {"no password", Image(813, -3, 0, 1, 1, "").substr(804), true},
+        {"eight characters", Image(813, -3, 0, 1, 1, "", "12345678").substr(804), true},
+    };
+    for (const Case& c : cases) {
+        std::string image = Image(813, -3, 0, 1, 1, "E:\\CKdata\\SAMPLE.CKB").substr(0, 804) + c.field;
+        OptionsRecord r;
+        std::string password;
+        DecodedOptions d;
+        ASSERT_EQ(Decode(image, r, password, "F:\\", &d), OptionsImageKind::OldForm) << c.name;
+        EXPECT_EQ(d.passwordIntact, c.intact) << c.name;
+        EXPECT_EQ(d.damaged, !c.intact) << c.name;
+        if (!c.intact) {
+            EXPECT_EQ(password, "") << c.name;
+        }
+    }
+}
+
 }  // namespace
