@@ -3,7 +3,8 @@
 # signature: the start says the file was damaged and the recent account
 # opens; cut at 813 bytes (the older form's size), no password is asked.  A
 # password set and Options.dta left empty (a torn write): the settings come
-# from the last good copy, Options.bak, and the password is still asked.  Neither copy readable: the start says once which settings went
+# from the last good copy, Options.bak, and the password is still asked; a
+# flipped byte in the password's check value: the password still opens.  Neither copy readable: the start says once which settings went
 # back to their defaults and that a password, if one was set, is gone.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
@@ -94,6 +95,27 @@ drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title:
 exit_tillory "$main"
 wait_ended
 expect_eq "Options.dta size after the repair" "$(stat -c %s "$options")" 865
+
+note "a password set and one byte of its check value flipped: the password still opens"
+# The value stays well formed, so only its last good copy can tell.
+printf '\x01' | dd of="$options" bs=1 seek=850 conv=notrunc status=none
+cmp -s "$options" "$lastgood" && fail "the flip did not change Options.dta"
+start_tillory
+main=$(main_window) || fail "no main window"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1033 >/dev/null
+entry=$(drive wait-dialog 2300 10000) || fail "the password was not asked"
+drive chars "$(drive item "$entry" 2300)" "Secret1"
+drive click "$entry" 1 >/dev/null
+if ! list=$(drive wait-dialog 2110 20000); then
+  box=$(drive windows '#32770' -) || true
+  fail "the password did not lead to the account list; dialogs: $box"
+fi
+drive click "$list" 1 >/dev/null
+drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title: $(drive text "$main")"
+exit_tillory "$main"
+wait_ended
+cmp -s "$options" "$lastgood" || fail "Options.dta was not mended from its last good copy"
 
 note "neither copy readable: one message at start, then no password"
 truncate -s 812 "$options"
