@@ -570,6 +570,8 @@ TEST_F(OptionsFileTest, ACheckValueDamagedUnseenStillTakesThePassword) {
         Load();
         EXPECT_TRUE(HasPasswordSet()) << c.name;
         EXPECT_FALSE(VerifyPassword("wrong")) << c.name;
+        SaveOptions();  // a run ended before the right password: the copy keeps its value
+        EXPECT_EQ(ReadBytes(lastGoodPath), good) << c.name;
         EXPECT_TRUE(VerifyPassword("pw")) << c.name;
         EXPECT_EQ(ReadBytes(optionsPath).substr(813), good.substr(813)) << c.name << ": the file is mended";
         EXPECT_TRUE(answers.Boxes().empty()) << c.name;
