@@ -605,6 +605,7 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
     };
     for (const Case& c : cases) {
         answers.Clear();
+        size_t boxesAtFirst = 0;
         {
             std::unique_ptr<FileHolder> holder;
             if (c.holdMs) {
@@ -616,8 +617,12 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
                 g_Date.SetFormat(attempt + 1);
                 SaveOptions();
                 ClearFileFaultPlan();
+                if (attempt == 0) boxesAtFirst = answers.Boxes().size();
             }
         }
+        // No box of any kind for a failure already said (a change of the date
+        // format, say, each time the menu is used).
+        EXPECT_EQ(answers.Boxes().size(), boxesAtFirst) << c.name << ": the second failure showed a box";
         EXPECT_EQ(ReadBytes(optionsPath), before) << c.name;
         std::vector<std::string> texts;
         for (const RecordedMessageBox& box : answers.Boxes())
