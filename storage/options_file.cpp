@@ -60,8 +60,9 @@ bool DATAFILEOUTPUT::Write(const void* buffer, DWORD count) {
     BOOL ok = StorageWriteFile(handle, buffer, count, &bytesWritten);
     if (!ok || bytesWritten != count) {
         writeError = ok ? ERROR_HANDLE_DISK_FULL : GetLastError();
-        MessageBoxA(nullptr, "An error occured while trying to write to the file.", "Error: DATAFILEOUTPUT::Write",
-                    MB_OK);
+        if (!quiet)
+            MessageBoxA(nullptr, "An error occured while trying to write to the file.",
+                        "Error: DATAFILEOUTPUT::Write", MB_OK);
         return false;
     }
     return true;
@@ -172,6 +173,7 @@ bool OPTIONS_INIT::WriteStoredForm(DWORD& error) {
     bool written = false;
     {
         DATAFILEOUTPUT out(optionsPath, 0);
+        out.quiet = saveFailureShown_;
         if (!out.IsOpen()) error = out.openError;
         else if (!out.Write(&stored, size)) error = out.writeError;
         else if (!(written = out.Commit())) error = ReplaceError(optionsPath, GetLastError());

@@ -40,6 +40,7 @@ public:
 
     DWORD bytesWritten = 0;
     DWORD writeError = 0;
+    bool quiet = false;  // no box of its own: the failure was said already
 };
 
 class DATAFILEINPUT : public virtual DATAFILEBASE {
