@@ -11,9 +11,13 @@
 
 inline void CheckImportReading(const ImportReading& reading) {
     if (!reading.ok) {
-        if (reading.message.empty() || !reading.transactions.empty()) std::abort();
+        if (reading.message.empty() || !reading.transactions.empty() || !reading.statements.empty()) std::abort();
         return;
     }
+    // The transactions taken are some of the sections' (CSV has no sections).
+    size_t inSections = 0;
+    for (const ImportStatement& s : reading.statements) inSections += s.transactions.size();
+    if (!reading.statements.empty() && reading.transactions.size() > inSections) std::abort();
     Register reg;
     for (int i = 0; i < 3; ++i) {
         TransRecord& r = reg.AppendBlank()->record;

@@ -4,6 +4,7 @@
 #include "interchange/import_values.h"
 #include "interchange/ofx_reader.h"
 #include "interchange/qif_reader.h"
+#include "interchange/text_decoding.h"
 
 namespace {
 bool IsUtf8BeyondAscii(const std::string& text) {
@@ -28,6 +29,7 @@ ImportFormat DetectImportFormat(const std::string& text) {
 }
 
 std::string TextInCodePage(const std::string& text) {
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0 || IsUtf8BeyondAscii(text)) return Utf8ToCp1252(text);
-    return text;
+    const std::string decoded = DecodedText(text);
+    if (HasUtf8Mark(decoded) || IsUtf8BeyondAscii(decoded)) return Utf8ToCp1252(decoded);
+    return decoded;
 }

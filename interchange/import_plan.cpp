@@ -39,6 +39,15 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
+// The Num field's text: banks pad check numbers with zeros (0000001001),
+// so an all-digit number that is too long loses its leading zeros first.
+std::string NumberForField(const std::string& number) {
+    if (number.size() <= NumberFieldLength || number.find_first_not_of("0123456789") != std::string::npos)
+        return number;
+    const size_t first = number.find_first_not_of('0');
+    return first == std::string::npos ? "0" : number.substr(first);
+}
+
 struct Existing {
     long day;
     std::string number;
@@ -49,7 +58,7 @@ struct Existing {
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut) {
     ImportedTransaction in = incoming;
     in.description = OneLine(in.description);
-    in.number = OneLine(in.number);
+    in.number = NumberForField(OneLine(in.number));
     TransRecord r = {};
     std::memcpy(r.dateKey, in.dateKey.c_str(), std::min<size_t>(in.dateKey.size(), 8));
     int year = IntFromText(in.dateKey.substr(0, 4).c_str());

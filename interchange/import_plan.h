@@ -18,7 +18,9 @@ struct ImportCandidate {
     bool alreadyInRegister = false;
 };
 
-// Not reconciled; the description and number cut to the fields' lengths.
+// Not reconciled; the description and number cut to the fields' lengths (a
+// long all-digit number without its leading zeros first, so 0000001001 is
+// 1001 and not cut).
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut);
 
 // Marks the candidates that match a record of the list from head: the same

@@ -113,7 +113,8 @@ bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
     return monthFirst ? MakeKey(year, first, second, key) : MakeKey(year, second, first, key);
 }
 
-bool ReadImportAmount(const std::string& raw, long long& cents) {
+bool ReadImportAmount(const std::string& raw, long long& cents, bool* rounded, char decimalMark) {
+    const char groupMark = decimalMark == ',' ? '.' : ',';
     std::string text = Trimmed(raw);
     bool negative = false;
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
@@ -127,37 +128,64 @@ bool ReadImportAmount(const std::string& raw, long long& cents) {
     }
     if (i < text.size() && text[i] == '$') ++i;
     long long whole = 0;
-    int digits = 0, sinceComma = -1;
-    for (; i < text.size() && text[i] != '.'; ++i) {
+    int digits = 0, sinceGroup = -1;
+    for (; i < text.size() && text[i] != decimalMark; ++i) {
         char c = text[i];
-        if (c == ',') {
-            if (digits == 0 || sinceComma == 0 || (sinceComma > 0 && sinceComma != 3)) return false;
-            sinceComma = 0;
+        if (c == groupMark) {
+            if (digits == 0 || sinceGroup == 0 || (sinceGroup > 0 && sinceGroup != 3)) return false;
+            sinceGroup = 0;
             continue;
         }
         if (!IsDigit(c)) return false;
-        if (sinceComma >= 0) ++sinceComma;
+        if (sinceGroup >= 0) ++sinceGroup;
         ++digits;
         // Far beyond any limit: keep a value that is still beyond it.
         if (whole < 100000000000000LL) whole = whole * 10 + (c - '0');
     }
-    if (sinceComma >= 0 && sinceComma != 3) return false;
+    if (sinceGroup >= 0 && sinceGroup != 3) return false;
     long long fraction = 0;
     int decimals = 0;
+    bool roundUp = false, beyondCents = false;
     if (i < text.size()) {
         for (++i; i < text.size(); ++i) {
             char c = text[i];
             if (!IsDigit(c)) return false;
-            if (decimals >= 2 && c != '0') return false;  // no fractions of a cent
             if (decimals < 2) fraction = fraction * 10 + (c - '0');
+            // Half away from zero on the digits, as typed amounts are rounded.
+            if (decimals == 2) roundUp = c >= '5';
+            if (decimals >= 2 && c != '0') beyondCents = true;
             ++decimals;
         }
         if (decimals == 1) fraction *= 10;
     }
     if (digits == 0 && decimals == 0) return false;
-    cents = whole * 100 + fraction;
+    cents = whole * 100 + fraction + (roundUp ? 1 : 0);
     if (negative) cents = -cents;
+    if (rounded) *rounded = beyondCents;
     return true;
+}
+
+std::string Visible(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out += c;
+        } else if (c == '\0') {
+            out += "\\0";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", u);
+            out += code;
+        }
+    }
+    return out;
 }
 
 long DayNumber(const std::string& key) {
@@ -173,5 +201,5 @@ long DayNumber(const std::string& key) {
 }
 
 std::string ImportDateProblem(const std::string& text) {
-    return "the date \"" + Trimmed(text) + "\" cannot be read as a date from 1980 to 2079.";
+    return "the date \"" + Visible(Trimmed(text)) + "\" cannot be read as a date from 1980 to 2079.";
 }

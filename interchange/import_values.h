@@ -13,12 +13,17 @@ bool ReadImportDate(const std::string& text, int dateFormat, std::string& dateKe
 std::string ImportDateProblem(const std::string& text);
 
 // Reads an amount into cents: an optional sign or parentheses, an optional
-// currency sign, thousands commas, a point and up to two decimals.
-// False when it is not an amount.
-bool ReadImportAmount(const std::string& text, long long& cents);
+// currency sign, thousands commas, a point and decimals (with decimalMark
+// ',' thousands points and a decimal comma).  More than two decimals are
+// rounded half away from zero, as typed amounts are, and rounded (when
+// given) tells whether that changed the value.  False when it is not an amount.
+bool ReadImportAmount(const std::string& text, long long& cents, bool* rounded = nullptr, char decimalMark = '.');
 
 // Days since a fixed day for a yyyymmdd key; for comparing dates.
 long DayNumber(const std::string& dateKey);
 
 std::string Trimmed(const std::string& text);
+// Text for a message: control characters shown as \0, \t, \r, \n or \x1F,
+// so a NUL does not end the message and nothing unseen hides in it.
+std::string Visible(const std::string& text);
 std::string Lowercase(std::string text);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <vector>
 
 #include "interchange/code_page.h"
 #include "interchange/import_values.h"
+#include "interchange/text_decoding.h"
 
 namespace {
 // "&#233;" or "&#xE9;" at `at`: the character in code page 1252 and the
@@ -98,46 +101,148 @@ size_t FindOfxStart(const std::string& text) {
     return text.size();
 }
 
+bool StartsWith(const std::string& text, size_t at, const char* what) {
+    return text.compare(at, std::strlen(what), what) == 0;
+}
+
+// Where the next tag starts from `from` on: comments and CDATA sections are
+// passed over, as they hold text, not tags.
+size_t NextTag(const std::string& text, size_t from) {
+    for (;;) {
+        const size_t next = text.find('<', from);
+        if (next == std::string::npos) return text.size();
+        if (next + 1 < text.size() && text[next + 1] != '!') return next;
+        const char* closing = StartsWith(text, next, "<!--")        ? "-->"
+                              : StartsWith(text, next, "<![CDATA[") ? "]]>"
+                                                                    : nullptr;
+        if (!closing) return next;
+        const size_t end = text.find(closing, next + 4);
+        if (end == std::string::npos) return text.size();
+        from = end + 3;
+    }
+}
+
+// An element's text from `from` to `end`: entities decoded, comments left
+// out, CDATA taken as it is written.
+std::string ValueText(const std::string& text, size_t from, size_t end) {
+    std::string value;
+    while (from < end) {
+        size_t next = text.find('<', from);
+        if (next == std::string::npos || next > end) next = end;
+        value += Decoded(text.substr(from, next - from));
+        if (next >= end) break;
+        const bool cdata = StartsWith(text, next, "<![CDATA[");
+        const size_t close = text.find(cdata ? "]]>" : "-->", next + (cdata ? 9 : 4));
+        const size_t stop = close == std::string::npos || close > end ? end : close;
+        if (cdata) value += text.substr(next + 9, stop > next + 9 ? stop - next - 9 : 0);
+        from = stop + 3;
+    }
+    return Trimmed(value);
+}
+
 struct Pending {
     int line = 0;
-    std::string date, amount, number, name, memo;
+    std::string date, amount, number, name, memo, fitid;
     int dateLine = 0, amountLine = 0;
+};
+
+struct AmountSeen {
+    std::string text;
+    int line = 0;
+};
+
+// Which mark an amount's decimals follow: ',' or '.', or 0 when it does not
+// show (no mark, or one mark before three digits, which may group thousands).
+char DecimalMarkShown(const std::string& amount) {
+    const size_t comma = amount.rfind(','), point = amount.rfind('.');
+    if (comma != std::string::npos && point != std::string::npos) return comma > point ? ',' : '.';
+    const size_t mark = comma != std::string::npos ? comma : point;
+    if (mark == std::string::npos) return 0;
+    size_t digits = 0;
+    for (size_t i = mark + 1; i < amount.size() && std::isdigit(static_cast<unsigned char>(amount[i])); ++i)
+        ++digits;
+    return digits == 3 ? 0 : amount[mark];
+}
+
+// Banks write decimal commas or points, one or the other in a file: the
+// mark the file's amounts show, or a message when they show both.
+bool DecideDecimalMark(const std::vector<AmountSeen>& amounts, char& mark, ImportReading& failed) {
+    const AmountSeen* shown[2] = {nullptr, nullptr};  // the first with a point, with a comma
+    for (const AmountSeen& a : amounts) {
+        const char m = DecimalMarkShown(a.text);
+        const int k = m == '.' ? 0 : m == ',' ? 1 : -1;
+        if (k >= 0 && !shown[k]) shown[k] = &a;
+    }
+    mark = shown[1] && !shown[0] ? ',' : '.';
+    if (!shown[0] || !shown[1]) return true;
+    const bool pointLater = shown[0]->line > shown[1]->line;
+    const AmountSeen& later = *shown[pointLater ? 0 : 1];
+    const AmountSeen& earlier = *shown[pointLater ? 1 : 0];
+    failed = ImportFailureAt(later.line, "the amount \"" + Visible(later.text) + "\" has a decimal " +
+                                             (pointLater ? "point" : "comma") + ", but the amount \"" +
+                                             Visible(earlier.text) + "\" on line " + std::to_string(earlier.line) +
+                                             " a decimal " + (pointLater ? "comma." : "point."));
+    return false;
+}
+
+struct StatementRead {
+    ImportStatement statement;
+    std::vector<Pending> pending;
+    std::string balance, balanceDate;
+    int balanceLine = 0;
 };
 }  // namespace
 
-bool LooksLikeOfx(const std::string& text) {
-    std::string start = Lowercase(text.substr(0, 4096));
+bool LooksLikeOfx(const std::string& bytes) {
+    std::string start = Lowercase(DecodedText(bytes.substr(0, 8192)).substr(0, 4096));
     return start.find("ofxheader") != std::string::npos || start.find("<ofx>") != std::string::npos;
 }
 
-ImportReading ReadOfx(const std::string& raw) {
+ImportReading ReadOfx(const std::string& bytes) {
+    const std::string raw = DecodedText(bytes);
     const std::string lowered = Lowercase(raw.substr(0, std::min<size_t>(raw.size(), HeaderSearch)));
     if (lowered.find("<ofx>") == std::string::npos && Lowercase(raw).find("<ofx>") == std::string::npos)
         return ImportFailure("The file is not an OFX statement: it has no <OFX>.");
-    const std::string converted = IsUtf8(lowered) ? Utf8ToCp1252(raw) : std::string();
+    const std::string converted = HasUtf8Mark(raw) || IsUtf8(lowered) ? Utf8ToCp1252(raw) : std::string();
     const std::string& text = converted.empty() ? raw : converted;
     size_t position = FindOfxStart(text);
     int line = 1;
     for (size_t k = 0; k < position; ++k) line += text[k] == '\n';
 
-    ImportReading reading;
-    bool inTransaction = false, ended = false;
+    std::vector<StatementRead> read;
+    int current = -1;  // the statement being read, an index into read
+    bool inTransaction = false, inLedger = false, ended = false;
     Pending p;
     std::string tag;
     while (position < text.size()) {
+        if (position + 1 < text.size() && text[position + 1] == '!' &&
+            (StartsWith(text, position, "<!--") || StartsWith(text, position, "<![CDATA["))) {
+            const size_t next = NextTag(text, position);
+            for (size_t k = position; k < next; ++k) line += text[k] == '\n';
+            position = next;
+            continue;
+        }
         size_t close = text.find('>', position);
         if (close == std::string::npos) break;
         // The tag's name in lower case, without allocating for each one.
         tag.assign(text, position + 1, close - position - 1);
         for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        size_t next = text.find('<', close);
-        if (next == std::string::npos) next = text.size();
+        const size_t next = NextTag(text, close);
         const int tagLine = line;
         for (size_t k = position; k < next; ++k) line += text[k] == '\n';
-        const size_t valueStart = close + 1, valueLength = next - close - 1;
+        const size_t valueStart = close + 1, valueEnd = next;
         position = next;
 
-        if (tag == "stmttrn") {
+        if (tag == "stmtrs" || tag == "ccstmtrs" || tag == "invstmtrs") {
+            read.emplace_back();
+            read.back().statement.accountType = tag == "stmtrs"     ? "BANK"
+                                                : tag == "ccstmtrs" ? "CREDITCARD"
+                                                                    : "INVESTMENT";
+            current = static_cast<int>(read.size()) - 1;
+        } else if (tag == "/stmtrs" || tag == "/ccstmtrs" || tag == "/invstmtrs") {
+            current = -1;
+            inLedger = false;
+        } else if (tag == "stmttrn") {
             if (inTransaction) return ImportFailureAt(tagLine, "a transaction begins inside another.");
             inTransaction = true;
             p = Pending();
@@ -147,14 +252,12 @@ ImportReading ReadOfx(const std::string& raw) {
             inTransaction = false;
             if (p.dateLine == 0) return ImportFailureAt(p.line, "the transaction has no date (DTPOSTED).");
             if (p.amountLine == 0) return ImportFailureAt(p.line, "the transaction has no amount (TRNAMT).");
-            ImportedTransaction t;
-            ImportReading failed;
-            if (!TakeDateAndAmount(p.date, "0", 0, p.dateLine, t, failed)) return failed;
-            if (!TakeDateAndAmount(p.date, p.amount, 0, p.amountLine, t, failed)) return failed;
-            t.line = p.line;
-            t.number = p.number;
-            t.description = p.name.empty() ? p.memo : p.name;
-            reading.transactions.push_back(std::move(t));
+            // Transactions outside any statement make one of their own.
+            if (current < 0) {
+                read.emplace_back();
+                current = static_cast<int>(read.size()) - 1;
+            }
+            read[current].pending.push_back(std::move(p));
         } else if (tag == "/ofx") {
             ended = true;
             break;
@@ -165,11 +268,52 @@ ImportReading ReadOfx(const std::string& raw) {
             else if (tag == "checknum") field = &p.number;
             else if (tag == "name") field = &p.name;
             else if (tag == "memo") field = &p.memo;
-            if (field) *field = Decoded(Trimmed(text.substr(valueStart, valueLength)));
+            else if (tag == "fitid") field = &p.fitid;
+            if (field) *field = ValueText(text, valueStart, valueEnd);
+        } else if (tag == "ledgerbal") {
+            inLedger = current >= 0;
+        } else if (tag == "/ledgerbal") {
+            inLedger = false;
+        } else if (current >= 0) {
+            StatementRead& r = read[current];
+            if (tag == "acctid") r.statement.accountId = ValueText(text, valueStart, valueEnd);
+            else if (tag == "accttype") r.statement.accountType = ValueText(text, valueStart, valueEnd);
+            else if (tag == "bankid") r.statement.bankId = ValueText(text, valueStart, valueEnd);
+            else if (tag == "curdef") r.statement.currency = ValueText(text, valueStart, valueEnd);
+            else if (inLedger && tag == "balamt")
+                r.balance = ValueText(text, valueStart, valueEnd), r.balanceLine = tagLine;
+            else if (inLedger && tag == "dtasof") r.balanceDate = ValueText(text, valueStart, valueEnd);
         }
     }
     if (inTransaction) return ImportFailureAt(p.line, "the file ends inside a transaction.");
     if (!ended) return ImportFailure("The OFX statement is not complete: it ends before </OFX>.");
+
+    std::vector<AmountSeen> amounts;
+    for (const StatementRead& r : read) {
+        for (const Pending& q : r.pending) amounts.push_back({q.amount, q.amountLine});
+        if (r.balanceLine) amounts.push_back({r.balance, r.balanceLine});
+    }
+    char mark = '.';
+    ImportReading reading;
+    if (!DecideDecimalMark(amounts, mark, reading)) return reading;
+    for (StatementRead& r : read) {
+        for (const Pending& q : r.pending) {
+            ImportedTransaction t;
+            ImportReading failed;
+            if (!TakeDateAndAmount(q.date, "0", 0, q.dateLine, t, failed)) return failed;
+            if (!TakeDateAndAmount(q.date, q.amount, 0, q.amountLine, t, failed, mark)) return failed;
+            t.line = q.line;
+            t.number = q.number;
+            t.description = q.name.empty() ? q.memo : q.name;
+            t.bankId = q.fitid;
+            r.statement.transactions.push_back(std::move(t));
+        }
+        ImportStatement& s = r.statement;
+        s.hasLedgerBalance = r.balanceLine && ReadImportAmount(r.balance, s.ledgerCents, nullptr, mark);
+        if (s.hasLedgerBalance && !ReadImportDate(r.balanceDate, 0, s.ledgerDateKey)) s.ledgerDateKey.clear();
+        reading.statements.push_back(std::move(s));
+    }
+    reading.transactions = TransactionsToImport(reading.statements);
     reading.ok = true;
     return reading;
 }

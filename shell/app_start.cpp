@@ -12,21 +12,29 @@
 #include "shell/single_instance.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
+#include "win_base/wide_path.h"
 #include "workflows/find.h"
 
 namespace {
 std::string ModuleFileName() {
-    char path[MAX_PATH * 4] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length >= sizeof path) return {};
-    return std::string(path, length);
+    // Windows allows paths of up to 32,767 units; the call cuts a longer one.
+    std::wstring path(32768, L'\0');
+    DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size()) return {};
+    return Utf8Text(path.c_str(), length);
 }
 
 void ReportPathTooLong(const std::string& folder) {
-    std::string text = "Tillory cannot start from this folder: its path is " + std::to_string(folder.size()) +
-                       " characters long, and Tillory's files " + "need a folder path of at most " +
-                       std::to_string(LongestUsableFolder()) +
-                       " characters.\n\nMove Tillory to a folder with a shorter path.";
+    // The limit is in bytes of UTF-8, which is characters only for plain ASCII.
+    bool ascii = true;
+    for (char c : folder) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    std::string size = ascii ? "is " + std::to_string(folder.size()) + " characters long"
+                             : "takes " + std::to_string(folder.size()) +
+                                   " bytes as Tillory keeps it (a letter beyond plain ASCII takes two to four)";
+    std::string text = "Tillory cannot start from this folder: its path " + size +
+                       ", and Tillory's files need a folder path of at most " +
+                       std::to_string(LongestUsableFolder()) + (ascii ? " characters" : " bytes") +
+                       ".\n\nMove Tillory to a folder with a shorter path.";
     MessageBoxA(nullptr, text.c_str(), "Tillory", MB_OK | MB_ICONINFORMATION);
 }
 }  // namespace
@@ -66,7 +74,7 @@ int RunTillory(HINSTANCE instance, int showCommand) {
         ActivateRunningCopy(FirstWindowWaitMs);
         return 0;
     }
-    if (!PrepareFolders(GetCommandLineA())) return 0;
+    if (!PrepareFolders(Utf8Text(GetCommandLineW()).c_str())) return 0;
     if (!LoadOptions(OptionsFilePath, DataFolderPath.c_str())) return 0;
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance, showCommand);

@@ -8,7 +8,7 @@ int RunTillory(HINSTANCE instance, int showCommand);
 // Finds the executable's folder, creates CKoptions and CKdata when missing
 // and fills the fixed paths.  False (after telling the user) when the folder's
 // path is too long for the fixed path buffers; nothing is created then.
-bool PrepareFolders(const char* commandLine);
+bool PrepareFolders(const char* commandLine);  // in UTF-8
 
 // Runs until WM_QUIT; returns its wParam.
 int RunMessageLoop(HWND mainWindow, HACCEL accelerators);

@@ -4,23 +4,24 @@
 #include "shell/calculator.h"
 
 #include "shell/app_commands.h"
+#include "win_base/wide_path.h"
 
 std::string CalculatorPath() {
-    char folder[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    wchar_t folder[MAX_PATH] = {};
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return std::string();
-    return std::string(folder, length) + "\\calc.exe";
+    return Utf8Text(folder, length) + "\\calc.exe";
 }
 
 bool LaunchCalculatorFrom(HWND owner, const std::string& applicationPath) {
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    char commandLine[] = "calc";  // CreateProcessA may write into it
+    wchar_t commandLine[] = L"calc";  // CreateProcessW may write into it
     BOOL started = FALSE;
     if (!applicationPath.empty()) {
-        started = CreateProcessA(applicationPath.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &process);
+        started = CreateProcessW(WideText(applicationPath).c_str(), commandLine, nullptr, nullptr, FALSE, 0,
+                                 nullptr, nullptr, &startup, &process);
     }
     if (!started) MessageBoxA(owner, "Unable to load calc.exe.", "Error", MB_ICONINFORMATION);
     if (process.hProcess) CloseHandle(process.hProcess);

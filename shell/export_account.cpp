@@ -8,6 +8,7 @@
 
 #include "core/dates.h"
 #include "core/register.h"
+#include "interchange/code_page.h"
 #include "interchange/export_file_name.h"
 #include "interchange/export_writer.h"
 #include "interchange/import_values.h"
@@ -18,6 +19,7 @@
 #include "win_base/message_box.h"
 #include "shell/print_register.h"
 #include "storage/account_file.h"
+#include "win_base/wide_path.h"
 
 namespace {
 const char* const ExportCaption = "Export Account Data";
@@ -25,11 +27,11 @@ const char* const ExportCaption = "Export Account Data";
 // comdlg32 is loaded when the save dialog is wanted: importing it statically
 // makes every window of a headless test program fail under Wine (its start-up
 // ties the process to a desktop that has no display driver).
-BOOL AskSavePath(OPENFILENAMEA* dialog) {
-    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+BOOL AskSavePath(OPENFILENAMEW* dialog) {
+    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
     HMODULE library = LoadLibraryA("comdlg32.dll");
     if (!library) return FALSE;
-    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameA")));
+    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")));
     return show ? show(dialog) : FALSE;
 }
 
@@ -43,15 +45,16 @@ std::string Extension(const std::string& path) {
 // The chosen file may be written: not inside CKdata or CKoptions (refused
 // before any question, since the file there is an account or the options),
 // and a file that is there only after the user agrees to replace it.
-bool MayWriteTo(HWND dialog, const char* path) {
+bool MayWriteTo(HWND dialog, const std::string& path) {
     if (IsInsideProgramFolders(path)) {
         MessageBoxA(dialog, ExportInsideProgramFoldersText, ExportCaption, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    DWORD attributes = GetFileAttributesA(path);
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
-    std::string question = std::string(path) + " already exists.\nDo you want to replace it?";
-    return MessageBoxA(dialog, question.c_str(), ExportCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
+    std::string question = path + " already exists.\nDo you want to replace it?";
+    return MessageBoxW(dialog, WideText(question).c_str(), WideText(ExportCaption).c_str(),
+                       MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 // A name ending in one type's extension follows the type chosen under Files
@@ -59,24 +62,24 @@ bool MayWriteTo(HWND dialog, const char* path) {
 // file MayWriteTo accepts, and the dialog stays open otherwise.
 UINT_PTR CALLBACK ExportDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_NOTIFY) return 0;
-    const auto* note = reinterpret_cast<const OFNOTIFYA*>(lParam);
+    const auto* note = reinterpret_cast<const OFNOTIFYW*>(lParam);
     HWND dialog = GetParent(child);
     if (note->hdr.code == CDN_FILEOK) {
-        if (MayWriteTo(dialog, note->lpOFN->lpstrFile)) return 0;
+        if (MayWriteTo(dialog, Utf8Text(note->lpOFN->lpstrFile, wcslen(note->lpOFN->lpstrFile)))) return 0;
         SetWindowLongPtrA(child, DWLP_MSGRESULT, 1);
         return 1;
     }
     if (note->hdr.code != CDN_TYPECHANGE) return 0;
-    char name[MAX_PATH] = {};
-    if (SendMessageA(dialog, CDM_GETSPEC, sizeof name, reinterpret_cast<LPARAM>(name)) <= 0) return 0;
-    std::string fileName = name;
+    wchar_t name[MAX_PATH] = {};
+    if (SendMessageW(dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(name)) <= 0) return 0;
+    std::string fileName = Utf8Text(name, wcslen(name));
     std::string extension = Extension(fileName);
     if (extension != ".csv" && extension != ".qif") return 0;
     fileName.resize(fileName.size() - extension.size());
     fileName += note->lpOFN->nFilterIndex == 2 ? ".qif" : ".csv";
     // The name box is a combo box (cmb13) or, in older dialogs, an edit (edt1).
     int box = GetDlgItem(dialog, cmb13) ? cmb13 : edt1;
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(fileName.c_str()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(WideText(fileName).c_str()));
     return 0;
 }
 }  // namespace
@@ -96,25 +99,27 @@ void ExportAccountData() {
         return;
     }
 
-    char path[MAX_PATH] = {};
     std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
-    std::string suggested = SafeExportName(name, ".csv");
-    std::strncpy(path, suggested.c_str(), sizeof path - 1);
-    OPENFILENAMEA dialog = {};
+    std::wstring wide = WideText(Cp1252ToUtf8(SafeExportName(name, ".csv")));
+    wide.resize(32768, L'\0');  // the longest path Windows allows
+    std::wstring folder = WideText(BaseFolderPath), title = WideText(ExportCaption);
+    OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
-    dialog.lpstrFilter = "CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
+    dialog.lpstrFilter = L"CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrInitialDir = BaseFolderPath.c_str();
-    dialog.lpstrTitle = ExportCaption;
-    dialog.lpstrDefExt = "csv";
+    dialog.lpstrFile = &wide[0];
+    dialog.nMaxFile = static_cast<DWORD>(wide.size());
+    // The system's file dialogs cannot start in a longer folder (Wine's crashes).
+    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"csv";
     // No OFN_OVERWRITEPROMPT: the hook asks, after refusing the program's folders.
     dialog.Flags =
         OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     dialog.lpfnHook = ExportDialogHook;
     if (AskSavePath(&dialog)) {
+        std::string path = Utf8Text(wide.c_str(), wcslen(wide.c_str()));
         // The hook has refused these already; nothing is written there whatever the dialog returns.
         if (IsInsideProgramFolders(path)) {
             ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
@@ -123,12 +128,11 @@ void ExportAccountData() {
             std::string text = qif ? AccountQifText(g_Register.head, range, g_Date.m_DateFormat)
                                    : AccountCsvText(g_Register.head, range);
             if (WriteExportFile(path, text))
-                ShowInfo((std::string("The account data has been exported to\n") + path).c_str(), ExportCaption);
+                ShowInfoUtf8("The account data has been exported to\n" + path, ExportCaption);
             else
-                ShowInfo((std::string("The account data could not be written to\n") + path +
-                          "\nCheck that the drive is ready and not write-protected.")
-                             .c_str(),
-                         ExportCaption);
+                ShowInfoUtf8("The account data could not be written to\n" + path +
+                                 "\nCheck that the drive is ready and not write-protected.",
+                             ExportCaption);
         }
     }
     g_Grid.RefreshGrid(true);

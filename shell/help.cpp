@@ -7,6 +7,7 @@
 #include "storage/app_paths.h"
 #include "win_base/build_settings.h"
 #include "win_base/shell_open.h"
+#include "win_base/wide_path.h"
 
 namespace {
 const char* const HelpCaption = "Tillory Help";
@@ -17,7 +18,7 @@ bool Opened(HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; }
 std::string HelpTarget(const std::string& baseFolder) {
     if (!baseFolder.empty()) {
         std::string local = baseFolder + LocalHelpFileName;
-        DWORD attributes = GetFileAttributesA(local.c_str());
+        DWORD attributes = GetFileAttributesW(WidePath(local).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return local;
     }
     return HelpAddress;
@@ -33,11 +34,11 @@ void OpenHelp(HWND owner) {
                            " is missing: it is not in Tillory's folder.\n\n"
                            "Tillory opens the help page on the web instead:\n" +
                            HelpAddress;
-        MessageBoxA(owner, text.c_str(), HelpCaption, MB_OK | MB_ICONINFORMATION);
+        MessageBoxW(owner, WideText(text).c_str(), WideText(HelpCaption).c_str(), MB_OK | MB_ICONINFORMATION);
     }
-    if (Opened(g_ShellExecuteA(owner, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL))) return;
+    if (Opened(g_ShellExecuteW(owner, nullptr, WideText(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL))) return;
     std::string text = local ? "No web browser opened Tillory's help page.\n\nThe help page is the file\n" +
                                    target + "\n\nOpen it with a web browser to read it."
                              : "No web browser opened Tillory's help page at\n" + target + ".";
-    MessageBoxA(owner, text.c_str(), HelpCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(owner, WideText(text).c_str(), WideText(HelpCaption).c_str(), MB_OK | MB_ICONINFORMATION);
 }

@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/description_index.h"
 #include "core/register.h"
+#include "interchange/code_page.h"
 #include "interchange/csv_layout.h"
 #include "interchange/import_file.h"
 #include "interchange/import_plan.h"
@@ -17,23 +18,24 @@
 #include "shell/import_dialogs.h"
 #include "shell/main_window.h"
 #include "win_base/message_box.h"
+#include "win_base/wide_path.h"
 
 namespace {
 constexpr DWORD LargestImportFile = 64u << 20;  // far beyond any statement
 
 // See the export command: comdlg32 is loaded only when wanted.
-BOOL AskOpenPath(OPENFILENAMEA* dialog) {
-    using OpenDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+BOOL AskOpenPath(OPENFILENAMEW* dialog) {
+    using OpenDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
     HMODULE library = LoadLibraryA("comdlg32.dll");
     if (!library) return FALSE;
-    auto show = reinterpret_cast<OpenDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameA")));
+    auto show = reinterpret_cast<OpenDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
     return show ? show(dialog) : FALSE;
 }
 
 // The whole file; an empty message when it was read.
 std::string ReadWholeFile(const char* path, std::string& text) {
-    HANDLE file =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::string("The file cannot be opened:\n") + path;
     LARGE_INTEGER size = {};
     std::string problem;
@@ -77,34 +79,37 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
 
 void ImportTransactions() {
     if (!g_Register.accountOpen) return;
-    char path[MAX_PATH] = {};
-    OPENFILENAMEA dialog = {};
+    std::wstring path(32768, L'\0');  // the longest path Windows allows
+    std::wstring folder = WideText(BaseFolderPath), title = WideText(ImportCaption);
+    OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = g_hWndMain;
     dialog.lpstrFilter =
-        "Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrInitialDir = BaseFolderPath.c_str();
-    dialog.lpstrTitle = ImportCaption;
+        L"Bank statements (*.ofx;*.qfx;*.qif;*.csv)\0*.ofx;*.qfx;*.qif;*.csv\0All files (*.*)\0*.*\0";
+    dialog.lpstrFile = &path[0];
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    // The system's file dialogs cannot start in a longer folder (Wine's crashes).
+    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
+    dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!AskOpenPath(&dialog)) {
         g_Grid.RefreshGrid(true);
         return;
     }
-    ImportFile(path);
+    ImportFile(Utf8Text(path.c_str(), wcslen(path.c_str())));
 }
 
 void ImportFile(const std::string& path) {
     std::string text;
     std::string problem = ReadWholeFile(path.c_str(), text);
     ImportReading reading;
+    // The readers' texts are in the register's code page; a problem with the file names its path.
     if (problem.empty()) {
         reading = ReadImportText(text, g_Date.m_DateFormat, AskCsvLayout);
-        problem = reading.message;
+        problem = Cp1252ToUtf8(reading.message);
     }
     if (!reading.ok) {
-        if (!problem.empty()) ShowInfo((problem + "\nNothing was imported.").c_str(), ImportCaption);
+        if (!problem.empty()) ShowInfoUtf8(problem + "\nNothing was imported.", ImportCaption);
         g_Grid.RefreshGrid(true);
         return;
     }
@@ -113,9 +118,12 @@ void ImportFile(const std::string& path) {
         g_Grid.RefreshGrid(true);
         return;
     }
+    // Until the statement can be picked, the first account's is offered, and the others are named.
+    const std::string leftOut = LeftOutSectionsNote(reading);
+    if (!leftOut.empty()) ShowInfo(leftOut.c_str(), ImportCaption);
     std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
     std::vector<bool> chosen;
-    if (AskImportChoice(candidates, FileNameOf(path), chosen)) {
+    if (AskImportChoice(candidates, Utf8ToCp1252(FileNameOf(path)), chosen)) {
         std::vector<TransRecord> records;
         for (size_t i = 0; i < candidates.size(); ++i)
             if (chosen[i]) records.push_back(candidates[i].record);

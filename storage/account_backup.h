@@ -13,15 +13,24 @@ std::string BackupFolderFor(const std::string& accountPath);
 
 // Called just before an account file is replaced, once its new content is
 // whole on disk.  The first call of the day (today from the date source)
-// copies the file and its side file; later calls that day do nothing.  False
-// (logged) when the copy was due and could not be made.
+// copies the file and its side file; later calls that day do nothing while
+// that copy is whole.  False (logged) when the copy was due and could not be
+// made.
 bool BackUpBeforeReplace(const char* accountPath);
 // After a save that went ahead without its due backup: the notice, once per run.
 void TellBackupMissing();
 
 // Copies the account file and its side file now, replacing a copy made
-// earlier today; false (logged) when the copy could not be made.
+// earlier today; false (logged) when the copy could not be made.  Each copy is
+// written through its temporary; the side copy is put in place first and the
+// account copy last, so an interrupted backup leaves the earlier pair, or a
+// pair that BackupIsWhole tells apart.
 bool BackUpAccountNow(const std::string& accountPath);
+
+// False when the backup copy is missing or its making was cut short (the
+// temporary of the account copy still lies beside it): such a copy is made
+// again at the next save and is not restored.
+bool BackupIsWhole(const std::string& backupPath);
 
 // Before a new account file is written at accountPath: copies left there by
 // an account deleted earlier under the same file name are renamed
@@ -29,9 +38,15 @@ bool BackUpAccountNow(const std::string& accountPath);
 // the new account's own.
 void SetAsideBackupsOfEarlierAccount(const std::string& accountPath);
 
+// Deletes every file of CKdata\Backup that belongs to the account (see
+// IsBackupFileOf), when the account itself is deleted; the number of those
+// that could not be deleted (each logged).
+int RemoveBackupsOf(const std::string& accountPath);
+
 struct BackupEntry {
     std::string path;    // the backup copy of the account file
     std::string dayKey;  // "20261221"
+    bool whole = true;   // see BackupIsWhole
     BackupFigures figures;
 };
 // The backups of that account, newest first, with what each one holds.

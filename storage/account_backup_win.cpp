@@ -3,10 +3,14 @@
 #include <windows.h>
 
 #include "core/dates.h"
+#include "storage/account_data.h"
 #include "storage/acct_info.h"
+#include "storage/backup_files_of_account.h"
 #include "storage/log.h"
 #include "storage/read_only_media.h"
+#include "storage/replace_file_win.h"
 #include "win_base/message_box.h"
+#include "win_base/wide_path.h"
 
 const char* const BackupFailedText =
     "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"
@@ -28,45 +32,96 @@ std::string FileNameOf(const std::string& path) {
 }
 
 bool IsFile(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool EnsureBackupFolder(const std::string& folder) {
     std::string bare = folder.substr(0, folder.size() - 1);
-    DWORD attributes = GetFileAttributesA(bare.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(bare).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return CreateDirectoryA(bare.c_str(), nullptr) != 0;
+    return CreateDirectoryW(WidePath(bare).c_str(), nullptr) != 0;
 }
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
+// The names of the files in folder that match pattern ("*.CKB").
+std::vector<std::string> FileNamesIn(const std::string& folder, const char* pattern = "*.CKB") {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*.CKB").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(folder + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }
 
-bool CopyOne(const std::string& from, const std::string& to) {
-    SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
-    if (CopyFileA(from.c_str(), to.c_str(), FALSE)) return true;
-    LogMessage("Backup: copying %s to %s failed: error %i", from.c_str(), to.c_str(),
+constexpr DWORD CopyChunk = 1 << 20;
+
+// Writes the bytes of the file at `from` into out; false (logged) when they
+// cannot all be read or written.
+bool WriteCopyOf(const std::string& from, ReplacingFile& out) {
+    HANDLE in = CreateFileW(WidePath(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+        LogMessage("Backup: reading %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+        return false;
+    }
+    std::string chunk(CopyChunk, '\0');
+    bool ok = true;
+    for (;;) {
+        DWORD got = 0, written = 0;
+        if (!ReadFile(in, &chunk[0], CopyChunk, &got, nullptr)) {
+            LogMessage("Backup: reading %s failed: error %i", from.c_str(), static_cast<int>(GetLastError()));
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        if (!StorageWriteFile(out.Handle(), chunk.data(), got, &written) || written != got) {
+            LogMessage("Backup: writing the copy of %s failed: error %i", from.c_str(),
+                       static_cast<int>(GetLastError()));
+            ok = false;
+            break;
+        }
+    }
+    CloseHandle(in);
+    return ok;
+}
+
+// Replaces `to` with a copy of `from` through its temporary.
+bool CopyThroughTemporary(const std::string& from, const std::string& to) {
+    ReplacingFile out;
+    if (!out.Create(to, GENERIC_WRITE, 0)) {
+        LogMessage("Backup: creating the copy %s failed: error %i", to.c_str(), static_cast<int>(GetLastError()));
+        return false;
+    }
+    if (!WriteCopyOf(from, out)) return false;
+    if (out.Commit()) return true;
+    LogMessage("Backup: putting the copy %s in place failed: error %i", to.c_str(),
                static_cast<int>(GetLastError()));
-    DeleteFileA(to.c_str());
     return false;
+}
+
+void RemoveFile(const std::string& path) {
+    SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(WidePath(path).c_str());
 }
 
 void RemoveOldBackups(const std::string& folder, const std::string& accountFileName) {
     for (const std::string& name : BackupsBeyondLimit(accountFileName, FileNamesIn(folder))) {
         std::string path = folder + name;
-        if (!DeleteFileA(path.c_str()))
+        if (!DeleteFileW(WidePath(path).c_str()))
             LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
-        DeleteFileA(SideFilePath(path).c_str());
+        DeleteFileW(WidePath(SideFilePath(path)).c_str());
+        DeleteFileW(WidePath(TemporaryPathFor(path)).c_str());
+        DeleteFileW(WidePath(TemporaryPathFor(SideFilePath(path))).c_str());
     }
+}
+
+bool HoldsNoRecord(const std::string& accountPath) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(WidePath(accountPath).c_str(), GetFileExInfoStandard, &data)) return false;
+    return data.nFileSizeHigh == 0 && data.nFileSizeLow <= sizeof(ACCOUNTDATA);
 }
 
 std::string TodaysBackupPath(const std::string& accountPath) {
@@ -74,6 +129,10 @@ std::string TodaysBackupPath(const std::string& accountPath) {
     return name.empty() ? std::string() : BackupFolderFor(accountPath) + name;
 }
 }  // namespace
+
+bool BackupIsWhole(const std::string& backupPath) {
+    return IsFile(backupPath) && !IsFile(TemporaryPathFor(backupPath));
+}
 
 std::string BackupFolderFor(const std::string& accountPath) {
     return FolderOf(accountPath) + BackupFolderName + "\\";
@@ -92,16 +151,33 @@ bool BackUpAccountNow(const std::string& accountPath) {
                    static_cast<int>(GetLastError()));
         return false;
     }
-    if (!CopyOne(accountPath, target)) return false;
+    // The account copy's temporary is made first and put in place last: while
+    // it lies beside the copy, the pair is unfinished (BackupIsWhole).
+    SetFileAttributesW(WidePath(target).c_str(), FILE_ATTRIBUTE_NORMAL);  // an old copy made read-only
+    ReplacingFile account;
+    if (!account.Create(target, GENERIC_WRITE, 0)) {
+        LogMessage("Backup: creating the copy %s failed: error %i", target.c_str(),
+                   static_cast<int>(GetLastError()));
+        return false;
+    }
+    if (!WriteCopyOf(accountPath, account)) return false;
     std::string side = SideFilePath(accountPath);
     std::string sideCopy = SideFilePath(target);
+    SetFileAttributesW(WidePath(sideCopy).c_str(), FILE_ATTRIBUTE_NORMAL);
     if (IsFile(side)) {
-        if (!CopyOne(side, sideCopy)) {
-            DeleteFileA(target.c_str());  // half a backup would restore the wrong texts
-            return false;
-        }
+        if (!CopyThroughTemporary(side, sideCopy)) return false;  // the earlier pair, if any, is untouched
     } else {
-        DeleteFileA(sideCopy.c_str());  // from a copy made earlier today
+        RemoveFile(sideCopy);  // from a copy made earlier today
+        RemoveFile(TemporaryPathFor(sideCopy));
+    }
+    if (!account.Commit()) {
+        LogMessage("Backup: putting the copy %s in place failed: error %i", target.c_str(),
+                   static_cast<int>(GetLastError()));
+        // The side copy is new, the account copy is not: half a pair would
+        // restore the wrong texts.
+        RemoveFile(target);
+        RemoveFile(sideCopy);
+        return false;
     }
     RemoveOldBackups(folder, FileNameOf(accountPath));
     return true;
@@ -116,22 +192,23 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
         std::string to;
         for (int n = 1; to.empty() || IsFile(to) || IsFile(SideFilePath(to)); ++n)
             to = stem + "-deleted" + std::to_string(n) + ".CKB";
-        if (!MoveFileA(from.c_str(), to.c_str())) {
+        if (!MoveFileW(WidePath(from).c_str(), WidePath(to).c_str())) {
             LogMessage("Backup: setting aside %s failed: error %i", from.c_str(),
                        static_cast<int>(GetLastError()));
             continue;
         }
-        if (IsFile(SideFilePath(from)) && !MoveFileA(SideFilePath(from).c_str(), SideFilePath(to).c_str()))
+        if (IsFile(SideFilePath(from)) && !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
             LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
                        static_cast<int>(GetLastError()));
     }
 }
 
 bool BackUpBeforeReplace(const char* accountPath) {
-    // A new account has no earlier file to keep.
-    if (!accountPath || !IsFile(accountPath) || OnReadOnlyMedia()) return true;
+    // A new account has no earlier file to keep, nor has one whose file is
+    // its header alone: that copy would restore as an empty account.
+    if (!accountPath || !IsFile(accountPath) || HoldsNoRecord(accountPath) || OnReadOnlyMedia()) return true;
     std::string today = TodaysBackupPath(accountPath);
-    if (!today.empty() && IsFile(today)) return true;
+    if (!today.empty() && BackupIsWhole(today)) return true;
     return BackUpAccountNow(accountPath);
 }
 
@@ -142,7 +219,7 @@ void TellBackupMissing() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size = {};
@@ -165,6 +242,7 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         BackupEntry entry;
         entry.path = folder + name;
         entry.dayKey = BackupDayKey(accountName, name);
+        entry.whole = BackupIsWhole(entry.path);
         std::string bytes;
         if (ReadWholeFile(entry.path, bytes))
             entry.figures =
@@ -172,6 +250,19 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         entries.push_back(entry);
     }
     return entries;
+}
+
+int RemoveBackupsOf(const std::string& accountPath) {
+    std::string folder = BackupFolderFor(accountPath);
+    int left = 0;
+    for (const std::string& name : BackupFilesOf(FileNameOf(accountPath), FileNamesIn(folder, "*"))) {
+        std::string path = folder + name;
+        SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileW(WidePath(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) continue;
+        LogMessage("Backup: removing %s failed: error %i", path.c_str(), static_cast<int>(GetLastError()));
+        ++left;
+    }
+    return left;
 }
 
 void ResetBackupFailureNotice() { g_failureTold = false; }

@@ -10,14 +10,15 @@
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/acct_info_codec.h"
+#include "win_base/wide_path.h"
 
 namespace {
 constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
 
 // The whole file, or false when it cannot be read or its size is not expected.
 bool ReadExactly(const char* path, size_t expected, std::vector<char>* whole, HANDLE* kept) {
-    HANDLE file =
-        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
     bool fits = GetFileSizeEx(file, &size) && static_cast<ULONGLONG>(size.QuadPart) == expected;
@@ -72,7 +73,7 @@ bool AccountFileMatches(const char* path) {
 
 bool SideFileMatches(const char* accountPath) {
     std::string path = SideFilePath(accountPath);
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;

@@ -19,6 +19,7 @@
 #include "storage/replace_file.h"
 #include "storage/save_failure_win.h"
 #include "storage/set_aside_message.h"
+#include "win_base/wide_path.h"
 
 ACCOUNTDATA g_AccountData;
 
@@ -78,10 +79,10 @@ int DataFile::OpenFileForReading(const char* path) {
     HANDLE handle = INVALID_HANDLE_VALUE;
     if (fits && OnReadOnlyMedia()) {
         // Viewing only: the file is neither changed nor asked for write access.
-        handle = CreateFileA(m_Path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+        handle = CreateFileW(WidePath(m_Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     } else if (fits) {
-        if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
+        if (!SetFileAttributesW(WidePath(m_Path).c_str(), FILE_ATTRIBUTE_NORMAL))
             LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i",
                        static_cast<int>(GetLastError()));
         handle = OpenExistingRetrying(m_Path, m_DesiredAccess, m_ShareMode);
@@ -92,7 +93,7 @@ int DataFile::OpenFileForReading(const char* path) {
         m_hFile = nullptr;
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
         return 0;
     }
     m_hFile = handle;
@@ -224,7 +225,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         CloseFile();
         char text[1024];
         std::snprintf(text, sizeof text, "The account %s is too large to open.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
         return false;
     }
     bool ok = sized;
@@ -244,7 +245,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         image.clear();
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfo(text, "File Read Error");
+        ShowInfoUtf8(text, "File Read Error");
     }
     return ok;
 }
@@ -281,7 +282,7 @@ long DataFile::MoveFilePointerPastACCOUNTDATA() {
     return static_cast<long>(position);
 }
 
-bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const char* path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header) {
     DataFile& file = TheDataFile();
@@ -302,8 +303,8 @@ bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header, std::st
 
 namespace {
 bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
-    HANDLE file =
-        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
     bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));
@@ -327,7 +328,7 @@ void RestoreFromTemporary(const char* path) {
     ACCOUNTDATA header;
     Register scratch;
     if (DecodeAccountImage(image.data(), image.size(), header, scratch) != AccountImageVerdict::Loaded) return;
-    if (!MoveFileExA(temp.c_str(), path, MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(WidePath(temp).c_str(), WidePath(path).c_str(), MOVEFILE_WRITE_THROUGH))
         LogMessage("RestoreFromTemporary: MoveFileEx: error %lu", GetLastError());
 }
 
@@ -336,8 +337,8 @@ void RemoveStaleTemporary(const char* path) {
     if (OnReadOnlyMedia()) return;
     std::string temp = TemporaryPathFor(path);
     if (!FileExists(temp.c_str())) return;
-    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(temp.c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
+    SetFileAttributesW(WidePath(temp).c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileW(WidePath(temp).c_str())) LogMessage("RemoveStaleTemporary: error %lu", GetLastError());
 }
 }  // namespace
 
@@ -407,8 +408,7 @@ bool SaveAccount() {
     }
     bool backupMissing = false;
     bool saved = WriteOpenAccount(TheDataFile(), backupMissing);
-    if (!saved)
-        ShowInfo(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath).c_str(), SaveErrorCaption);
+    if (!saved) ShowInfoUtf8(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath), SaveErrorCaption);
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
     g_saveFailed = !saved;

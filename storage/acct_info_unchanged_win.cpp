@@ -5,6 +5,7 @@
 #include <string>
 
 #include "storage/acct_info.h"
+#include "win_base/wide_path.h"
 
 namespace {
 // Longer than the coarsest clock a file system stamps writes with (2 s on FAT).
@@ -26,7 +27,7 @@ Written g_written;
 constexpr DWORD LargestSideFile = 1 << 16;
 
 bool ReadSmallFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bytes.resize(LargestSideFile);
@@ -38,7 +39,7 @@ bool ReadSmallFile(const std::string& path, std::string& bytes) {
 }
 
 bool FileAsItStands(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
-    return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
+    return GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data) != 0;
 }
 
 bool SameFile(const WIN32_FILE_ATTRIBUTE_DATA& a, const WIN32_FILE_ATTRIBUTE_DATA& b) {

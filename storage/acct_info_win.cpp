@@ -8,6 +8,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/serializer_win.h"
+#include "win_base/wide_path.h"
 
 const char* const AcctInfoCreditCard::VersionText = AcctInfoVersionText;
 const int AcctInfoCreditCard::ms_VersionNumber = AcctInfoVersionNumber;
@@ -21,7 +22,7 @@ bool g_textsUnknown = false;
 
 // Whether the file at path already holds exactly these bytes.
 bool FileHolds(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool same = false;
@@ -46,7 +47,7 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     try {
         MemorySerializer image;
         Serialize(image);
-        DWORD attributes = GetFileAttributesA(path.c_str());
+        DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
             FileHolds(path, image.Bytes()))

@@ -8,9 +8,11 @@
 
 #include "core/trans_record.h"
 #include "storage/account_data.h"
+#include "storage/app_paths.h"
 #include "storage/replace_file_win.h"
 
-constexpr size_t DataFilePathSize = 260;
+// Every path the program builds fits (the folder was checked at start-up).
+constexpr size_t DataFilePathSize = PathBufferSize;
 
 class DataFile {
 public:

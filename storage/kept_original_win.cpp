@@ -10,6 +10,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
+#include "win_base/wide_path.h"
 
 namespace {
 constexpr DWORD WriteChunk = 1u << 24;
@@ -20,10 +21,10 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string WindowsErrorText(DWORD error) {
-    char text[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  text, sizeof text, nullptr);
-    std::string said(text, length);
+    wchar_t text[512] = {};
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                  text, 512, nullptr);
+    std::string said = Utf8Text(text, length);  // beside paths, in UTF-8
     while (!said.empty() && (said.back() == '\r' || said.back() == '\n' || said.back() == ' ')) said.pop_back();
     if (said.empty()) return "Windows error " + std::to_string(error) + ".";
     if (said.back() != '.') said += '.';
@@ -32,11 +33,11 @@ std::string WindowsErrorText(DWORD error) {
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(folder + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
-    do names.push_back(found.cFileName);
-    while (FindNextFileA(search, &found));
+    do names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+    while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }
@@ -44,10 +45,10 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 // "" when the folder is there (or was made), otherwise why not.
 std::string EnsureFolder(const std::string& folder) {
     std::string bare = folder.substr(0, folder.size() - 1);
-    DWORD attributes = GetFileAttributesA(bare.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(bare).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES)
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? std::string() : "CKdata\\Backup is a file, not a folder.";
-    if (CreateDirectoryA(bare.c_str(), nullptr)) return {};
+    if (CreateDirectoryW(WidePath(bare).c_str(), nullptr)) return {};
     return WindowsErrorText(GetLastError());
 }
 
@@ -121,7 +122,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 
 bool KeepTornAccountFile(const std::string& accountPath, const std::string& dayKey, KeptOriginal& kept) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(accountPath.c_str(), GetFileExInfoStandard, &data)) return false;
+    if (!GetFileAttributesExW(WidePath(accountPath).c_str(), GetFileExInfoStandard, &data)) return false;
     uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     if (!HasTornLastRecord(size)) return false;
     LogMessage("KeepTornAccountFile: %s ends inside a transaction", accountPath.c_str());

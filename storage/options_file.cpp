@@ -15,10 +15,32 @@
 #include "storage/options_recovery.h"
 #include "storage/options_save_failure_win.h"
 #include "storage/read_only_media.h"
+#include "storage/recent_path.h"
+#include "win_base/wide_path.h"
 
 namespace {
 OPTIONS_INIT g_Options;
+
+// Errors of the path itself, never of the file's contents.
+bool IsPathError(DWORD error) {
+    return error == ERROR_INVALID_NAME || error == ERROR_BAD_PATHNAME || error == ERROR_FILENAME_EXCED_RANGE ||
+           error == ERROR_DIRECTORY || error == ERROR_INVALID_DRIVE || error == ERROR_BAD_NETPATH ||
+           error == ERROR_BAD_NET_NAME;
 }
+
+std::string WindowsErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string result = length ? Utf8Text(text, length) : "";
+    if (text) LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
+        result.pop_back();
+    return "Windows says: " + (result.empty() ? "error " + std::to_string(error) : result) + " (" +
+           std::to_string(error) + ")";
+}
+}  // namespace
 
 OPTIONS_INIT& Options() { return g_Options; }
 OptionsRecord& OptionsData() { return g_Options.record; }
@@ -29,15 +51,15 @@ DATAFILEBASE::DATAFILEBASE(const char* filePath, int fileMode)
     disposition = mode == 0 ? CREATE_ALWAYS : mode == 1 ? OPEN_EXISTING : OPEN_ALWAYS;
     // A path that does not fit is refused: nothing is opened under a cut name.
     if (!CopyToBuffer(path, OptionsPathSize, filePath)) return;
-    if (!SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL))
+    if (!SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL))
         LogMessage("DATAFILEBASE::DATAFILEBASE: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
     if (mode == 0) {
         if (output_.Create(path, access, share)) handle = output_.Handle();
         else openError = GetLastError();
     } else {
-        handle = mode == 1
-                     ? OpenExistingRetrying(path, access, share)
-                     : CreateFileA(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = mode == 1 ? OpenExistingRetrying(path, access, share)
+                           : CreateFileW(WidePath(path).c_str(), access, share, nullptr, disposition,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) openError = GetLastError();
     }
 }
@@ -115,10 +137,10 @@ DWORD EnsureOptionsFolder(const std::string& optionsPath) {
     size_t cut = optionsPath.find_last_of('\\');
     if (cut == std::string::npos || cut == 0) return 0;
     std::string folder = optionsPath.substr(0, cut);
-    DWORD attributes = GetFileAttributesA(folder.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(folder).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES)
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : OptionsFolderIsAFile;
-    if (CreateDirectoryA(folder.c_str(), nullptr)) return 0;
+    if (CreateDirectoryW(WidePath(folder).c_str(), nullptr)) return 0;
     DWORD error = GetLastError();
     return error == ERROR_ALREADY_EXISTS ? 0 : error;
 }
@@ -138,8 +160,9 @@ void WriteLastGoodCopy(const std::string& optionsPath, const void* bytes, DWORD 
 // denied"; a look at the file tells the two apart.
 DWORD ReplaceError(const char* target, DWORD error) {
     if (error != ERROR_ACCESS_DENIED) return error;
-    HANDLE file = CreateFileA(target, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(WidePath(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return error;
@@ -194,7 +217,7 @@ void OPTIONS_INIT::ReportSaveFailure(DWORD error, bool atExit) {
     std::string text = SettingsNotSavedText(optionsPath, error, atExit);
     // At exit the main window is going: the box stands on its own.
     HWND owner = atExit ? nullptr : MessageOwner();
-    MessageBoxA(owner, text.c_str(), "Settings Not Saved", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(owner, WideText(text).c_str(), L"Settings Not Saved", MB_OK | MB_ICONINFORMATION);
 }
 
 void OPTIONS_INIT::WriteAndReport(bool atExit) {
@@ -228,6 +251,14 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     SecureZeroMemory(image, sizeof image);
     bool unreadable = in.Unreadable();
     in.Close();
+    if (IsPathError(in.openError)) {
+        // Not the file's fault, and nothing in this folder can be kept.
+        LogMessage("OPTIONS_INIT::LoadOptions: the path is refused, error %lu", in.openError);
+        ShowInfoUtf8("Tillory cannot use the folder it was started from:\n" + std::string(optionsPath) + "\n" +
+                         WindowsErrorText(in.openError) + "\n\nMove Tillory to another folder and start it again.",
+                     "Tillory");
+        return false;
+    }
     DecodedOptions lastGood;
     std::string heldPath = optionsPath;
     if (!unreadable && NeedsLastGoodCopy(missing, file)) {
@@ -241,7 +272,7 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         std::string text = "Tillory cannot read its options file " + heldPath +
                            " because another program is using it.\n"
                            "Close that program or wait a moment, then start Tillory again.";
-        ShowInfo(text.c_str(), "Options File Error");
+        ShowInfoUtf8(text, "Options File Error");
         return false;
     }
     OptionsStart start = ChooseOptionsStart(missing, file, lastGood);
@@ -282,7 +313,7 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     lastAttempt_ = record;
 
     std::string said = OptionsStartText(start, optionsPath);
-    if (!said.empty()) ShowInfo(said.c_str(), "Options File");
+    if (!said.empty()) ShowInfoUtf8(said, "Options File");  // it names the path
     if (write) WriteAndReport(false);
     return true;
 }
@@ -291,7 +322,10 @@ void OPTIONS_INIT::PrepareForSave() {
     record.exitShowState = record.showState;
     size_t length = strnlen(CurrentAccountPath, PathBufferSize);
     if (length > 3)
-        CopyToBuffer(record.mostRecent, OptionsPathSize, std::string(CurrentAccountPath, length).c_str());
+        CopyToBuffer(record.mostRecent, OptionsPathSize,
+                     StoredRecentPath(std::string(CurrentAccountPath, length), BaseFolderPath,
+                                      ShortPathForm(CurrentAccountPath))
+                         .c_str());
     else if (length == 0) std::memset(record.mostRecent, 0, sizeof record.mostRecent);
     record.signature = -3;
     record.dateFormat = g_Date.m_DateFormat;

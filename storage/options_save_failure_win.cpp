@@ -1,5 +1,7 @@
 #include "storage/options_save_failure_win.h"
 
+#include "win_base/wide_path.h"
+
 namespace {
 std::string FolderOf(const std::string& path) {
     size_t cut = path.find_last_of('\\');
@@ -7,10 +9,10 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string SystemText(DWORD error) {
-    char buffer[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                  buffer, sizeof buffer, nullptr);
-    std::string text(buffer, length);
+    wchar_t buffer[512] = {};
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                  buffer, 512, nullptr);
+    std::string text = Utf8Text(buffer, length);  // the message is UTF-8, as the path in it
     while (!text.empty() &&
            (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();

@@ -4,6 +4,7 @@
 
 #include "storage/log.h"
 #include "win_base/message_box.h"
+#include "win_base/wide_path.h"
 
 const char* const ReadOnlyMediaText =
     "This account is on read-only media (a write-protected stick or a folder you cannot write to).\n"
@@ -17,13 +18,14 @@ enum class WriteProbe { Writable, Refused, Unknown };
 
 // Opens an existing file for writing and closes it again: no byte changes.
 WriteProbe ProbeWriteAccess(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     // A missing file says nothing; a read-only file says nothing about the medium.
     if (attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         return WriteProbe::Unknown;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return WriteProbe::Writable;
@@ -35,16 +37,16 @@ WriteProbe ProbeWriteAccess(const std::string& path) {
 
 // The first account file of the data folder, if any.
 std::string SomeAccountFile(const std::string& dataFolder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((dataFolder + "*.CKB").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(dataFolder + "*.CKB").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return {};
     std::string path;
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
-            path = dataFolder + found.cFileName;
+            path = dataFolder + Utf8Text(found.cFileName, wcslen(found.cFileName));
             break;
         }
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return path;
 }

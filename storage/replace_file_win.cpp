@@ -1,20 +1,29 @@
 #include "storage/replace_file_win.h"
 
 #include "storage/log.h"
+#include "win_base/wide_path.h"
 
 namespace {
 FileFaultPlan g_plan;
 int g_writes = 0;
+int g_steps = 0;
+
+void Step() {
+    if (++g_steps == g_plan.endAtStep) TerminateProcess(GetCurrentProcess(), EndedAtStepExitCode);
+}
 }  // namespace
 
 void SetFileFaultPlan(const FileFaultPlan& plan) {
     g_plan = plan;
     g_writes = 0;
+    g_steps = 0;
 }
 void ClearFileFaultPlan() { SetFileFaultPlan(FileFaultPlan()); }
 int FileWritesSoFar() { return g_writes; }
+int FileStepsSoFar() { return g_steps; }
 
 BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written) {
+    Step();
     ++g_writes;
     if (g_plan.failWriteNumber && g_writes == g_plan.failWriteNumber) {
         if (g_plan.shortWrite && size > 1) {
@@ -31,21 +40,23 @@ BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written)
 
 bool ReplacingFile::Create(const std::string& target, DWORD access, DWORD share) {
     Abandon();
+    Step();
     if (g_plan.failCreate) {
         SetLastError(ERROR_WRITE_PROTECT);
         return false;
     }
     // A write-protected file is not replaced behind its back (CreateFile
     // would refuse to truncate it in place, too).
-    DWORD attributes = GetFileAttributesA(target.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     target_ = target;
     temp_ = TemporaryPathFor(target);
-    SetFileAttributesA(temp_.c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
-    handle_ = CreateFileA(temp_.c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SetFileAttributesW(WidePath(temp_).c_str(), FILE_ATTRIBUTE_NORMAL);  // a stale read-only leftover
+    handle_ = CreateFileW(WidePath(temp_).c_str(), access, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
     return handle_ != INVALID_HANDLE_VALUE;
 }
 
@@ -53,6 +64,7 @@ bool ReplacingFile::Commit() { return Finish() && Replace(); }
 
 bool ReplacingFile::Finish() {
     if (handle_ == INVALID_HANDLE_VALUE) return false;
+    Step();
     bool flushed = !g_plan.failFlush && FlushFileBuffers(handle_);
     if (g_plan.failFlush) SetLastError(ERROR_DISK_FULL);  // delayed writes that found no room
     if (!flushed) LogMessage("ReplacingFile::Commit: FlushFileBuffers: error %lu", GetLastError());
@@ -72,8 +84,9 @@ bool ReplacingFile::Finish() {
 
 bool ReplacingFile::TargetFree() {
     if (!finished_) return false;
-    HANDLE target = CreateFileA(target_.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE target =
+        CreateFileW(WidePath(target_).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (target != INVALID_HANDLE_VALUE) {
         CloseHandle(target);
         return true;
@@ -88,12 +101,13 @@ bool ReplacingFile::TargetFree() {
 
 bool ReplacingFile::Replace() {
     if (!finished_) return false;
+    Step();
     bool replaced = false;
     if (g_plan.failReplace) {
         SetLastError(ERROR_ACCESS_DENIED);
     } else {
-        replaced =
-            MoveFileExA(temp_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        replaced = MoveFileExW(WidePath(temp_).c_str(), WidePath(target_).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     if (replaced) {
         finished_ = false;
@@ -108,7 +122,7 @@ bool ReplacingFile::Replace() {
 
 void ReplacingFile::RemoveTemporary() {
     finished_ = false;
-    DeleteFileA(temp_.c_str());
+    DeleteFileW(WidePath(temp_).c_str());
 }
 
 void ReplacingFile::Abandon() {

@@ -13,10 +13,16 @@ struct FileFaultPlan {
     bool failFlush = false;
     bool failReplace = false;
     bool failCreate = false;  // creating the temporary fails
+    // The process ends at once, as a kill ends it, just before its n-th step
+    // through the seam (creating a temporary, a write, a flush, a replace);
+    // 0 never.  Its exit code is then EndedAtStepExitCode.
+    int endAtStep = 0;
 };
+constexpr UINT EndedAtStepExitCode = 86;
 void SetFileFaultPlan(const FileFaultPlan& plan);
 void ClearFileFaultPlan();
 int FileWritesSoFar();  // WriteFile calls through the seam since the last plan
+int FileStepsSoFar();   // steps (see endAtStep) through the seam since the last plan
 
 // WriteFile through the fault seam.
 BOOL StorageWriteFile(HANDLE file, const void* data, DWORD size, DWORD* written);

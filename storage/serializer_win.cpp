@@ -3,9 +3,10 @@
 #include "storage/errors.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "win_base/wide_path.h"
 
 Serializer::Serializer(const std::string& path) {
-    if (!SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL))
+    if (!SetFileAttributesW(WidePath(path).c_str(), FILE_ATTRIBUTE_NORMAL))
         LogMessage("Serializer::Serializer: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
     if (!file_.Create(path, GENERIC_WRITE, FILE_SHARE_WRITE)) throw ExceptionsSerializer(0);
 }

@@ -7,16 +7,18 @@
 
 #include <string>
 
+#include "win_base/wide_path.h"
+
 // The function, or null when the DLL or the function is not there.
 template <typename Function>
 Function SystemLibraryFunction(const char* dllName, const char* functionName) {
-    char folder[MAX_PATH] = {};
-    UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    wchar_t folder[MAX_PATH] = {};
+    UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return nullptr;
-    std::string path = std::string(folder, length) + "\\" + dllName;
+    std::wstring path = std::wstring(folder, length) + L"\\" + WideText(dllName);
     // Already loaded: the same module again, never a second search.
-    HMODULE library = GetModuleHandleA(path.c_str());
-    if (!library) library = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE library = GetModuleHandleW(path.c_str());
+    if (!library) library = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!library) return nullptr;
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, functionName)));
 }

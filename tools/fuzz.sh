@@ -32,6 +32,14 @@ printf '<?xml version="1.0" encoding="UTF-8"?><OFX><STMTTRN><DTPOSTED>2026010712
 printf '\x00!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPShop\r\n^\r\nD 1/ 7\x2726\r\nT1,200.00\r\nMSalary\r\nCX\r\n^\r\n' >"$seeds/qif_reader_fuzz/two"
 printf 'R,Date,Num,Description,Payment,Deposit,Balance\r\n,2026-01-05,1001,"Shop, Deli",42.50,,-42.50\r\n' >"$seeds/csv_reader_fuzz/own"
 printf 'Transaction Date;Check Number;Payee;Debit;Credit\n05/01/2026;;Shop;(42.50);\n' >"$seeds/csv_reader_fuzz/bank"
+# The real statement files of the reader comparison (a QIF seed starts with
+# the byte that picks the date format).
+fixtures=$root/tests/portable/interchange/fixtures
+for f in "$fixtures"/*.ofx "$fixtures"/*.qfx; do cp "$f" "$seeds/ofx_reader_fuzz/"; done
+if command -v iconv >/dev/null; then
+  iconv -f UTF-8 -t UTF-16 "$fixtures/ofxtools-stmtrs.ofx" >"$seeds/ofx_reader_fuzz/utf16"
+fi
+for f in "$fixtures"/*.qif; do { printf '\x00'; cat "$f"; } >"$seeds/qif_reader_fuzz/$(basename "$f")"; done
 
 status=0
 for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz; do

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64 googletest wine64 fonts-wine
           fonts-liberation xvfb xauth xdotool imagemagick x11-utils python3 clang libclang-rt-14-dev
-          hledger)
+          hledger python3-ofxparse libfinance-qif-perl libofx-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,4 +2,4 @@
 
 #include <shellapi.h>
 
-ShellExecuteFunction g_ShellExecuteA = ShellExecuteA;
+ShellExecuteFunction g_ShellExecuteW = ShellExecuteW;

@@ -11,6 +11,7 @@
 #include "storage/account_file.h"
 #include "workflows/account_file_probe.h"
 #include "storage/account_names.h"
+#include "win_base/wide_path.h"
 
 const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
 const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";
@@ -27,19 +28,20 @@ std::string FileNameOf(const std::string& path) {
 std::vector<std::string> DataFolderNames() {
     std::vector<std::string> names;
     std::string pattern = DataFolderPath + "*.CKB";
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }
 
 void ShowFileNameOf(HWND dialog, const AccountList& list) {
     if (list.selection >= 1 && list.selection <= list.count)
-        SetDlgItemTextA(dialog, FileNameId, list.entries[list.selection - 1].fileName.c_str());
+        SetDlgItemTextW(dialog, FileNameId, WideText(list.entries[list.selection - 1].fileName).c_str());
 }
 
 INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -76,7 +76,7 @@ void CreateAccount(ACCOUNTDATA* header) {
     std::string failure;
     if (!WriteAccountHeaderFile(CurrentAccountPath, fresh, failure)) {
         CopyToBuffer(CurrentAccountPath, kept);
-        ShowInfo(failure.c_str(), SaveErrorCaption);
+        ShowInfoUtf8(failure, SaveErrorCaption);  // it names the path
         return;
     }
     CloseAccount();

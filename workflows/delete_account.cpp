@@ -9,9 +9,12 @@
 #include "win_base/message_box.h"
 #include "storage/options_file.h"
 #include "storage/acct_info.h"
+#include "storage/account_backup.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
+#include "interchange/code_page.h"
+#include "win_base/wide_path.h"
 
 namespace {
 constexpr int NameId = 2110;
@@ -25,25 +28,34 @@ bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
 // Already gone counts as deleted; a missing folder (a removed drive) does not.
 bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOUND; }
 
-// Deletes the account file, then its side file.  An account file that stays
-// is reported and the account counts as not deleted.
+// Deletes the account file, then its side file and its backups.  An account
+// file that stays is reported and the account counts as not deleted.
 INT_PTR DeleteSelectedAccount() {
     char text[2048];
-    if (!Gone(DeleteFileA(SelectedAccountPath))) {
+    if (!Gone(DeleteFileW(WidePath(SelectedAccountPath).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" could not be deleted.\nIts file %s may be open in another "
                       "program, or the drive may be write-protected.\nThe account has not been changed.",
-                      SelectedAccountName, SelectedAccountPath);
-        ShowInfo(text, "Delete Account Error");
+                      Cp1252ToUtf8(SelectedAccountName).c_str(), SelectedAccountPath);
+        ShowInfoUtf8(text, "Delete Account Error");
         return NotDeleted;
     }
     std::string sidePath = SideFilePath(SelectedAccountPath);
-    if (!Gone(DeleteFileA(sidePath.c_str()))) {
+    if (!Gone(DeleteFileW(WidePath(sidePath).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but its account information file\n%s\n"
                       "could not be deleted. Delete that file yourself.",
-                      SelectedAccountName, sidePath.c_str());
-        ShowInfo(text, "Delete Account Error");
+                      Cp1252ToUtf8(SelectedAccountName).c_str(), sidePath.c_str());
+        ShowInfoUtf8(text, "Delete Account Error");
+    }
+    int left = RemoveBackupsOf(SelectedAccountPath);
+    if (left > 0) {
+        std::snprintf(text, sizeof text,
+                      "The account \"%s\" has been deleted, but %d of its backup files in\n%s\n"
+                      "could not be deleted. Delete them yourself.",
+                      Cp1252ToUtf8(SelectedAccountName).c_str(), left,
+                      BackupFolderFor(SelectedAccountPath).c_str());
+        ShowInfoUtf8(text, "Delete Account Error");
     }
     return Deleted;
 }
@@ -53,7 +65,7 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
         SetDlgItemTextA(dialog, NameId, SelectedAccountName);
-        SetDlgItemTextA(dialog, FileNameId, SelectedFileName);
+        SetDlgItemTextW(dialog, FileNameId, WideText(SelectedFileName).c_str());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {

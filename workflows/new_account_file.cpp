@@ -11,7 +11,7 @@
 #include "workflows/workflow_steps.h"
 
 namespace {
-constexpr size_t LongestFilePath = MAX_PATH - 1;  // what the account file can be opened with
+constexpr size_t LongestFilePath = PathBufferSize - 1;  // what the path buffers hold
 
 std::string DataFolderFile(const std::string& fileName) {
     if (AccountPaths[1][0] && SameFileName(fileName, AccountFileNames[1])) return AccountPaths[1];

@@ -42,8 +42,8 @@ void LoadAccountInfoFor(const char* accountPath) {
 }
 
 int CheckDiskReady() {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA("*.*", &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(L"*.*", &found);
     if (search == INVALID_HANDLE_VALUE) {
         ShowInfo("The disk is not ready.", "Disk Error");
         return -1;

@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
+#include "storage/account_data.h"
 #include "storage/acct_info.h"
 #include "storage/app_paths.h"
 #include "storage/backup_names.h"
@@ -17,11 +19,6 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
-
-const char* const RestoreReplacesTodaysCopyText =
-    "Today's backup copy holds this account as it was before its first save today.\n"
-    "Restoring the older copy puts the account as it is now in its place.\n\n"
-    "Restore the older copy anyway?";
 
 namespace {
 const char* const Caption = "Restore from Backup";
@@ -84,15 +81,23 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Today's copy exists, holds something other than the account as it is now,
+// Today's copy exists whole, holds something other than the account as it is now,
 // and is not the copy going back: backing up now would leave the account
 // from before today's first save in no file.
 bool WouldLoseTodaysCopy(const std::string& accountPath, const BackupEntry& backup) {
     std::string today = BackupFolderFor(accountPath) + BackupFileName(FileNameOf(accountPath), g_Date.TodayKey());
     if (_stricmp(backup.path.c_str(), today.c_str()) == 0) return false;
+    if (!BackupIsWhole(today)) return false;  // a copy cut short holds nothing to keep
     std::string todaysBytes, currentBytes;
     if (!ReadWholeFile(today, todaysBytes)) return false;
     return !ReadWholeFile(accountPath, currentBytes) || todaysBytes != currentBytes;
+}
+
+// The name in an account file's header, as the file holds it now.
+std::string AccountNameOf(const std::string& bytes) {
+    ACCOUNTDATA header = {};
+    std::memcpy(&header, bytes.data(), std::min(bytes.size(), sizeof header));
+    return std::string(header.accountName, strnlen(header.accountName, sizeof header.accountName));
 }
 
 void ReopenAccount(const std::string& accountPath) {
@@ -104,10 +109,28 @@ void ReopenAccount(const std::string& accountPath) {
 
 std::string BackupListLine(const BackupEntry& entry) {
     std::string line = DayKeyAsIsoDate(entry.dayKey) + "\t";
-    if (!entry.figures.isAccount) return line + "(damaged: cannot be restored)";
+    if (!entry.whole || !entry.figures.isAccount) return line + "(damaged: cannot be restored)";
     size_t n = entry.figures.transactions;
     line += std::to_string(n) + (n == 1 ? " transaction" : " transactions");
     return line + "\tending balance " + WithSeparators(FormatAmount(entry.figures.endingBalance));
+}
+
+std::string FiguresPhrase(const BackupFigures& figures) {
+    size_t n = figures.transactions;
+    std::string phrase = std::to_string(n) + (n == 1 ? " transaction" : " transactions");
+    if (n == 0) return phrase;
+    return phrase + ", ending balance " + WithSeparators(FormatAmount(figures.endingBalance));
+}
+
+std::string RestoreQuestion(const std::string& accountName, const BackupFigures& current,
+                            const std::string& dayKey, const BackupFigures& copy, bool replacesTodaysEarlierCopy) {
+    std::string text = "Replace " + accountName + " (" + FiguresPhrase(current) + ") with the copy of " +
+                       DayKeyAsIsoDate(dayKey) + " (" + FiguresPhrase(copy) + ")?\n\n";
+    if (replacesTodaysEarlierCopy)
+        return text +
+               "Today's backup copy holds this account as it was before its first save today; the account as it "
+               "is now takes its place in CKdata\\Backup.";
+    return text + "The account as it is now is kept as today's backup copy in CKdata\\Backup.";
 }
 
 bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry& backup) {
@@ -115,16 +138,21 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     bool readable = ReadWholeFile(backup.path, bytes);
     BackupFigures figures =
         FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (!readable || !figures.isAccount || !figures.storable) {
+    if (!readable || !BackupIsWhole(backup.path) || !figures.isAccount || !figures.storable) {
         ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.",
                  Caption);
         return false;
     }
     std::string sideBytes;
     bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
-    if (WouldLoseTodaysCopy(accountPath, backup) &&
-        MessageBoxA(MessageOwner(), RestoreReplacesTodaysCopyText, Caption,
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    std::string currentBytes;
+    ReadWholeFile(accountPath, currentBytes);
+    BackupFigures current =
+        FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(currentBytes.data()), currentBytes.size());
+    std::string question = RestoreQuestion(AccountNameOf(currentBytes), current, backup.dayKey, figures,
+                                           WouldLoseTodaysCopy(accountPath, backup));
+    if (MessageBoxA(MessageOwner(), question.c_str(), Caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES)
         return false;
     if (!BackUpAccountNow(accountPath)) {
         ShowInfo(

@@ -5,8 +5,11 @@
 . "$(dirname "$0")/lib.sh"
 e2e_setup
 
-# Relay logging of CreateDirectoryA (the template limits it to that call)
-# shows the order in which the folders are made.
+# Relay logging of CreateDirectoryW, and of nothing else, shows the order in
+# which the folders are made.
+timeout 60 "$WINE" reg add 'HKCU\Software\Wine\Debug' /v RelayInclude \
+  /d 'kernel32.CreateDirectoryW;kernelbase.CreateDirectoryW' /f >/dev/null 2>&1 ||
+  fail "could not set the relay list in the Wine prefix"
 WINEDEBUG=+relay start_tillory
 main=$(main_window) || fail "no main window"
 intro=$(intro_dialog) || fail "no start-up dialog"
@@ -14,7 +17,7 @@ intro=$(intro_dialog) || fail "no start-up dialog"
 note "folders and options file"
 [ -d "$APP/CKoptions" ] || fail "CKoptions missing"
 [ -d "$APP/CKdata" ] || fail "CKdata missing"
-order=$(grep -o 'CreateDirectoryA([^)]*' "$WORK/tillory.out" | grep -o 'CK[a-z]*' | tr '\n' ' ')
+order=$(grep -o 'CreateDirectoryW([^)]*' "$WORK/tillory.out" | grep -o 'CK[a-z]*' | tr '\n' ' ')
 expect_eq "folder creation order" "$order" "CKoptions CKdata "
 opts=$APP/CKoptions/Options.dta
 expect_eq "Options.dta size" "$(stat -c %s "$opts")" 865

@@ -1,8 +1,8 @@
 #!/bin/bash
 # File > Restore from Backup...: yesterday's copy in CKdata\Backup is listed
-# with its date, transaction count and ending balance; restoring it keeps
-# today's state as a backup first, then puts yesterday's file in place and
-# reopens the account.
+# with its date, transaction count and ending balance; the question names
+# both sides, and No changes nothing; Yes keeps today's state as a backup
+# first, then puts yesterday's file in place and reopens the account.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
 e2e_setup
@@ -37,12 +37,27 @@ drive wait-gone "$dialog" 5000 || fail "the restore list stayed after Cancel"
 expect_eq "account after Cancel" "$(md5sum <"$data/CHECK1.CKB")" "$before"
 [ -e "$data/Backup/CHECK1-$today.CKB" ] && fail "Cancel made a backup"
 
-note "Restore from Backup: yesterday's copy"
-drive command "$main" 1060 >/dev/null
-dialog=$(drive wait-dialog 2400 10000) || fail "no restore list the second time"
-drive select "$dialog" 2400 0 || fail "could not select yesterday's copy"
-drive click "$dialog" 1 >/dev/null
-drive wait-gone "$dialog" 5000 || fail "the restore list stayed"
+# restore_yesterday ANSWER: picks yesterday's copy, checks the question and
+# answers it (6 Yes, 7 No).
+restore_yesterday() {
+  drive command "$main" 1060 >/dev/null
+  dialog=$(drive wait-dialog 2400 10000) || fail "no restore list"
+  drive select "$dialog" 2400 0 || fail "could not select yesterday's copy"
+  drive click "$dialog" 1 >/dev/null
+  drive wait-gone "$dialog" 5000 || fail "the restore list stayed"
+  answer_box "Restore from Backup" \
+    "Replace Household (3 transactions, ending balance -945.09) with the copy of $yesterday (2 transactions, ending balance 54.90)?\\n\\nThe account as it is now is kept as today's backup copy in CKdata\\Backup." \
+    "$1"
+}
+
+note "Restore from Backup: No to the question changes nothing"
+restore_yesterday 7
+expect_eq "account after No" "$(md5sum <"$data/CHECK1.CKB")" "$before"
+expect_eq "row 1 after No" "$(drive item-text "$main" "$(cell 1 3)")" "Wrong import"
+[ -e "$data/Backup/CHECK1-$today.CKB" ] && fail "No made a backup"
+
+note "Restore from Backup: Yes puts yesterday's copy back"
+restore_yesterday 6
 drive wait-text "$(drive item "$main" "$(cell 1 3)")" "" 10000 || fail "the wrong import is still shown"
 expect_eq "row 0" "$(drive item-text "$main" "$(cell 0 3)")" "Grocer"
 expect_eq "title" "$(drive text "$main")" "Tillory - [Household]"

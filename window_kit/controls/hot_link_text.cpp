@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win_base/shell_open.h"
+#include "win_base/wide_path.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ LRESULT CALLBACK HotLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_LBUTTONDOWN:
         if (record && record->target)
-            g_ShellExecuteA(window, nullptr, record->target, nullptr, nullptr, SW_SHOWNORMAL);
+            g_ShellExecuteW(window, nullptr, WideText(record->target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         return 0;
     case WM_PAINT: Paint(window, record); return 0;
     case WM_DESTROY:

@@ -14,6 +14,9 @@ constexpr DWORD FindStyle = 0x90C80000;            // ... | WS_VISIBLE | WS_SYSM
 
 constexpr DWORD LabelStyle = 0x10000000;
 constexpr DWORD CentredLabelStyle = 0x10000001;
+// A label the program fills with the user's text (an account name) shows it
+// as it is (SS_NOPREFIX): an "&" in it is no Alt letter.
+constexpr DWORD CentredTextStyle = CentredLabelStyle | SS_NOPREFIX;
 constexpr DWORD RightLabelStyle = 0x10010002;
 constexpr DWORD TabLabelStyle = 0x10010000;
 constexpr DWORD IconStyle = 0x10000003;
@@ -51,6 +54,9 @@ constexpr DialogControlEntry Label(WORD id, const wchar_t* t, WORD x, WORD y, WO
 }
 constexpr DialogControlEntry Centred(WORD id, const wchar_t* t, WORD x, WORD y, WORD w, WORD h) {
     return C(id, CentredLabelStyle, Static, t, x, y, w, h);
+}
+constexpr DialogControlEntry CentredText(WORD id, const wchar_t* t, WORD x, WORD y, WORD w, WORD h) {
+    return C(id, CentredTextStyle, Static, t, x, y, w, h);
 }
 constexpr DialogControlEntry RightLabel(WORD id, const wchar_t* t, WORD x, WORD y, WORD w, WORD h) {
     return C(id, RightLabelStyle, Static, t, x, y, w, h);
@@ -111,7 +117,7 @@ const DialogControlEntry OpenAccountControls[] = {
 };
 
 const DialogControlEntry DeleteVerifyControls[] = {
-    Centred(2110, L"CHECK1.CKB", 8, 19, 107, 9),
+    CentredText(2110, L"CHECK1.CKB", 8, 19, 107, 9),
     Label(2500, L"Account:", 6, 6, 33, 9),
     Label(2501, L"File Name:", 6, 35, 37, 9),
     Default(1, L"&OK", 26, 50, 31, 14),
@@ -119,6 +125,7 @@ const DialogControlEntry DeleteVerifyControls[] = {
     Label(2113, L"CHECK1.CKB", 50, 35, 70, 9),
     Label(2502, L"Deletion of this account is permanent.", 5, 79, 101, 18),
     Rule(2503, 5, 72, 102, 2),
+    Label(2504, L"Its backup copies in CKdata\\Backup are deleted with it.", 5, 97, 101, 27),
     Marker(),
     End(),
 };
@@ -181,7 +188,7 @@ const DialogControlEntry IntroControls[] = {
 
 const DialogControlEntry PrintingControls[] = {
     Centred(2500, L"Sending", 0, 10, 100, 9),
-    Centred(3070, E, 0, 20, 100, 9),
+    CentredText(3070, E, 0, 20, 100, 9),
     Centred(2501, L"to print spooler.", 0, 30, 100, 9),
     Default(2, L"Cancel", 34, 50, 32, 14),
     Marker(),
@@ -216,7 +223,7 @@ const DialogControlEntry BalanceControls[] = {
 
 const DialogControlEntry RenameControls[] = {
     EditBox(2201, 5, 43, 111, 12),
-    Centred(2200, L"Old Name", 5, 17, 111, 12),
+    CentredText(2200, L"Old Name", 5, 17, 111, 12),
     Default(1, L"&OK", 26, 64, 31, 14),
     Push(2, L"&Cancel", 65, 64, 31, 14),
     Label(2500, L"Current Name:", 5, 6, 80, 9),
@@ -351,7 +358,7 @@ constexpr DialogHeader H(DWORD style, WORD width, WORD height, const wchar_t* ti
 const DialogHeader Headers[DialogCount] = {
     H(CaptionStyle, 136, 119, L"Print Range"),
     H(CaptionStyle, 122, 99, L"Open Existing Account"),
-    H(CaptionStyle, 122, 102, L"Delete Account Verification"),
+    H(CaptionStyle, 122, 126, L"Delete Account Verification"),
     H(CaptionStyle, 122, 99, L"Delete Existing Account"),
     H(CaptionStyle, 122, 99, L"Create New Account"),
     H(CaptionStyle, 112, 99, L"Create New Account"),

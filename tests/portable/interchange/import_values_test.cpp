@@ -75,9 +75,9 @@ TEST(ImportAmount, SignsSeparatorsAndWhatIsNotAnAmount) {
         {"1,234.5", true, 123450}, {"(20.00)", true, -2000}, {"$7.10", true, 710},
         {"-$7.10", true, -710},    {".5", true, 50},         {"3.", true, 300},
         {" 42.00 ", true, 4200},   {"1.230", true, 123},     {"99999999999999999999", true, 99999999999999900LL},
-        {"1.234", false, 0},       {"12,34", false, 0},      {"1,2345.00", false, 0},
+        {"1.234", true, 123},      {"12,34", false, 0},      {"1,2345.00", false, 0},
         {"abc", false, 0},         {"", false, 0},           {"-", false, 0},
-        {"1e5", false, 0},         {"1.2.3", false, 0},
+        {"1e5", false, 0},         {"1.2.3", false, 0},      {"-1.235", true, -124},
     };
     for (const Case& c : cases) {
         long long cents = 0;

@@ -148,3 +148,33 @@ TEST(ImportRecords, NewRecordsGoWhereTheySortAfterTheSameDay) {
     for (TransNode* n = reg.head; n; n = n->next)
         EXPECT_EQ(n->next ? n->next->prev : reg.tail, n->next ? n : reg.tail);
 }
+
+// Banks write check numbers with leading zeros (CHECKNUM 0000001001): the
+// Num field keeps the digits that count, and only a number that still does
+// not fit is cut.
+TEST(ImportRecords, LongCheckNumbersKeepTheirSignificantDigits) {
+    struct Case {
+        const char* number;
+        const char* kept;
+        bool cut;
+    } cases[] = {{"0000001001", "1001", false},
+                 {"00000000", "0", false},
+                 {"0012", "0012", false},
+                 {"0000123456", "1234", true},
+                 {"A-000012", "A-00", true}};
+    for (const Case& c : cases) {
+        bool descriptionCut = false, numberCut = false;
+        TransRecord r = RecordFor(Incoming("20260105", c.number, -100), descriptionCut, numberCut);
+        EXPECT_EQ(std::string(r.number), c.kept) << c.number;
+        EXPECT_EQ(numberCut, c.cut) << c.number;
+    }
+    // The next statement's check of the same amount is another check.
+    Register reg;
+    std::vector<TransRecord> added;
+    for (const ImportCandidate& c : PlanImport(reg.head, {Incoming("20260105", "0000001001", -4250)}))
+        added.push_back(c.record);
+    InsertWhereTheySort(reg, added);
+    EXPECT_EQ(Marks(PlanImport(reg.head, {Incoming("20260106", "0000001002", -4250),
+                                          Incoming("20260105", "0000001001", -4250)})),
+              "nD");
+}

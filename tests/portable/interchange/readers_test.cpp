@@ -131,7 +131,7 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
         {"OFX amount missing", Replaced(Ofx1, "<TRNAMT>-42.50\r\n", ""),
          "Line 16: the transaction has no amount (TRNAMT)."},
         {"QIF wrong header", "!Type:Invst\nD01/05/2026\nT1\n^\n",
-         "The file is not the QIF file of a bank account: it does not begin with !Type:Bank."},
+         "The QIF file holds no bank, card or cash account (!Type:Bank, !Type:CCard or !Type:Cash)."},
         {"QIF truncated", "!Type:Bank\nD01/05/2026\nT-42.50\n^\nD01/07/2026\nT12",
          "Line 5: the file ends inside a transaction (no ^ after it)."},
         {"QIF bad date", "!Type:Bank\nD01/05/2026\nT1\n^\nD31/31/2026\nT2\n^\n",
@@ -171,4 +171,235 @@ TEST(ImportReaders, FormatsAreToldApartAndLayoutsRecognised) {
     CsvLayout memoOnly = RecognizeCsvLayout({" date ", "MEMO", "Amount"});
     EXPECT_TRUE(IsUsableLayout(memoOnly));
     EXPECT_EQ(memoOnly.description, 1);
+}
+
+namespace {
+// accountType/accountId/currency:count for each section, then ledger balance and date when given.
+std::string Sections(const ImportReading& reading) {
+    std::string out;
+    for (const ImportStatement& s : reading.statements) {
+        out += s.accountType + "/" + s.accountId + "/" + s.currency + ":" + std::to_string(s.transactions.size());
+        if (s.hasLedgerBalance) out += "=" + std::to_string(s.ledgerCents) + "@" + s.ledgerDateKey;
+        out += ";";
+    }
+    return out;
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        out += bigEndian ? '\0' : c;
+        out += bigEndian ? c : '\0';
+    }
+    return out;
+}
+}  // namespace
+
+TEST(ImportReaders, OfxTextInCdataAndCommentsIsReadAsXmlMeansIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"CDATA payee", Replaced(Ofx2, "Corner Shop &amp; Deli", "<![CDATA[Corner Shop & Deli]]>"), Expected},
+        {"CDATA in SGML, unclosed", Replaced(Ofx1, "Corner Shop &amp; Deli", "<![CDATA[Corner Shop & Deli]]>"),
+         Expected},
+        {"CDATA holding a tag", Replaced(Ofx2, "Corner Shop &amp; Deli", "<![CDATA[Corner <Shop> & Deli]]>"),
+         "20260105|1001|Corner <Shop> & Deli|-4250;20260107||Salary \xE9t\xE9|120000;"},
+        {"a comment inside a value", Replaced(Ofx2, "Corner Shop", "Corner<!-- was: Kiosk -->Shop"),
+         "20260105|1001|CornerShop & Deli|-4250;20260107||Salary \xE9t\xE9|120000;"},
+        {"a commented-out transaction",
+         Replaced(Ofx1, "<STMTTRN>\r\n<TRNTYPE>CREDIT",
+                  "<!-- <STMTTRN><DTPOSTED>20260106<TRNAMT>-1.00<NAME>Old</STMTTRN> -->\r\n"
+                  "<STMTTRN>\r\n<TRNTYPE>CREDIT"),
+         Expected},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), c.expected) << c.name;
+    // Lines after a comment that spans lines are still counted.
+    EXPECT_EQ(Summary(ReadAny(
+                  Replaced(Replaced(Ofx1, "<BANKTRANLIST>", "<!--\r\n\r\n--><BANKTRANLIST>"), "1200.00", "12x"))),
+              "error: Line 29: the amount \"12x\" cannot be read.");
+}
+
+TEST(ImportReaders, QifWithAccountHeadersListsAndCommentsReadsTheBankSections) {
+    const std::string bank =
+        "!Type:Bank\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+        "D01/07/2026\nT1200\nMSalary \xE9t\xE9\n^\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+        std::string sections;
+    } cases[] = {
+        {"account list, then the account",
+         "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\nNVisa\nTCCard\n^\n!Clear:AutoSwitch\n"
+         "!Account\nNChecking\nTBank\nDMain account\n^\n" +
+             bank,
+         Expected, "Bank/Checking/:2;"},
+        {"comments, classes and categories first",
+         "### written by a converter "
+         "###\n\n!Type:Class\nNBusiness\nDWork\n^\n!Type:Cat\nNFood\nDGroceries\nE\n^\n" +
+             bank,
+         Expected, "Bank//:2;"},
+        {"a card: a charge is a payment",
+         "!Account\nNVisa\nTCCard\n^\n!Type:CCard\nD01/05/2026\nT-42.50\nN1001\nPCorner Shop & Deli\n^\n"
+         "D01/07/2026\nT1200.00\nMSalary \xE9t\xE9\n^\n",
+         Expected, "CCard/Visa/:2;"},
+        {"cash", "!Type:Cash\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n",
+         "20260105|1001|Corner Shop & Deli|-4250;", "Cash//:1;"},
+        {"two accounts: the first is taken, both are given",
+         "!Account\nNChecking\nTBank\n^\n" + bank +
+             "!Account\nNVisa\nTCCard\n^\n!Type:CCard\nD01/09/2026\nT-5\nPPetrol\n^\n",
+         Expected, "Bank/Checking/:2;CCard/Visa/:1;"},
+        {"an investment account before the bank one",
+         "!Account\nNBroker\nTInvst\n^\n!Type:Invst\nD01/02/"
+         "2026\nNBuy\nYACME\nT100\n^\n!Account\nNChecking\nTBank\n^\n" +
+             bank + "!Type:Memorized\nKC\nT-5\nPRent\n^\n",
+         Expected, "Invst/Broker/:0;Bank/Checking/:2;"},
+        {"an empty bank section first",
+         "!Account\nNOld\nTBank\n^\n!Type:Bank\n^\n!Account\nNNew\nTBank\n^\n" + bank, Expected,
+         "Bank/Old/:0;Bank/New/:2;"},
+        {"only lists", "!Type:Cat\nNFood\n^\n",
+         "error: The QIF file holds no bank, card or cash account (!Type:Bank, !Type:CCard or !Type:Cash).", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(DetectImportFormat(c.text) == ImportFormatQif) << c.name;
+        ImportReading reading = ReadQif(c.text, 0);
+        EXPECT_EQ(Summary(reading), c.expected) << c.name;
+        EXPECT_EQ(Sections(reading), c.sections) << c.name;
+    }
+}
+
+TEST(ImportReaders, OfxStatementsAreGivenWithTheirAccountsAndBalances) {
+    const std::string card =
+        "<CREDITCARDMSGSRSV1><CCSTMTTRNRS><CCSTMTRS><CURDEF>EUR<CCACCTFROM><ACCTID>4111</CCACCTFROM>"
+        "<BANKTRANLIST><STMTTRN><TRNTYPE>PAYMENT<DTPOSTED>20260110<TRNAMT>500.00<FITID>C1<NAME>Payment"
+        "</STMTTRN></BANKTRANLIST><LEDGERBAL><BALAMT>-12.00<DTASOF>20260131</LEDGERBAL></CCSTMTRS></CCSTMTTRNRS>"
+        "</CREDITCARDMSGSRSV1>\r\n</OFX>";
+    const std::string bank =
+        Replaced(Replaced(Ofx1, "<CURDEF>USD",
+                          "<CURDEF>USD<BANKACCTFROM><BANKID>121000248"
+                          "<ACCTID>0012345<ACCTTYPE>CHECKING</BANKACCTFROM>"),
+                 "</BANKTRANLIST>", "</BANKTRANLIST><LEDGERBAL><BALAMT>1157.50<DTASOF>20260131120000</LEDGERBAL>");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+        std::string sections;
+    } cases[] = {
+        {"one statement", bank, Expected, "CHECKING/0012345/USD:2=115750@20260131;"},
+        {"a bank and a card statement: the first is taken", Replaced(bank, "</OFX>", card), Expected,
+         "CHECKING/0012345/USD:2=115750@20260131;CREDITCARD/4111/EUR:1=-1200@20260131;"},
+        {"the card first",
+         Replaced(Ofx1, "<BANKMSGSRSV1>",
+                  card.substr(0, card.find("</CREDITCARDMSGSRSV1>") + 21) + "<BANKMSGSRSV1>"),
+         "20260110||Payment|50000;", "CREDITCARD/4111/EUR:1=-1200@20260131;BANK//USD:2;"},
+        {"the same account in two statements",
+         Replaced(bank, "</BANKMSGSRSV1>",
+                  "<STMTTRNRS><STMTRS><CURDEF>USD<BANKACCTFROM><ACCTID>0012345<ACCTTYPE>CHECKING</"
+                  "BANKACCTFROM><BANKTRANLIST><STMTTRN><DTPOSTED>20260201<TRNAMT>-1<NAME>Fee</STMTTRN></"
+                  "BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>"),
+         std::string(Expected) + "20260201||Fee|-100;",
+         "CHECKING/0012345/USD:2=115750@20260131;CHECKING/0012345/USD:1;"},
+    };
+    for (const Case& c : cases) {
+        ImportReading reading = ReadOfx(c.text);
+        EXPECT_EQ(Summary(reading), c.expected) << c.name;
+        EXPECT_EQ(Sections(reading), c.sections) << c.name;
+    }
+    ImportReading reading = ReadOfx(bank);
+    ASSERT_EQ(reading.transactions.size(), 2u);
+    EXPECT_EQ(reading.transactions[0].bankId, "A1");
+}
+
+TEST(ImportReaders, AmountsWithMoreDecimalsAreRoundedAndMarked) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+        std::string rounded;
+    } cases[] = {
+        {"Fidelity's four decimals",
+         Replaced(Replaced(Ofx1, "-42.50", "+00000000000115.8331"), "1200.00", "-0.125"),
+         "20260105|1001|Corner Shop & Deli|11583;20260107||Salary \xE9t\xE9|-13;", "yes yes "},
+        {"half a cent goes away from zero", Replaced(Replaced(Ofx1, "-42.50", "-42.495"), "1200.00", "1200.0049"),
+         "20260105|1001|Corner Shop & Deli|-4250;20260107||Salary \xE9t\xE9|120000;", "yes yes "},
+        {"trailing zeros are not rounding", Replaced(Ofx1, "-42.50", "-42.5000"), Expected, "no no "},
+        {"QIF", "!Type:Bank\nD01/05/2026\nT-42.505\nN1001\nPCorner Shop & Deli\n^\n",
+         "20260105|1001|Corner Shop & Deli|-4251;", "yes "},
+    };
+    for (const Case& c : cases) {
+        ImportReading reading = ReadAny(c.text);
+        EXPECT_EQ(Summary(reading), c.expected) << c.name;
+        std::string rounded;
+        for (const ImportedTransaction& t : reading.transactions) rounded += t.amountRounded ? "yes " : "no ";
+        EXPECT_EQ(rounded, c.rounded) << c.name;
+    }
+}
+
+TEST(ImportReaders, OfxDecimalCommasAreReadWhenTheFileIsUnambiguous) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"decimal commas", Replaced(Replaced(Ofx1, "-42.50", "-42,50"), "1200.00", "1200,00"), Expected},
+        {"decimal comma and thousands points", Replaced(Replaced(Ofx1, "-42.50", "-42,5"), "1200.00", "1.200,00"),
+         Expected},
+        {"one decimal comma decides for a whole number",
+         Replaced(Replaced(Ofx1, "-42.50", "-42,50"), "1200.00", "1200"), Expected},
+        {"decimal points with thousands commas", Replaced(Ofx1, "1200.00", "1,200.00"), Expected},
+        {"a comma before three digits alone is a thousands comma", Replaced(Ofx1, "1200.00", "1,200"), Expected},
+        {"both marks as decimals", Replaced(Replaced(Ofx1, "-42.50", "-42,50"), "1200.00", "1200.00"),
+         "error: Line 27: the amount \"1200.00\" has a decimal point, but the amount \"-42,50\" on line 19 a "
+         "decimal comma."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), c.expected) << c.name;
+}
+
+TEST(ImportReaders, Utf16AndUtf8FilesAreReadByTheirByteOrderMark) {
+    const std::string qif = "!Type:Bank\r\nD01/05/2026\r\nT-42.50\r\nN1001\r\nPCorner Shop & Deli\r\n^\r\n";
+    const std::string ofx2 = Replaced(Ofx2, "encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    for (bool bigEndian : {false, true}) {
+        EXPECT_EQ(Summary(ReadAny(Utf16(Ofx1, bigEndian))), Expected) << bigEndian;
+        EXPECT_EQ(Summary(ReadAny(Utf16(qif, bigEndian))), "20260105|1001|Corner Shop & Deli|-4250;") << bigEndian;
+        EXPECT_EQ(Summary(ReadAny(
+                      Utf16("Date,Description,Amount\r\n2026-01-05,Corner Shop & Deli,-42.50\r\n", bigEndian))),
+                  "20260105||Corner Shop & Deli|-4250;")
+            << bigEndian;
+    }
+    // A character beyond ASCII, and one beyond the code page, in UTF-16 LE.
+    std::string wide = Utf16(Replaced(ofx2, "Salary \xC3\xA9t\xC3\xA9", "Salary #t#"), false);
+    wide.replace(wide.find(std::string("#\0", 2)), 2, std::string("\xE9\0", 2));
+    wide.replace(wide.find(std::string("#\0", 2)), 2, "\x2D\x4E");
+    EXPECT_EQ(Summary(ReadAny(wide)), Replaced(Expected, "Salary \xE9t\xE9", "Salary \xE9t?"));
+    // UTF-8 with its mark, although the SGML header says 1252.
+    EXPECT_EQ(Summary(ReadAny("\xEF\xBB\xBF" + Replaced(Ofx1, "Salary \xE9t\xE9", "Salary \xC3\xA9t\xC3\xA9"))),
+              Expected);
+}
+
+TEST(ImportReaders, ControlCharactersInMessagesAreShownVisibly) {
+    const std::string nul(1, '\0');
+    std::string amount = Replaced(Ofx1, "-42.50", "-4" + nul + "2.50");
+    EXPECT_EQ(Summary(ReadAny(amount)), "error: Line 19: the amount \"-4\\02.50\" cannot be read.");
+    EXPECT_EQ(Summary(ReadAny(Replaced(Ofx1, "20260107",
+                                       "2026\x01"
+                                       "0107"))),
+              "error: Line 26: the date \"2026\\x010107\" cannot be read as a date from 1980 to 2079.");
+    EXPECT_EQ(Summary(ReadAny("!Type:Bank\nD01/05/2026\nT1\t2\n^\n")),
+              "error: Line 3: the amount \"1\\t2\" cannot be read.");
+}
+
+TEST(ImportReaders, SectionsOfOtherAccountsLeftOutAreNamed) {
+    const std::string qif =
+        "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/05/2026\nT-1\n^\n"
+        "!Account\nNVisa\nTCCard\n^\n!Type:CCard\nD01/09/2026\nT-5\n^\nD01/10/2026\nT-6\n^\n"
+        "!Account\nNCash\nTCash\n^\n!Type:Cash\nD01/09/2026\nT-5\n^\n"
+        "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/11/2026\nT-1\n^\n";
+    ImportReading reading = ReadQif(qif, 0);
+    EXPECT_EQ(reading.transactions.size(), 2u);
+    EXPECT_EQ(LeftOutSectionsNote(reading),
+              "The file holds transactions of more than one account. Only those of the first (Bank Checking) are "
+              "offered here; 2 transactions of CCard Visa and 1 transaction of Cash Cash are left out.");
+    EXPECT_EQ(LeftOutSectionsNote(ReadOfx(Ofx1)), "");
 }

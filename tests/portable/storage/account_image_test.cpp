@@ -240,10 +240,16 @@ TEST(AccountImage, BytesAfterTheWholeRecordsAreATornLastRecord) {
         bool torn;
     };
     // Below 128 bytes there is no header: not an account at all.
-    const Case cases[] = {{0, false},   {127, false},          {128, false},
-                          {129, true},  {255, true},           {256, false},
-                          {128 + 3 * 128 + 50, true},          {128 + 3 * 128 - 1, true},
-                          {(1ULL << 32) + 128, false},         {(1ULL << 32) + 129, true}};
+    const Case cases[] = {{0, false},
+                          {127, false},
+                          {128, false},
+                          {129, true},
+                          {255, true},
+                          {256, false},
+                          {128 + 3 * 128 + 50, true},
+                          {128 + 3 * 128 - 1, true},
+                          {(1ULL << 32) + 128, false},
+                          {(1ULL << 32) + 129, true}};
     for (const Case& c : cases) EXPECT_EQ(HasTornLastRecord(c.size), c.torn) << c.size;
 }
 

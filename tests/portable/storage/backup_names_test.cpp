@@ -32,14 +32,18 @@ TEST(BackupNames, DayKeyOnlyForBackupsOfThatAccount) {
         const char* expected;
     };
     const Case cases[] = {
-        {"CHECK1-2026-12-21.CKB", "20261221"}, {"check1-2026-12-21.ckb", "20261221"},
+        {"CHECK1-2026-12-21.CKB", "20261221"},
+        {"check1-2026-12-21.ckb", "20261221"},
         {"CHECK1-2026-12-21I.CKB", ""},  // the backup's side file
         {"CHECK10-2026-12-21.CKB", ""},  // another account
-        {"CHECK1-2026-12-2.CKB", ""},          {"CHECK1-2026/12/21.CKB", ""},
-        {"CHECK1-20261-2-21.CKB", ""},         {"CHECK1.CKB", ""},
+        {"CHECK1-2026-12-2.CKB", ""},
+        {"CHECK1-2026/12/21.CKB", ""},
+        {"CHECK1-20261-2-21.CKB", ""},
+        {"CHECK1.CKB", ""},
         {"CHECK1-2026-12-21.TXT", ""},
         // Damaged originals kept beside the backups are none of them.
-        {"CHECK1-damaged-2027-01-01.CKB", ""},  {"CHECK1-damaged-2027-01-01I.CKB", ""},
+        {"CHECK1-damaged-2027-01-01.CKB", ""},
+        {"CHECK1-damaged-2027-01-01I.CKB", ""},
         {"CHECK1-damaged-2027-01-01-2.CKB", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BackupDayKey("CHECK1.CKB", c.candidate), c.expected) << c.candidate;
@@ -56,7 +60,10 @@ TEST(BackupNames, DamagedOriginalsGetANameOfTheirOwnThatIsFree) {
     const Case cases[] = {
         {"CHECK1.CKB", "20270101", KeptFile::Account, {}, "CHECK1-damaged-2027-01-01.CKB"},
         {"CHECK1.CKB", "20270101", KeptFile::SideFile, {}, "CHECK1-damaged-2027-01-01I.CKB"},
-        {"CHECK1.CKB", "20270101", KeptFile::Account, {"check1-damaged-2027-01-01.ckb", "CHECK1-2027-01-01.CKB"},
+        {"CHECK1.CKB",
+         "20270101",
+         KeptFile::Account,
+         {"check1-damaged-2027-01-01.ckb", "CHECK1-2027-01-01.CKB"},
          "CHECK1-damaged-2027-01-01-2.CKB"},
         {"CHECK1.CKB",
          "20270101",
@@ -64,7 +71,10 @@ TEST(BackupNames, DamagedOriginalsGetANameOfTheirOwnThatIsFree) {
          {"CHECK1-damaged-2027-01-01I.CKB", "CHECK1-damaged-2027-01-01-2I.CKB", "CHECK1-damaged-2027-01-01-3.CKB"},
          "CHECK1-damaged-2027-01-01-3I.CKB"},
         // The account's kept file does not take the side file's name, nor the other way round.
-        {"CHECK1.CKB", "20270101", KeptFile::SideFile, {"CHECK1-damaged-2027-01-01.CKB"},
+        {"CHECK1.CKB",
+         "20270101",
+         KeptFile::SideFile,
+         {"CHECK1-damaged-2027-01-01.CKB"},
          "CHECK1-damaged-2027-01-01I.CKB"},
         {"SAMPLE.CKB", "2027011", KeptFile::Account, {}, ""},
         {"SAMPLE.TXT", "20270101", KeptFile::Account, {}, ""},

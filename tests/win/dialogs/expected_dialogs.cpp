@@ -3,11 +3,11 @@
 #include "win_base/build_settings.h"
 
 namespace {
-constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kRight = 0x10010002, kTab = 0x10010000,
-                   kIcon = 0x10000003, kRule = 0x10000007, kMarker = 0x10000006, kPush = 0x10000000,
-                   kDefault = 0x10000001, kCheck = 0x10000003, kRadio = 0x10000004, kGroup = 0x10000007,
-                   kEdit = 0x10810080, kPassword = 0x108100A0, kMemo = 0x10811044, kList = 0x10A10001,
-                   kLink = 0x10000000;
+constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kCentredText = 0x10000081, kRight = 0x10010002,
+                   kTab = 0x10010000, kIcon = 0x10000003, kRule = 0x10000007, kMarker = 0x10000006,
+                   kPush = 0x10000000, kDefault = 0x10000001, kCheck = 0x10000003, kRadio = 0x10000004,
+                   kGroup = 0x10000007, kEdit = 0x10810080, kPassword = 0x108100A0, kMemo = 0x10811044,
+                   kList = 0x10A10001, kLink = 0x10000000;
 constexpr uint32_t kCaption = 0x80C00000, kBorder = 0x80800000, kVisible = 0x90C00000, kFind = 0x90C80000;
 
 ExpectedControl S(int id, uint32_t style, std::string text, int x, int y, int w, int h) {
@@ -43,12 +43,13 @@ std::vector<ExpectedDialog> Build() {
     d[2] = {"Delete Account Verification",
             kCaption,
             122,
-            102,
-            {S(2110, kCentred, "CHECK1.CKB", 8, 19, 107, 9), S(2500, kLabel, "Account:", 6, 6, 33, 9),
+            126,
+            {S(2110, kCentredText, "CHECK1.CKB", 8, 19, 107, 9), S(2500, kLabel, "Account:", 6, 6, 33, 9),
              S(2501, kLabel, "File Name:", 6, 35, 37, 9), B(1, kDefault, "&OK", 26, 50, 31, 14),
              B(2, kPush, "&Cancel", 65, 50, 31, 14), S(2113, kLabel, "CHECK1.CKB", 50, 35, 70, 9),
              S(2502, kLabel, "Deletion of this account is permanent.", 5, 79, 101, 18),
-             S(2503, kRule, "", 5, 72, 102, 2), Mk()}};
+             S(2503, kRule, "", 5, 72, 102, 2),
+             S(2504, kLabel, "Its backup copies in CKdata\\Backup are deleted with it.", 5, 97, 101, 27), Mk()}};
     d[3] = {"Delete Existing Account",
             kCaption,
             122,
@@ -97,7 +98,7 @@ std::vector<ExpectedDialog> Build() {
         kVisible,
         100,
         76,
-        {S(2500, kCentred, "Sending", 0, 10, 100, 9), S(3070, kCentred, "", 0, 20, 100, 9),
+        {S(2500, kCentred, "Sending", 0, 10, 100, 9), S(3070, kCentredText, "", 0, 20, 100, 9),
          S(2501, kCentred, "to print spooler.", 0, 30, 100, 9), B(2, kDefault, "Cancel", 34, 50, 32, 14), Mk()}};
     d[9] = {"About",
             kCaption,
@@ -126,7 +127,7 @@ std::vector<ExpectedDialog> Build() {
              kCaption,
              122,
              114,
-             {Ed(2201, kEdit, 5, 43, 111, 12), S(2200, kCentred, "Old Name", 5, 17, 111, 12),
+             {Ed(2201, kEdit, 5, 43, 111, 12), S(2200, kCentredText, "Old Name", 5, 17, 111, 12),
               B(1, kDefault, "&OK", 26, 64, 31, 14), B(2, kPush, "&Cancel", 65, 64, 31, 14),
               S(2500, kLabel, "Current Name:", 5, 6, 80, 9), S(2501, kLabel, "New Name:", 5, 33, 80, 9),
               S(2502, kLabel, "Enter a new name for this checking account.", 5, 93, 101, 27),

@@ -8,7 +8,7 @@
 struct RecordedShellCall {
     HWND owner;
     bool defaultVerb;
-    std::string file;
+    std::string file;  // in UTF-8
     bool noParameters;
     bool noDirectory;
     int show;

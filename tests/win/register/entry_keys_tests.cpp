@@ -296,18 +296,11 @@ TEST_F(EntryKeysTest, PlusAndMinusCountOnlyAfterDigitsOrInAnEmptyNum) {
         char key;
         const char* result;
     } cases[] = {
-        {"", 0, 0, '+', "106"},
-        {"", 0, 0, '-', "105"},
-        {"101", 3, 3, '+', "106"},
-        {"101", 3, 3, '-', "100"},
-        {"101", 0, 3, '+', "106"},  // the whole number selected, as Tab leaves it
-        {"A", 1, 1, '-', "A-"},
-        {"A", 1, 1, '+', "A+"},
-        {"ATM", 3, 3, '+', "ATM+"},
-        {"A1", 2, 2, '-', "A1-"},
-        {"12", 1, 1, '-', "1-2"},  // the caret inside the number
-        {"12", 0, 0, '+', "+12"},
-        {"ATM", 0, 3, '-', "-"},  // typed over the selected text
+        {"", 0, 0, '+', "106"},    {"", 0, 0, '-', "105"},    {"101", 3, 3, '+', "106"},
+        {"101", 3, 3, '-', "100"}, {"101", 0, 3, '+', "106"},  // the whole number selected, as Tab leaves it
+        {"A", 1, 1, '-', "A-"},    {"A", 1, 1, '+', "A+"},    {"ATM", 3, 3, '+', "ATM+"},
+        {"A1", 2, 2, '-', "A1-"},  {"12", 1, 1, '-', "1-2"},  // the caret inside the number
+        {"12", 0, 0, '+', "+12"},  {"ATM", 0, 3, '-', "-"},   // typed over the selected text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " [" + std::to_string(c.selStart) + "," + std::to_string(c.selEnd) +

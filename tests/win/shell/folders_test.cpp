@@ -54,15 +54,30 @@ TEST(Folders, PrepareFoldersCreatesBothFoldersBesideTheExecutable) {
     EXPECT_EQ(std::string(OptionsFilePath), temp.Path() + "CKoptions\\Options.dta");
 }
 
-TEST(Folders, PrepareFoldersRefusesATooLongFolderWithAMessageAndCreatesNothing) {
+TEST(Folders, PrepareFoldersRefusesATooLongFolderWithATrueMessageAndCreatesNothing) {
     TempFolder temp;
-    std::string folder = temp.Path() + std::string(LongestUsableFolder(), 'd');
-    std::string line = "\"" + folder + "\\Tillory.exe\"";
-    DialogAnswerer answerer;
-    EXPECT_FALSE(PrepareFolders(line.c_str()));
-    ASSERT_EQ(answerer.Boxes().size(), 1u);
-    EXPECT_EQ(answerer.Boxes()[0].caption, "Tillory");
-    EXPECT_NE(answerer.Boxes()[0].text.find("Move Tillory to a folder with a shorter path."), std::string::npos);
-    EXPECT_EQ(OptionsFilePath[0], 0);
-    EXPECT_FALSE(IsFolder(folder + "\\CKoptions"));
+    const std::string japanese = "\xE6\x97\xA5";  // 日: three bytes, one character
+    std::string plain = temp.Path() + std::string(LongestUsableFolder(), 'd');
+    std::string wide = temp.Path();
+    while (wide.size() <= LongestUsableFolder()) wide += japanese;
+    const struct {
+        std::string folder, size;
+    } cases[] = {
+        {plain, "its path is " + std::to_string(plain.size()) + " characters long, and Tillory's files need a folder "
+                "path of at most " + std::to_string(LongestUsableFolder()) + " characters."},
+        {wide, "its path takes " + std::to_string(wide.size()) + " bytes as Tillory keeps it (a letter beyond plain "
+               "ASCII takes two to four), and Tillory's files need a folder path of at most " +
+               std::to_string(LongestUsableFolder()) + " bytes."},
+    };
+    for (const auto& c : cases) {
+        std::string line = "\"" + c.folder + "\\Tillory.exe\"";
+        DialogAnswerer answerer;
+        EXPECT_FALSE(PrepareFolders(line.c_str()));
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        EXPECT_EQ(answerer.Boxes()[0].caption, "Tillory");
+        EXPECT_EQ(answerer.Boxes()[0].text, "Tillory cannot start from this folder: " + c.size +
+                                                 "\n\nMove Tillory to a folder with a shorter path.");
+        EXPECT_EQ(OptionsFilePath[0], 0);
+        EXPECT_FALSE(IsFolder(c.folder + "\\CKoptions"));
+    }
 }

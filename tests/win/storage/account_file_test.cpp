@@ -4,6 +4,7 @@
 
 #include "core/register.h"
 #include "storage/app_paths.h"
+#include "storage/account_backup.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
@@ -63,7 +64,8 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
     };
     const std::string notAccount = "This is not a Checkbook file or the file has been damaged.";
     const std::string setAside =
-        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, outside the register and its balances.\n"
+        "1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, "
+        "outside the register and its balances.\n"
         "\n    20240110  Transaction 9";
     const Case cases[] = {
         {"header only", true, HeaderBytes("Plain"), true, 1, nullptr, nullptr},
@@ -263,26 +265,43 @@ TEST_F(AccountFileTest, AReadOnlyLeftoverTemporaryIsReplaced) {
     EXPECT_TRUE(answers.Boxes().empty());
 }
 
-TEST_F(AccountFileTest, PathsThatDoNotFitAreRefusedNotCut) {
-    std::string longPath = folder.Path() + std::string(300 - folder.Path().size(), 'a') + ".CKB";
-    ASSERT_LT(longPath.size(), PathBufferSize);
-    // The same path cut to 259 characters must never be touched.
+// Names outside the ANSI code page and paths past the old 260-character
+// limit open and save like any other; only a path too long for the program's
+// buffers is refused, and never cut into another file's name.
+TEST_F(AccountFileTest, NonAnsiAndLongPathsLoadAndSaveAndTooLongOnesAreRefusedNotCut) {
+    std::string deep = folder.Path() + std::string(120, 'd');
+    ASSERT_TRUE(MakeFolder(deep));
+    deep += "\\\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E " + std::string(120, 'e');  // 日本語
+    ASSERT_TRUE(MakeFolder(deep));
+    const std::string paths[] = {
+        folder / "money \xF0\x9F\x92\xB0 box.CKB",  // 💰
+        deep + "\\CHECK1.CKB",
+    };
+    ASSERT_GT(paths[1].size(), 260u);
+    for (const std::string& path : paths) {
+        WriteBytes(path, AccountBytes("Far away", 3));
+        ASSERT_TRUE(Open(path)) << path;
+        EXPECT_EQ(g_Register.Count(), 3u) << path;
+        g_Register.tail->record.deposit = 7.25;
+        g_Register.modified = true;
+        EXPECT_TRUE(SaveAccount()) << path;
+        std::string expected = AccountBytes("Far away", 3);
+        double deposit = 7.25;
+        std::memcpy(&expected[128 * 3 + 120], &deposit, 8);
+        EXPECT_EQ(ReadBytes(path), expected) << path;
+        EXPECT_TRUE(Exists(path.substr(0, path.size() - 4) + "I.CKB")) << path;
+        for (const auto& box : answers.Boxes()) ADD_FAILURE() << path << ": " << box.textUtf8;
+        answers.Clear();
+    }
+
+    std::string longPath = folder.Path() + std::string(PathBufferSize + 10 - folder.Path().size(), 'a') + ".CKB";
+    // The same path cut to fit the buffer must never be touched.
     std::string cut = longPath.substr(0, DataFilePathSize - 1);
     EXPECT_FALSE(LoadAccountFile(longPath.c_str()));
     ASSERT_EQ(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].text, "Unable to open account " + longPath + ".");
+    EXPECT_EQ(answers.Boxes()[0].textUtf8, "Unable to open account " + longPath + ".");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
-
-    answers.Clear();
-    g_Register.AppendBlank();
-    g_Register.accountOpen = true;
-    CopyToBuffer(CurrentAccountPath, longPath.c_str());
-    EXPECT_FALSE(SaveAccount());
-    ASSERT_GE(answers.Boxes().size(), 1u);
-    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_TRUE(g_Register.modified);
     EXPECT_FALSE(Exists(cut));
-    EXPECT_EQ(folder.Listing(), "");
 }
 
 // Every write of a save (account chunks, then the side file's values), the
@@ -303,6 +322,9 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     g_Register.tail->record.deposit = 1.0;
     g_AcctInfoStrings[0] = "New bank";
     std::string newBytes = HeaderBytes("Interrupted") + RegisterBytes();
+    // Today's backup (written through the same seam) is made now, so the
+    // counted run below holds the save's writes alone.
+    BackUpBeforeReplace(path.c_str());
     FileFaultPlan counting;
     SetFileFaultPlan(counting);
     ASSERT_TRUE(SaveAccount());

@@ -74,11 +74,11 @@ TEST_F(AccountLoadTest, StoredDatesNoBuildWritesAreSetAsideAndTheRestOpens) {
         ASSERT_EQ(g_Register.setAside.size(), 1u) << c.name;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g_Register.setAside[0]), 128), c.record) << c.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
-        EXPECT_EQ(
-            answers.Boxes()[0].text.rfind("1 transaction has a date Tillory cannot show; it is kept unchanged "
-                                          "at the start of the account file, outside the register and its balances.",
-                                          0),
-            0u)
+        EXPECT_EQ(answers.Boxes()[0].text.rfind(
+                      "1 transaction has a date Tillory cannot show; it is kept unchanged "
+                      "at the start of the account file, outside the register and its balances.",
+                      0),
+                  0u)
             << answers.Boxes()[0].text;
         EXPECT_EQ(answers.Boxes()[0].caption, "Tillory") << c.name;
     }

@@ -254,6 +254,22 @@ TEST_F(OptionsFileTest, SaveKeepsOrClearsTheRecentAccount) {
     }
 }
 
+// The field is single-byte text: a path outside ASCII is stored as the part
+// below the program's folder, and the next start finds the account again.
+TEST_F(OptionsFileTest, RecentAccountOutsideAsciiIsStoredAsTheFieldCanHoldIt) {
+    const std::string kept = BaseFolderPath;
+    const std::string base = folder.Path() + "\xE6\x97\xA5\xE6\x9C\xAC money \xF0\x9F\x92\xB0\\";  // 日本 money 💰
+    BaseFolderPath = base;
+    Load();
+    CopyToBuffer(CurrentAccountPath, (base + "CKdata\\CHECK1.CKB").c_str());
+    SaveOptions();
+    BaseFolderPath = kept;
+    EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "CKdata\\CHECK1.CKB");
+    std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
+    Load((base + "CKdata\\").c_str());
+    EXPECT_EQ(std::string(OptionsData().mostRecent), base + "CKdata\\CHECK1.CKB");
+}
+
 TEST_F(OptionsFileTest, LongestRecentPathAndShowStateSurviveARun) {
     std::string dataFolder = folder.Path();
     std::string name(771 - dataFolder.size(), 'n');
@@ -349,6 +365,22 @@ TEST_F(OptionsFileTest, TheFileIsReadWithReadAccessOnly) {
     EXPECT_EQ(in.Read(buffer, sizeof buffer), CurrentSize);
     DATAFILEOUTPUT out((folder / "other.dta").c_str(), 0);
     EXPECT_EQ(out.access, static_cast<DWORD>(GENERIC_WRITE));
+}
+
+// A path Windows refuses says so; it is neither a damaged file nor a reason
+// to lock anyone out.
+TEST_F(OptionsFileTest, APathWindowsRefusesIsReportedAsSuchNotAsDamage) {
+    const std::string refused[] = {folder / "bad<name>\\Options.dta", folder / "Options.dta:?\\x"};
+    for (const std::string& path : refused) {
+        answers.Clear();
+        EXPECT_FALSE(LoadOptions(path.c_str(), "F:\\")) << path;
+        ASSERT_EQ(answers.Boxes().size(), 1u) << path;
+        const std::string& text = answers.Boxes()[0].textUtf8;
+        EXPECT_EQ(text.find("Tillory cannot use the folder it was started from:\n" + path + "\n"), 0u) << text;
+        EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+        EXPECT_FALSE(HasPasswordSet()) << path;
+    }
+    EXPECT_EQ(folder.Listing(), "");
 }
 
 TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
@@ -651,7 +683,8 @@ TEST_F(OptionsFileTest, AFileInPlaceOfTheOptionsFolderIsSaidOnce) {
     Load();
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Settings Not Saved");
-    EXPECT_NE(answers.Boxes()[0].text.find("is a file, not a folder"), std::string::npos) << answers.Boxes()[0].text;
+    EXPECT_NE(answers.Boxes()[0].text.find("is a file, not a folder"), std::string::npos)
+        << answers.Boxes()[0].text;
     g_Date.SetFormat(2);
     SaveOptions();
     EXPECT_EQ(answers.Boxes().size(), 1u) << "said again";

@@ -1,5 +1,7 @@
 #include "win/support/dialog_answerer.h"
 
+#include "win_base/wide_path.h"
+
 namespace {
 DialogAnswerer* g_active = nullptr;
 constexpr int MessageBoxTextId = 0xFFFF;
@@ -57,6 +59,9 @@ void DialogAnswerer::OnActivate(HWND window) {
     if (textControl) {
         RecordedMessageBox box;
         box.text = ItemText(window, MessageBoxTextId);
+        wchar_t wide[2048] = {};
+        GetDlgItemTextW(window, MessageBoxTextId, wide, 2048);
+        box.textUtf8 = Utf8Text(wide, wcslen(wide));
         char caption[512] = {};
         GetWindowTextA(window, caption, sizeof caption);
         box.caption = caption;

@@ -10,6 +10,7 @@
 
 struct RecordedMessageBox {
     std::string text;
+    std::string textUtf8;  // the same read through the wide call, for texts that name paths
     std::string caption;
     HWND owner = nullptr;  // the window it disables while it runs
 };

@@ -206,6 +206,7 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
         SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);  // the newest: yesterday
         DialogAnswerer::Click(dialog, IDOK);
     }));
+    answers.AnswerNextMessageBox(IDYES);
     SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
 
     EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-20\t1 transaction\tending balance 100.00",
@@ -215,12 +216,18 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     EXPECT_TRUE(g_Register.accountOpen);
     EXPECT_EQ(g_Register.Count(), 1u);
     EXPECT_EQ(WindowTitle(), "Tillory - [Checking]");
-    EXPECT_TRUE(answers.Boxes().empty());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(
+        answers.Boxes()[0].text,
+        "Replace Checking (3 transactions, ending balance 64.50) with the copy of 2026-12-20 (1 transaction, "
+        "ending balance 100.00)?\n\nThe account as it is now is kept as today's backup copy in "
+        "CKdata\\Backup.");
+    answers.Clear();
 }
 
 // Today's copy holds the account from before today's first save; putting an
-// older copy back must not silently replace it with the state of now, or the
-// start of today would be in no file at all.
+// older copy back must say that the state of now takes its place, or the
+// start of today would be in no file at all without a word.
 TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     OpenChecking(1);
     std::string older = ReadRaw("CHECK1.CKB");
@@ -242,7 +249,11 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
     ASSERT_EQ(answers.Boxes().size(), 1u) << "no question before today's copy is replaced";
     EXPECT_EQ(answers.Boxes()[0].caption, "Restore from Backup");
-    EXPECT_EQ(answers.Boxes()[0].text, RestoreReplacesTodaysCopyText);
+    EXPECT_EQ(
+        answers.Boxes()[0].text,
+        "Replace Checking (3 transactions, ending balance 64.50) with the copy of 2026-12-20 (1 transaction, "
+        "ending balance 100.00)?\n\nToday's backup copy holds this account as it was before its first save "
+        "today; the account as it is now takes its place in CKdata\\Backup.");
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), now) << "No restored all the same";
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
     answers.Clear();
@@ -255,15 +266,56 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
     answers.Clear();
 
-    // Today's own copy goes back without a question: both states stay in a file.
+    // Today's own copy goes back with the plain question: both states stay in a file.
     answers.HandleNextDialog(OnceActive([](HWND dialog) {
         SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 0, 0);
         DialogAnswerer::Click(dialog, IDOK);
     }));
+    answers.AnswerNextMessageBox(IDYES);
     SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
-    EXPECT_TRUE(answers.Boxes().empty());
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(
+        answers.Boxes()[0].text,
+        "Replace Checking (1 transaction, ending balance 100.00) with the copy of 2026-12-21 (3 transactions, "
+        "ending balance 64.50)?\n\nThe account as it is now is kept as today's backup copy in "
+        "CKdata\\Backup.");
+    answers.Clear();
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), now);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), older);
+}
+
+// A copy of today cut short holds no state worth a warning: the question is
+// the plain one, and that copy is listed as damaged.
+TEST_F(Backups, ACutShortCopyOfTodayIsListedAsDamagedAndNotWarnedAbout) {
+    OpenChecking(1);
+    std::string older = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount();
+    OpenChecking(3);
+    std::string now = ReadRaw("CHECK1.CKB");
+    WriteRaw("Backup\\CHECK1-2026-12-21.CKB", now.substr(0, 256));
+    WriteRaw("Backup\\CHECK1-2026-12-21.CK~", now.substr(0, 300));
+
+    std::vector<std::string> lines;
+    answers.HandleNextDialog(OnceActive([&](HWND dialog) {
+        lines = Lines(dialog, RestoreListId);
+        SendDlgItemMessageA(dialog, RestoreListId, LB_SETCURSEL, 1, 0);  // 2026-12-20
+        DialogAnswerer::Click(dialog, IDOK);
+    }));
+    answers.AnswerNextMessageBox(IDYES);
+    SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"2026-12-21\t(damaged: cannot be restored)",
+                                               "2026-12-20\t1 transaction\tending balance 100.00"}));
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(
+        answers.Boxes()[0].text,
+        "Replace Checking (3 transactions, ending balance 64.50) with the copy of 2026-12-20 (1 transaction, "
+        "ending balance 100.00)?\n\nThe account as it is now is kept as today's backup copy in "
+        "CKdata\\Backup.");
+    answers.Clear();
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), older);
+    EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), now);
+    EXPECT_FALSE(IsFile(BackupPath("CHECK1-2026-12-21.CK~")));
 }
 
 // Every file of the backup folder with its bytes, by name.

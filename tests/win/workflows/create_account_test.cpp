@@ -330,9 +330,10 @@ TEST_F(CreateNew, ADataFolderTooDeepForTheFileIsRefusedBeforeTheWizard) {
     char keptPath[PathBufferSize];
     std::memcpy(keptPath, AccountPaths[1], sizeof keptPath);
     std::string deep = keptFolder;
-    while (deep.size() < 270) deep += "deeper\\";
+    // Paths past 260 characters are fine; the side file's must still fit the path buffers.
+    while (deep.size() + std::strlen("CHECK1I.CKB") < PathBufferSize) deep += "deeper\\";
     DataFolderPath = deep;
-    ASSERT_TRUE(CopyToBuffer(AccountPaths[1], (deep + "CHECK1.CKB").c_str()));
+    AccountPaths[1][0] = 0;  // the table's entry would not fit either
     CreateAccount(&g_AccountData);
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);

@@ -195,3 +195,28 @@ TEST_F(DeleteExisting, AFileAlreadyGoneCountsAsDeleted) {
     EXPECT_FALSE(Exists("SAMPLEI.CKB"));
     EXPECT_TRUE(g_Register.accountOpen);
 }
+
+TEST_F(DeleteExisting, ABackupFileThatStaysIsReportedAndTheOthersGo) {
+    std::string folder = DataFolderPath + "Backup\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    for (const char* name : {"SAMPLE-2026-12-20.CKB", "SAMPLE-2026-12-20I.CKB", "SAMPLE-2026-12-19.CKB"})
+        WriteRaw("Backup\\" + std::string(name), "copy");
+    HANDLE held = CreateFileA((folder + "SAMPLE-2026-12-19.CKB").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    answers.HandleNextDialog(PickEntry(1));
+    answers.HandleNextDialog(ClickButton(IDOK));
+    DeleteAccount();
+    CloseHandle(held);
+    ASSERT_EQ(answers.Boxes().size(), 1u);
+    EXPECT_EQ(answers.Boxes()[0].caption, "Delete Account Error");
+    EXPECT_EQ(answers.Boxes()[0].text,
+              "The account \"Sample Account\" has been deleted, but 1 of its backup files in\n" + folder +
+                  "\ncould not be deleted. Delete them yourself.");
+    EXPECT_FALSE(Exists("SAMPLE.CKB"));
+    EXPECT_FALSE(Exists("Backup\\SAMPLE-2026-12-20.CKB"));
+    EXPECT_FALSE(Exists("Backup\\SAMPLE-2026-12-20I.CKB"));
+    DeleteFileA((folder + "SAMPLE-2026-12-19.CKB").c_str());
+    RemoveDirectoryA(folder.c_str());
+    EXPECT_TRUE(g_Register.accountOpen);
+}

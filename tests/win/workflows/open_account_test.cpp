@@ -320,10 +320,11 @@ TEST_F(DamagedFilesAtOpen, ADamagedSideFileIsToldOnceWithWhereTheOriginalIsKept)
     std::string damaged = whole.substr(0, 16 + 8 + 8 + 5);  // ends inside the third text
     WriteRaw("CHECK1I.CKB", damaged);
     OpenFile("CHECK1.CKB");
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              "[Damaged Account Info] The Account Info of Household (CHECK1I.CKB) could not be "
-                              "read in full: Phone, Account #, Account Type, Interest Rate and Notes are empty."
-                              "\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-2026-12-21I.CKB."});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "[Damaged Account Info] The Account Info of Household (CHECK1I.CKB) could not be "
+                  "read in full: Phone, Account #, Account Type, Interest Rate and Notes are empty."
+                  "\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-2026-12-21I.CKB."});
     EXPECT_EQ(ReadRaw("Backup\\CHECK1-damaged-2026-12-21I.CKB"), damaged);
     EXPECT_EQ(g_AcctInfoStrings[0], "Bank");
     EXPECT_EQ(g_AcctInfoStrings[1], "Road");
