@@ -4,8 +4,10 @@
 # opens; cut at 813 bytes (the older form's size), no password is asked.  A
 # password set and Options.dta left empty (a torn write): the settings come
 # from the last good copy, Options.bak, and the password is still asked; a
-# flipped byte in the password's check value: the password still opens.  Neither copy readable: the start says once which settings went
-# back to their defaults and that a password, if one was set, is gone.
+# flipped byte in the password's check value: the password still opens, and
+# so does a stray byte beside it with no Options.bak.  Neither copy readable:
+# the start says once which settings went back to their defaults and that a
+# password, if one was set, is gone.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
 e2e_setup
@@ -116,6 +118,21 @@ drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title:
 exit_tillory "$main"
 wait_ended
 cmp -s "$options" "$lastgood" || fail "Options.dta was not mended from its last good copy"
+
+note "a password set, no Options.bak and a stray byte beside the check value: still asked"
+rm "$lastgood"
+printf 'x' | dd of="$options" bs=1 seek=804 conv=notrunc status=none
+start_note "every setting in it was kept"
+intro=$(intro_dialog) || fail "no start-up dialog"
+drive click "$intro" 1033 >/dev/null
+entry=$(drive wait-dialog 2300 10000) || fail "the password was not asked: the check value was dropped"
+drive chars "$(drive item "$entry" 2300)" "Secret1"
+drive click "$entry" 1 >/dev/null
+list=$(drive wait-dialog 2110 20000) || fail "the password did not lead to the account list"
+drive click "$list" 1 >/dev/null
+drive wait-text "$main" "Tillory - [Household]" 20000 >/dev/null || fail "title: $(drive text "$main")"
+exit_tillory "$main"
+wait_ended
 
 note "neither copy readable: one message at start, then no password"
 truncate -s 812 "$options"
