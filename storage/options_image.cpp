@@ -157,8 +157,14 @@ DecodedOptions DecodeOptionsImage(const unsigned char* data, size_t size, const 
             d.damaged = true;
         }
     } else {
-        d.passwordIntact = AllZero(read.password, sizeof read.password) &&
-                           IsVerifierWellFormed(read.passwordVerifier, newIterations);
+        // The older-form bytes are zero in this form.  A stray byte there
+        // beside a whole check value is damage that leaves the value in force;
+        // beside none it may be what is left of a password.
+        bool oldBytesZero = AllZero(read.password, sizeof read.password);
+        bool verifierSet = !AllZero(&read.passwordVerifier, sizeof read.passwordVerifier);
+        d.passwordIntact =
+            IsVerifierWellFormed(read.passwordVerifier, newIterations) && (oldBytesZero || verifierSet);
+        if (!oldBytesZero) d.damaged = true;
         if (!d.passwordIntact) {
             std::memset(&read.passwordVerifier, 0, sizeof read.passwordVerifier);
             d.damaged = true;
