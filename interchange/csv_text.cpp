@@ -1,16 +1,25 @@
 #include "interchange/csv_text.h"
 
 namespace {
+// Commas or semicolons, whichever the first lines use more (a bank's title
+// line may have neither).
 char Delimiter(const std::string& text) {
-    int commas = 0, semicolons = 0;
+    constexpr int LinesLookedAt = 10;
+    int commas = 0, semicolons = 0, lines = 0;
     bool quoted = false;
-    for (char c : text) {
+    for (size_t i = 0; i < text.size() && lines < LinesLookedAt; ++i) {
+        const char c = text[i];
         if (c == '"') quoted = !quoted;
-        if (!quoted && (c == '\n' || c == '\r')) break;
+        if (!quoted && (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))) ++lines;
         if (!quoted && c == ',') ++commas;
         if (!quoted && c == ';') ++semicolons;
     }
     return semicolons > commas ? ';' : ',';
+}
+
+bool RunsAsFormula(const std::string& text) {
+    const size_t first = text.find_first_not_of('\'');
+    return first != std::string::npos && std::string("=+-@\t\r").find(text[first]) != std::string::npos;
 }
 }  // namespace
 
@@ -76,4 +85,18 @@ std::string CsvField(const std::string& value) {
         quoted += c;
     }
     return quoted + "\"";
+}
+
+std::string CsvTextField(const std::string& value) {
+    if (!RunsAsFormula(value)) return CsvField(value);
+    std::string quoted = "\"'";
+    for (char c : value) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CsvTextFromField(const std::string& field) {
+    return field.size() > 1 && field[0] == '\'' && RunsAsFormula(field) ? field.substr(1) : field;
 }

@@ -42,9 +42,9 @@ std::string AccountCsvText(const TransNode* head, const PrintRange& range) {
             date = key.substr(0, 4) + "-" + key.substr(4, 2) + "-" + key.substr(6, 2);
         }
         csv += std::string(IsReconciled(r) ? "R" : "") + "," + date + "," +
-               CsvField(FieldText(r.number, sizeof r.number)) + "," +
-               CsvField(Cp1252ToUtf8(FieldText(r.description, sizeof r.description))) + "," + Amount(r.payment) +
-               "," + Amount(r.deposit) + "," + FormatAmount(balance) + "\r\n";
+               CsvTextField(FieldText(r.number, sizeof r.number)) + "," +
+               CsvTextField(Cp1252ToUtf8(FieldText(r.description, sizeof r.description))) + "," +
+               Amount(r.payment) + "," + Amount(r.deposit) + "," + FormatAmount(balance) + "\r\n";
     });
     return csv;
 }

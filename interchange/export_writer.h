@@ -11,7 +11,9 @@ struct TransNode;
 
 // A heading row, then R mark, ISO 8601 date, number, description, payment,
 // deposit (plain amounts, empty when zero) and the running balance of the
-// whole account up to the row.  Undated rows only when exporting all.
+// whole account up to the row.  Undated rows only when exporting all.  A
+// number or description a spreadsheet would run as a formula is written as
+// text (CsvTextField); the import of this layout gives it back.
 std::string AccountCsvText(const TransNode* head, const PrintRange& range);
 
 // !Type:Bank, then D (four-digit year, day and month in the order of the

@@ -1,7 +1,10 @@
 #include "interchange/import_values.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+
+#include "core/money.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -202,4 +205,151 @@ long DayNumber(const std::string& key) {
 
 std::string ImportDateProblem(const std::string& text) {
     return "the date \"" + Visible(Trimmed(text)) + "\" cannot be read as a date from 1980 to 2079.";
+}
+
+bool ReadImportDateInOrder(const std::string& raw, int dateFormat, std::string& key) {
+    std::string text = Trimmed(raw);
+    // The forms that carry their own order read as always.
+    if (AllDigits(text, 0, 8) && (text.size() == 8 || IsDigit(text[8]) || text[8] == '.' || text[8] == '['))
+        return ReadImportDate(text, dateFormat, key);
+    if (AllDigits(text, 0, 4) && text.size() >= 10 && text[4] == '-' && text[7] == '-')
+        return ReadImportDate(text, dateFormat, key);
+    std::string groups[3];
+    int group = 0;
+    bool apostropheYear = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            if (groups[group].size() >= 4) return false;
+            groups[group] += c;
+        } else if (c == ' ') {
+            continue;
+        } else if (c == '/' || c == '-' || c == '.' || c == '\'') {
+            if (groups[group].empty() || group == 2) return false;
+            apostropheYear = c == '\'';
+            ++group;
+        } else {
+            return false;
+        }
+    }
+    if (group != 2 || groups[2].empty()) return false;
+    const int a = Number(groups[0]), b = Number(groups[1]), c = Number(groups[2]);
+    const bool monthFirst = dateFormat == 0 || dateFormat == 2;
+    if (groups[0].size() == 4) {
+        // A year written out first: only an account that writes the day first
+        // after its year reads the day before the month.
+        if (groups[1].size() > 2 || groups[2].size() > 2) return false;
+        return dateFormat != 3 ? MakeKey(a, b, c, key) : MakeKey(a, c, b, key);
+    }
+    if (groups[0].size() > 2 || groups[1].size() > 2) return false;
+    if (groups[2].size() == 4 || apostropheYear) {
+        if (groups[2].size() != 4 && groups[2].size() != 2) return false;
+        const int year = groups[2].size() == 4 ? c : apostropheYear ? 2000 + c : (c >= 80 ? 1900 + c : 2000 + c);
+        return monthFirst ? MakeKey(year, a, b, key) : MakeKey(year, b, a, key);
+    }
+    if (groups[2].size() != 2) return false;
+    if (dateFormat == 0 || dateFormat == 1) {
+        const int year = c >= 80 ? 1900 + c : 2000 + c;
+        return monthFirst ? MakeKey(year, a, b, key) : MakeKey(year, b, a, key);
+    }
+    // A two-digit year first is written with both its digits.
+    if (groups[0].size() != 2) return false;
+    const int year = a >= 80 ? 1900 + a : 2000 + a;
+    return monthFirst ? MakeKey(year, b, c, key) : MakeKey(year, c, b, key);
+}
+
+bool ReadAmountWithMark(const std::string& raw, char mark, long long& cents, bool& rounded) {
+    std::string text = Trimmed(raw);
+    rounded = false;
+    bool negative = false, signed_ = false;
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        negative = signed_ = true;
+        text = Trimmed(text.substr(1, text.size() - 2));
+    }
+    // A sign after the digits, as some banks write debits.
+    if (text.size() >= 2 && (text.back() == '-' || text.back() == '+')) {
+        if (signed_) return false;
+        negative = text.back() == '-';
+        signed_ = true;
+        text = Trimmed(text.substr(0, text.size() - 1));
+    }
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (signed_) return false;
+        negative = text[i] == '-';
+        ++i;
+    }
+    // A currency sign: the dollar, the euro and the pound in the register's code page.
+    if (i < text.size() && (text[i] == '$' || text[i] == '\x80' || text[i] == '\xA3')) ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const char grouping = mark == '.' ? ',' : '.';
+    long long whole = 0;
+    int digits = 0, sinceGroup = -1;
+    for (; i < text.size() && text[i] != mark; ++i) {
+        const char c = text[i];
+        if (c == grouping || c == ' ' || c == '\xA0' || (mark == '.' && c == '\'')) {
+            if (digits == 0 || sinceGroup == 0 || (sinceGroup > 0 && sinceGroup != 3)) return false;
+            // A first group of more than three digits, or one led by a zero (0.125), is no grouping.
+            if (sinceGroup < 0 && (digits > 3 || text[i - digits] == '0')) return false;
+            sinceGroup = 0;
+            continue;
+        }
+        if (!IsDigit(c)) return false;
+        if (sinceGroup >= 0) ++sinceGroup;
+        ++digits;
+        // Far beyond any limit: keep a value that is still beyond it.
+        if (whole < 100000000000000LL) whole = whole * 10 + (c - '0');
+    }
+    if (sinceGroup >= 0 && sinceGroup != 3) return false;
+    std::string decimals;
+    if (i < text.size()) {
+        for (++i; i < text.size(); ++i) {
+            if (!IsDigit(text[i])) return false;
+            decimals += text[i];
+        }
+    }
+    if (digits == 0 && decimals.empty()) return false;
+    long long fraction = 0;
+    if (decimals.size() > 2) {
+        // Rounded to cents as a typed amount is.
+        fraction = std::llround(AmountInCentsFromText(("0." + decimals).c_str()) * 100.0);
+        rounded = decimals.find_first_not_of('0', 2) != std::string::npos;
+    } else {
+        fraction =
+            decimals.empty() ? 0 : (decimals[0] - '0') * 10 + (decimals.size() == 2 ? decimals[1] - '0' : 0);
+    }
+    cents = whole * 100 + fraction;
+    if (negative) cents = -cents;
+    return true;
+}
+
+DecimalMark DecideDecimalMark(const std::vector<std::string>& amounts) {
+    long long point = 0, comma = 0;
+    bool pointReadsAll = true, commaReadsAll = true, same = true;
+    size_t readable = 0, pointReads = 0, commaReads = 0, pointRounds = 0, commaRounds = 0;
+    for (const std::string& text : amounts) {
+        bool pointRounded = false, commaRounded = false;
+        const bool byPoint = ReadAmountWithMark(text, '.', point, pointRounded);
+        const bool byComma = ReadAmountWithMark(text, ',', comma, commaRounded);
+        if (!byPoint && !byComma) continue;  // not an amount at all: its row says so
+        ++readable;
+        pointReads += byPoint, commaReads += byComma;
+        pointRounds += byPoint && pointRounded, commaRounds += byComma && commaRounded;
+        pointReadsAll = pointReadsAll && byPoint;
+        commaReadsAll = commaReadsAll && byComma;
+        same = same && byPoint && byComma && point == comma;
+    }
+    DecimalMark decided;
+    if (pointReadsAll && commaReadsAll) {
+        // Either reads every amount: the one that needs no rounding, else the point.
+        decided.mark = commaRounds < pointRounds ? ',' : '.';
+        decided.toldByFile = same;
+    } else if (pointReadsAll || commaReadsAll) {
+        decided.mark = pointReadsAll ? '.' : ',';
+        decided.toldByFile = readable > 0;
+    } else {
+        // The amounts contradict each other: the mark most of them take, so that the
+        // row that breaks it is the one named.
+        decided.mark = commaReads > pointReads ? ',' : '.';
+    }
+    return decided;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of dates and amounts as bank files write them.
 #include <string>
+#include <vector>
 
 // Reads a date into a yyyymmdd key.  Accepted: 2008-12-31, 20081231 (and
 // OFX's 20081231120000[-5:EST]), 12/31/2008, 12/31/08, 12/31'08, 31.12.2008.
@@ -27,3 +28,24 @@ std::string Trimmed(const std::string& text);
 // so a NUL does not end the message and nothing unseen hides in it.
 std::string Visible(const std::string& text);
 std::string Lowercase(std::string text);
+
+// Reads a date strictly in one order (the account's date formats 0 MM/DD/YY
+// .. 3 YY/DD/MM): false when that order cannot read it, even where another
+// could.  A year of four digits, or after an apostrophe, shows its place
+// whatever the order; 2008-12-31 and 20081231 read in every order.
+bool ReadImportDateInOrder(const std::string& text, int dateFormat, std::string& dateKey);
+
+// Reads an amount with '.' or ',' as its decimal mark: an optional sign (before
+// or after), parentheses, a currency sign, groups of three digits split by the
+// other mark, spaces or (with a point) apostrophes, and any number of decimals,
+// rounded to cents as a typed amount is (rounded tells when that changed it).
+bool ReadAmountWithMark(const std::string& text, char mark, long long& cents, bool& rounded);
+
+// The decimal mark of a file's amounts, decided from all of them.  toldByFile
+// is false when either mark reads them differently (1,234 alone) or when they
+// contradict each other; then mark is the likelier one.
+struct DecimalMark {
+    char mark = '.';
+    bool toldByFile = false;
+};
+DecimalMark DecideDecimalMark(const std::vector<std::string>& amountTexts);

@@ -11,6 +11,13 @@ struct ImportedTransaction {
     int line = 0;                // where the transaction starts in the file (1-based)
     std::string bankId;          // OFX FITID, may be empty
     bool amountRounded = false;  // the file had more than two decimals
+    std::string note;            // what reading it changed (an amount rounded to cents), for the preview
+};
+
+// A line of the file the reader left out, and why.
+struct ImportNote {
+    int line = 0;
+    std::string text;
 };
 
 // One account's section of a file: an OFX statement (STMTRS, CCSTMTRS,
@@ -35,6 +42,13 @@ struct ImportReading {
     std::string message;
     std::vector<ImportedTransaction> transactions;
     std::vector<ImportStatement> statements;
+    std::vector<ImportNote> leftOut;
+    // How the file's dates and amounts were read, and whether the file itself
+    // told (else the account's date format or the likelier mark was taken).
+    int dateFormat = -1;  // 0 MM/DD/YY .. 3 YY/DD/MM; -1 when the reader decides none
+    bool dateOrderTold = false;
+    char decimalMark = '.';
+    bool decimalMarkTold = false;
 };
 
 // The transactions an import takes while it cannot ask which statement: those

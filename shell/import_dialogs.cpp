@@ -177,6 +177,7 @@ std::vector<std::string> PreviewTexts(const ImportCandidate& c) {
     std::string note;
     if (c.descriptionCut) note = "description cut to 88 characters";
     if (c.numberCut) note += std::string(note.empty() ? "" : ", ") + "number cut to 4 characters";
+    if (!c.incoming.note.empty()) note += (note.empty() ? "" : ", ") + c.incoming.note;
     double amount = SnapToZero(r.deposit - r.payment);
     return {g_Date.KeyToDisplay(r.dateKey),
             std::string(r.number, strnlen(r.number, sizeof r.number)),

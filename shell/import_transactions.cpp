@@ -64,17 +64,21 @@ ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQ
     case ImportFormatQif: return ReadQif(text, dateFormat);
     case ImportFormatCsv: break;
     }
-    std::vector<CsvRow> rows;
-    std::string message;
-    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
+    CsvFile csv = OpenCsvText(text);
+    if (!csv.ok) return ImportFailure(csv.message);
+    const std::vector<CsvRow>& rows = csv.rows;
     if (rows.empty()) return ImportFailure("The file is empty.");
-    CsvLayout layout = RecognizeCsvLayout(rows[0].fields);
-    if (!IsUsableLayout(layout)) {
+    if (!IsUsableLayout(csv.layout)) {
         if (rows.size() < 2 || rows[0].fields.size() < 2)
             return ImportFailure("The file is not an OFX, QIF or CSV bank statement.");
-        if (!askLayout || !askLayout(rows[0].fields, rows[1].fields, layout)) return ImportFailure("");
+        // A file without headings shows its first row in place of them.
+        const bool headed = csv.layout.headingRow >= 0;
+        if (!askLayout || !askLayout(rows[0].fields, rows[headed ? 1 : 0].fields, csv.layout))
+            return ImportFailure("");
     }
-    return ReadCsvRows(rows, layout, dateFormat);
+    CsvChoices choices;
+    choices.dateFormat = dateFormat;
+    return ReadCsvRows(rows, csv.layout, choices);
 }
 
 void ImportTransactions() {
@@ -112,6 +116,17 @@ void ImportFile(const std::string& path) {
         if (!problem.empty()) ShowInfoUtf8(problem + "\nNothing was imported.", ImportCaption);
         g_Grid.RefreshGrid(true);
         return;
+    }
+    if (!reading.leftOut.empty()) {
+        // Said before the preview, so that nothing leaves the file unseen.
+        constexpr size_t Listed = 10;
+        const size_t count = reading.leftOut.size();
+        std::string text = std::to_string(count) +
+                           (count == 1 ? " line of the file is" : " lines of the file are") + " not imported:";
+        for (size_t i = 0; i < count && i < Listed; ++i)
+            text += "\nLine " + std::to_string(reading.leftOut[i].line) + ": " + reading.leftOut[i].text;
+        if (count > Listed) text += "\n... and " + std::to_string(count - Listed) + " more.";
+        ShowInfo(text.c_str(), ImportCaption);
     }
     if (reading.transactions.empty()) {
         ShowInfo("The file holds no transactions. Nothing was imported.", ImportCaption);

@@ -40,6 +40,8 @@ if command -v iconv >/dev/null; then
   iconv -f UTF-8 -t UTF-16 "$fixtures/ofxtools-stmtrs.ofx" >"$seeds/ofx_reader_fuzz/utf16"
 fi
 for f in "$fixtures"/*.qif; do { printf '\x00'; cat "$f"; } >"$seeds/qif_reader_fuzz/$(basename "$f")"; done
+# The real bank CSV files of the reader tests.
+cp "$fixtures"/csv/*.csv "$seeds/csv_reader_fuzz/"
 
 status=0
 for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz; do

@@ -168,3 +168,30 @@ TEST(ExportWriter, HledgerReadsTheCsvToTheEndingBalance) {
     EXPECT_NE(journal.find("Caf\xC3\xA9"), std::string::npos);
 }
 #endif
+
+// A text a spreadsheet would run as a formula is written as text; Tillory's
+// own import gives the text back, and amounts stay numbers.
+TEST(ExportWriter, TextsThatLookLikeFormulasAreWrittenAsTextAndComeBack) {
+    Register reg;
+    g_Date.SetFormat(0);
+    const char* const texts[] = {
+        "=HYPERLINK(\"http://x\",\"y\")", "+1", "-2+3", "@SUM(A1)", "\tTab", "'=kept apostrophe", "'plain", "a=b"};
+    for (const char* text : texts) FillRecord(reg.AppendBlank()->record, "01/20/26", "-1", text, 5, 0);
+    const std::string csv = AccountCsvText(reg.head, PrintRange());
+    EXPECT_NE(csv.find(",\"'-1\",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",5.00,,-5.00\r\n"), std::string::npos)
+        << csv;
+    for (const char* written : {",\"'+1\",", ",\"'-2+3\",", ",\"'@SUM(A1)\",", ",\"'\tTab\",",
+                                ",\"''=kept apostrophe\",", ",'plain,", ",a=b,"})
+        EXPECT_NE(csv.find(written), std::string::npos) << written;
+    EXPECT_NE(csv.find(",-40.00\r\n"), std::string::npos) << "the balance is a plain negative number";
+    std::vector<CsvRow> rows;
+    std::string message;
+    ASSERT_TRUE(SplitCsv(TextInCodePage(csv), rows, message)) << message;
+    const ImportReading reading = ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), 0);
+    ASSERT_EQ(reading.transactions.size(), std::size(texts)) << reading.message;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(reading.transactions[i].description, texts[i]);
+        EXPECT_EQ(reading.transactions[i].number, "-1");
+        EXPECT_EQ(reading.transactions[i].cents, -500);
+    }
+}

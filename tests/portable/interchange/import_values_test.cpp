@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "interchange/code_page.h"
+#include "interchange/date_order.h"
 #include "interchange/import_values.h"
 
 TEST(ImportDate, TheUsualFormsAndTheAccountsFormatWhenAmbiguous) {
@@ -98,4 +99,72 @@ TEST(ImportText, Utf8BecomesTheCodePageAndDayNumbersCount) {
     EXPECT_EQ(Utf8ToCp1252("bad \xC3"), "bad ?");
     EXPECT_EQ(DayNumber("20090101") - DayNumber("20081231"), 1);
     EXPECT_EQ(DayNumber("20080301") - DayNumber("20080228"), 2);
+}
+
+TEST(ImportAmount, EitherDecimalMarkAndRoundingToCents) {
+    struct Case {
+        const char* text;
+        char mark;
+        bool ok;
+        long long cents;
+        bool rounded;
+    } cases[] = {
+        {"1 234,56", ',', true, 123456, false},
+        {"1.234.567,89", ',', true, 123456789, false},
+        {"200,00-", ',', true, -20000, false},
+        {"(1.234,56)", ',', true, -123456, false},
+        {"\x80 5,00", ',', true, 500, false},
+        {"1'234.50", '.', true, 123450, false},
+        {"115.8331", '.', true, 11583, true},
+        {"0.125", '.', true, 13, true},
+        {"-0,005", ',', true, -1, true},
+        {"2.50000", '.', true, 250, false},
+        {"12,34", '.', false, 0, false},
+        {"1,2345.00", '.', false, 0, false},
+        {"1.234,56", '.', false, 0, false},
+        {"1234 56", ',', false, 0, false},
+        {"-5-", '.', false, 0, false},
+        {"(-5)", '.', false, 0, false},
+        {",", ',', false, 0, false},
+        {"1.2.3", ',', false, 0, false},
+        {"0.125", ',', false, 0, false},
+        {"-0,125", '.', false, 0, false},
+    };
+    for (const Case& c : cases) {
+        long long cents = 0;
+        bool rounded = false;
+        const bool ok = ReadAmountWithMark(c.text, c.mark, cents, rounded);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (ok && c.ok) {
+            EXPECT_EQ(cents, c.cents) << c.text;
+            EXPECT_EQ(rounded, c.rounded) << c.text;
+        }
+    }
+}
+
+// The decision QIF dates are read with too (" 1/ 5'08").
+TEST(ImportDate, OneOrderForAllTheDatesOfAFile) {
+    struct Case {
+        std::vector<std::string> dates;
+        int account, order;
+        bool told;
+    } cases[] = {
+        {{" 1/ 5'08", "13/ 5'08"}, 0, 1, true},
+        {{" 1/ 5'08", " 5/13'08"}, 1, 0, true},
+        {{" 1/ 5'08"}, 1, 1, false},
+        {{"2008/01/05", "2008/01/31"}, 1, 2, true},  // the year written out: month after it
+        {{}, 3, 3, false},
+        {{"soon", "later"}, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        const DateOrder order = DecideDateOrder(c.dates, c.account);
+        EXPECT_EQ(order.dateFormat, c.order) << c.dates.size() << " dates, account " << c.account;
+        EXPECT_EQ(order.toldByFile, c.told) << c.dates.size() << " dates, account " << c.account;
+    }
+    std::string key;
+    EXPECT_TRUE(ReadImportDateInOrder("13/ 5'08", 1, key));
+    EXPECT_EQ(key, "20080513");
+    EXPECT_FALSE(ReadImportDateInOrder("13/ 5'08", 0, key));
+    EXPECT_EQ(DateInOrderProblem("13/05/2008", 0),
+              "the date \"13/05/2008\" does not fit the order of the file's other dates (month, day, year).");
 }

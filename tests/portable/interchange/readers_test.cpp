@@ -97,7 +97,7 @@ TEST(ImportReaders, GoodStatementsInEveryFormat) {
         {"bank CSV, debit and credit",
          "Date;Description;Debit;Credit\n"
          "2026-01-05;Corner Shop & Deli;-42,50;\n",
-         0, "error: Line 2: the amount \"-42,50\" cannot be read."},
+         0, "20260105||Corner Shop & Deli|-4250;"},
         {"bank CSV, debit and credit columns",
          "Posted Date,Description,Debit,Credit,Balance\n"
          "2026-01-05,Corner Shop & Deli,42.50,,10\n"
@@ -147,10 +147,14 @@ TEST(ImportReaders, DamagedFilesStopWithTheLineAndNothingIsRead) {
          "Line 2: the amount \"99999999999999999999\" is beyond the entry limit of 999,999.99."},
         {"CSV truncated row", "Date,Description,Amount\n2026-01-05,a,1\n2026-01-0",
          "Line 3: the date \"2026-01-0\" cannot be read as a date from 1980 to 2079."},
-        {"CSV short row", "Description,Amount,Date\nx,1\n", "Line 2: the row has too few columns."},
+        {"CSV short row", "Description,Amount,Date\nx,1\n",
+         "Line 2: the row has 2 columns where the heading row (line 1) has 3."},
         {"CSV quote never ends", "Date,Description,Amount\n2026-01-05,\"a,1\n",
          "Line 2: a quoted field does not end."},
-        {"CSV unknown heading", "When,What,How much\n2026-01-05,a,1\n", "The columns of the file are not known."},
+        {"CSV unknown heading", "When,What,How much\n2026-01-05,a,1\n",
+         "No heading row was found in the first 10 lines: expected one that names the date, the description and "
+         "the "
+         "amount (or debit and credit) columns. Line 1 reads: When,What,How much"},
     };
     for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), std::string("error: ") + c.message) << c.name;
 }

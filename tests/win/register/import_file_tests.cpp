@@ -38,15 +38,17 @@ protected:
             HWND list = GetDlgItem(dialog, PreviewListId);
             int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
             for (int i = 0; i < count; ++i) {
-                char status[64] = {}, description[128] = {};
+                char status[64] = {}, description[128] = {}, note[256] = {};
                 LVITEMA item = {};
                 item.iSubItem = 4, item.pszText = status, item.cchTextMax = sizeof status;
                 SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
                 item.iSubItem = 2, item.pszText = description, item.cchTextMax = sizeof description;
                 SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+                item.iSubItem = 5, item.pszText = note, item.cchTextMax = sizeof note;
+                SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
                 LRESULT state = SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK);
                 rows_.push_back(std::string((state >> 12) == 2 ? "checked" : "unchecked") + "|" + status + "|" +
-                                description);
+                                description + (note[0] ? std::string("|") + note : std::string()));
             }
             for (int i : uncheck) {
                 LVITEMA off = {};
@@ -113,6 +115,22 @@ TEST_F(ImportFileTest, ADamagedFileSaysWhichLineAndImportsNothing) {
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
     EXPECT_FALSE(g_Register.modified);
     EXPECT_EQ(SavedRecords().size(), 2u);
+}
+
+// A row without an amount is not imported as 0.00 and the user is told its
+// line; an amount between cents is shown rounded, with a note.
+TEST_F(ImportFileTest, RowsLeftOutAreSaidAndRoundedAmountsNoted) {
+    OpenAccount(Numbered(1));
+    Write("Date,Description,Debit,Credit\r\n2024-02-01,Pending,,\r\n2024-02-02,Fund,0.125,\r\n");
+    AnswerPreview();
+    ImportFile(statement_);
+    EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
+    EXPECT_EQ(rows_, std::vector<std::string>{"checked|new|Fund|the amount \"0.125\" is rounded to cents"});
+    EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{
+                                     "1 line of the file is not imported:\nLine 2: neither a debit nor a credit: "
+                                     "the row is left out.",
+                                     "1 transaction has been imported."}));
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "Fund"}));
 }
 
 TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
