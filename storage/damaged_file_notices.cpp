@@ -18,7 +18,6 @@ std::string Who(const std::string& accountName, const std::string& fileName) {
 }
 
 std::string LostTexts(int textsRead) {
-    if (textsRead >= AcctInfoStringCount) return "the file is damaged, but every text could be read.";
     if (textsRead <= 0) return "none of its texts could be read.";
     std::string list;
     for (int i = textsRead; i < AcctInfoStringCount; ++i) {
@@ -46,8 +45,11 @@ std::string TornRecordNotice(const std::string& accountName, const std::string& 
 
 std::string DamagedAcctInfoNotice(const std::string& accountName, const std::string& sideFileName, int textsRead,
                                   const KeptOriginal& kept) {
-    std::string lead = "The Account Info of " + Who(accountName, sideFileName) +
-                       " could not be read in full: " + LostTexts(textsRead);
+    std::string lead = textsRead >= AcctInfoStringCount
+                           ? "The Account Info file of " + Who(accountName, sideFileName) +
+                                 " is damaged, but every text in it could be read."
+                           : "The Account Info of " + Who(accountName, sideFileName) +
+                                 " could not be read in full: " + LostTexts(textsRead);
     switch (kept.result) {
     case KeptOriginal::Kept: return lead + "\nThe file as it was is kept in CKdata\\Backup as " + kept.name + ".";
     case KeptOriginal::ReadOnlyMedia: return lead + "\n" + ReadOnlyText;

@@ -76,8 +76,9 @@ bool DATAFILEOUTPUT::Write(const void* buffer, DWORD count) {
     BOOL ok = StorageWriteFile(handle, buffer, count, &bytesWritten);
     if (!ok || bytesWritten != count) {
         writeError = ok ? ERROR_HANDLE_DISK_FULL : GetLastError();
-        MessageBoxA(nullptr, "An error occured while trying to write to the file.", "Error: DATAFILEOUTPUT::Write",
-                    MB_OK);
+        if (!quiet)
+            MessageBoxA(nullptr, "An error occured while trying to write to the file.",
+                        "Error: DATAFILEOUTPUT::Write", MB_OK);
         return false;
     }
     return true;
@@ -189,11 +190,14 @@ bool OPTIONS_INIT::WriteStoredForm(DWORD& error) {
     bool written = false;
     {
         DATAFILEOUTPUT out(optionsPath, 0);
+        out.quiet = saveFailureShown_;
         if (!out.IsOpen()) error = out.openError;
         else if (!out.Write(&stored, size)) error = out.writeError;
         else if (!(written = out.Commit())) error = ReplaceError(optionsPath, GetLastError());
     }
-    if (written) WriteLastGoodCopy(optionsPath, &stored, size);
+    // While the last good copy holds a check value the file may have lost, it
+    // is kept as it is.
+    if (written && !IsPasswordVerifierSet(lastGoodVerifier_)) WriteLastGoodCopy(optionsPath, &stored, size);
     else if (!error) error = ERROR_GEN_FAILURE;
     SecureZeroMemory(stored.password, sizeof stored.password);
     if (written) saveFailureShown_ = false;
@@ -289,6 +293,15 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         // that could not be turned into a verifier must not be dropped.
         if (start.oldForm && converted) write = true;
     }
+    std::memset(&lastGoodVerifier_, 0, sizeof lastGoodVerifier_);
+    if (!start.fresh && !start.damaged && !start.oldForm && IsPasswordVerifierSet(record.passwordVerifier)) {
+        bool held = false;  // a copy that cannot be read now adds nothing: no reason to stop the start
+        DecodedOptions copy = ReadLastGoodCopy(dataFolderPath, held);
+        const PasswordVerifier& other = copy.record.passwordVerifier;
+        if (copy.kind != OptionsImageKind::Unusable && copy.passwordIntact && IsPasswordVerifierSet(other) &&
+            std::memcmp(&other, &record.passwordVerifier, sizeof other) != 0)
+            lastGoodVerifier_ = other;
+    }
     if (!start.oldPassword.empty()) SecureZeroMemory(&start.oldPassword[0], start.oldPassword.size());
     SecureZeroMemory(start.oldPasswordField, sizeof start.oldPasswordField);
     lastAttempt_ = record;
@@ -332,6 +345,7 @@ void OPTIONS_INIT::ForgetOldPassword() {
 bool OPTIONS_INIT::SetPasswordVerifier(const char* text) {
     if (!MakePasswordVerifier(text, record.passwordVerifier)) return false;
     ForgetOldPassword();
+    std::memset(&lastGoodVerifier_, 0, sizeof lastGoodVerifier_);
     return true;
 }
 
@@ -355,14 +369,19 @@ bool OPTIONS_INIT::StorePasswordVerifier(const char* text) {
     return stored;
 }
 
-bool OPTIONS_INIT::VerifyPassword(const char* text) const {
+bool OPTIONS_INIT::VerifyPassword(const char* text) {
     if (oldPasswordInForce_) {
         std::string old = UnscrambleOldPassword(oldPasswordField_);
         bool same = text && !old.empty() && old == text;
         if (!old.empty()) SecureZeroMemory(&old[0], old.size());
         return same;
     }
-    return CheckPasswordVerifier(record.passwordVerifier, text);
+    if (CheckPasswordVerifier(record.passwordVerifier, text)) return true;
+    if (!IsPasswordVerifierSet(lastGoodVerifier_) || !CheckPasswordVerifier(lastGoodVerifier_, text)) return false;
+    record.passwordVerifier = lastGoodVerifier_;
+    std::memset(&lastGoodVerifier_, 0, sizeof lastGoodVerifier_);
+    WriteAndReport(false);
+    return true;
 }
 
 bool OPTIONS_INIT::HasPasswordSet() const {

@@ -114,6 +114,11 @@ bool AllZero(const void* bytes, size_t size) {
     return true;
 }
 bool IsShowState(int32_t s) { return s == 1 || s == 3; }
+bool HasOldPasswordEnd(const char (&field)[9]) {
+    for (size_t i = 0; i < 9; ++i)
+        if (static_cast<unsigned char>(static_cast<unsigned char>(field[i]) + OptionsKey[i]) == 0) return true;
+    return false;
+}
 }  // namespace
 
 DecodedOptions DecodeOptionsImage(const unsigned char* data, size_t size, const char* dataFolderPath,
@@ -141,13 +146,25 @@ DecodedOptions DecodeOptionsImage(const unsigned char* data, size_t size, const 
     if (!UnscrambleMostRecent(read.mostRecent)) d.resets.mostRecent = true;
     d.damaged = d.damaged || d.resets.Any();
     if (oldForm) {
-        // Any nine bytes are an older-form password (or none): nothing to check.
-        d.oldPassword = UnscrambleOldPassword(read.password);
-        std::memcpy(d.oldPasswordField, read.password, sizeof d.oldPasswordField);
-        d.passwordIntact = true;
+        // The older writer kept at most eight characters and their zero.  Nine
+        // bytes with no zero (all zero bytes among them: a current-form file
+        // cut at 813 bytes) are damage, not a password nobody could type.
+        d.passwordIntact = HasOldPasswordEnd(read.password);
+        if (d.passwordIntact) {
+            d.oldPassword = UnscrambleOldPassword(read.password);
+            std::memcpy(d.oldPasswordField, read.password, sizeof d.oldPasswordField);
+        } else {
+            d.damaged = true;
+        }
     } else {
-        d.passwordIntact = AllZero(read.password, sizeof read.password) &&
-                           IsVerifierWellFormed(read.passwordVerifier, newIterations);
+        // The older-form bytes are zero in this form.  A stray byte there
+        // beside a whole check value is damage that leaves the value in force;
+        // beside none it may be what is left of a password.
+        bool oldBytesZero = AllZero(read.password, sizeof read.password);
+        bool verifierSet = !AllZero(&read.passwordVerifier, sizeof read.passwordVerifier);
+        d.passwordIntact =
+            IsVerifierWellFormed(read.passwordVerifier, newIterations) && (oldBytesZero || verifierSet);
+        if (!oldBytesZero) d.damaged = true;
         if (!d.passwordIntact) {
             std::memset(&read.passwordVerifier, 0, sizeof read.passwordVerifier);
             d.damaged = true;

@@ -40,6 +40,7 @@ public:
 
     DWORD bytesWritten = 0;
     DWORD writeError = 0;
+    bool quiet = false;  // no box of its own: the failure was said already
 };
 
 class DATAFILEINPUT : public virtual DATAFILEBASE {
@@ -67,7 +68,9 @@ public:
     void SaveChangedOptions();  // while running: writes when a setting changed since the last attempt
     bool SetPasswordVerifier(const char* text);
     bool StorePasswordVerifier(const char* text);
-    bool VerifyPassword(const char* text) const;
+    // Not const: a password that matches only the last good copy's check
+    // value puts that value back in the file.
+    bool VerifyPassword(const char* text);
     bool HasPasswordSet() const;
     void NoteShowState(unsigned sizeType);
 
@@ -88,6 +91,10 @@ private:
     void ForgetOldPassword();
 
     OptionsRecord lastAttempt_ = {};  // the settings of the last write attempt (or as loaded)
+    // The last good copy's check value where it differs from the file's: a
+    // flipped byte leaves a check value well formed, so the two cannot tell
+    // which one is damaged.  All zero otherwise.
+    PasswordVerifier lastGoodVerifier_ = {};
     bool saveFailureShown_ = false;
 
     // An older-form password that could not be turned into a verifier: it

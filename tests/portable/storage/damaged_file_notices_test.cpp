@@ -46,10 +46,10 @@ TEST(DamagedFileNotices, AccountInfoSaysWhichTextsAreLostAndWhereTheFileIs) {
          "it was could not be kept in CKdata\\Backup: CKdata\\Backup is a file, not a folder. It stays as it is "
          "until "
          "you change the Account Info."},
+        // Every text read: the file is damaged, its Account Info is not cut short.
         {"Household", 7, KeptAs("CHECK1-damaged-2027-01-01-2I.CKB"),
-         "The Account Info of Household (CHECK1I.CKB) could not be read in full: the file is damaged, but every "
-         "text "
-         "could be read.\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-2027-01-01-2I.CKB."},
+         "The Account Info file of Household (CHECK1I.CKB) is damaged, but every text in it could be read.\nThe "
+         "file as it was is kept in CKdata\\Backup as CHECK1-damaged-2027-01-01-2I.CKB."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DamagedAcctInfoNotice(c.account, "CHECK1I.CKB", c.textsRead, c.kept), c.expected) << c.textsRead;

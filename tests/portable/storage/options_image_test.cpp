@@ -211,4 +211,67 @@ TEST(OptionsImage, OlderFormPasswordIsRecovered) {
     EXPECT_EQ(UnscrambleOldPassword(nine), "zzzzzzzz");
 }
 
+TEST(OptionsImage, AnOlderFormPasswordWithoutItsEndIsDamagedNotAPassword) {
+    // The older writer stored at most eight characters and their zero; nine
+    // bytes that unscramble to no zero are damage (an all-zero field is a
+    // current-form file cut after 813 bytes), never a password nobody knows.
+    struct Case {
+        const char* name;
+        std::string field;
+        bool intact;
+    };
+    std::string noEnd(9, '\0');
+    for (int i = 0; i < 9; ++i) noEnd[i] = static_cast<char>('z' - Key[i]);
+    const Case cases[] = {
+        {"a current-form file cut at 813 bytes", std::string(9, '\0'), false},
+        {"nine characters, no end", noEnd, false},
+        {"no password", Image(813, -3, 0, 1, 1, "").substr(804), true},
+        {"eight characters", Image(813, -3, 0, 1, 1, "", "12345678").substr(804), true},
+    };
+    for (const Case& c : cases) {
+        std::string image = Image(813, -3, 0, 1, 1, "E:\\CKdata\\SAMPLE.CKB").substr(0, 804) + c.field;
+        OptionsRecord r;
+        std::string password;
+        DecodedOptions d;
+        ASSERT_EQ(Decode(image, r, password, "F:\\", &d), OptionsImageKind::OldForm) << c.name;
+        EXPECT_EQ(d.passwordIntact, c.intact) << c.name;
+        EXPECT_EQ(d.damaged, !c.intact) << c.name;
+        if (!c.intact) {
+            EXPECT_EQ(password, "") << c.name;
+        }
+    }
+}
+
+// In the current form the nine older-form bytes are always zero: a stray byte
+// there beside a whole check value is damage that leaves the value in force.
+// Beside no check value it may be what is left of a password: the last good
+// copy is asked.
+TEST(OptionsImage, AStrayOlderFormByteKeepsAWholeCheckValue) {
+    std::string verifier = Le32(1000) + std::string(16, '\x5a') + std::string(32, '\x33');
+    struct Case {
+        const char* name;
+        std::string check;  // the 52-byte check value
+        bool intact;
+    };
+    const Case cases[] = {
+        {"a password set", verifier, true},
+        {"no password", std::string(52, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        std::string image = Image(sizeof(OptionsRecord), -3, 2, 1, 1, "");
+        image.replace(813, 52, c.check);
+        image[804] = 'x';
+        OptionsRecord r;
+        std::string password;
+        DecodedOptions d;
+        ASSERT_EQ(Decode(image, r, password, "F:\\", &d), OptionsImageKind::Current) << c.name;
+        EXPECT_TRUE(d.damaged) << c.name;
+        EXPECT_EQ(d.passwordIntact, c.intact) << c.name;
+        if (c.intact) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&d.record.passwordVerifier), 52), c.check);
+        }
+        for (char b : d.record.password) EXPECT_EQ(b, 0) << c.name;
+    }
+}
+
 }  // namespace

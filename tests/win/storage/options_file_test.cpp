@@ -581,6 +581,35 @@ TEST_F(OptionsFileTest, ADamagedPasswordPartComesFromTheSecondCopy) {
     }
 }
 
+// A flipped byte inside the check value leaves it well formed, so nothing
+// tells it from a real one; where the second copy holds another value, the
+// password matching that one opens too, and the file gets it back.
+TEST_F(OptionsFileTest, ACheckValueDamagedUnseenStillTakesThePassword) {
+    const std::string lastGoodPath = folder / "Options.bak";
+    const std::string good = WithVerifier(Fields(2, 1, 1) + ScrambledRecent("E:\\CKdata\\CHECK1.CKB"), "pw");
+    ASSERT_EQ(good.size(), CurrentSize);
+    struct Case {
+        const char* name;
+        size_t offset;  // of the flipped byte
+    };
+    const Case cases[] = {{"round count", 813}, {"salt", 820}, {"digest", 850}, {"last byte", 864}};
+    for (const Case& c : cases) {
+        std::string damaged = good;
+        damaged[c.offset] = static_cast<char>(damaged[c.offset] ^ 0x01);
+        WriteBytes(optionsPath, damaged);
+        WriteBytes(lastGoodPath, good);
+        answers.Clear();
+        Load();
+        EXPECT_TRUE(HasPasswordSet()) << c.name;
+        EXPECT_FALSE(VerifyPassword("wrong")) << c.name;
+        SaveOptions();  // a run ended before the right password: the copy keeps its value
+        EXPECT_EQ(ReadBytes(lastGoodPath), good) << c.name;
+        EXPECT_TRUE(VerifyPassword("pw")) << c.name;
+        EXPECT_EQ(ReadBytes(optionsPath).substr(813), good.substr(813)) << c.name << ": the file is mended";
+        EXPECT_TRUE(answers.Boxes().empty()) << c.name;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -608,6 +637,7 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
     };
     for (const Case& c : cases) {
         answers.Clear();
+        size_t boxesAtFirst = 0;
         {
             std::unique_ptr<FileHolder> holder;
             if (c.holdMs) {
@@ -619,8 +649,12 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
                 g_Date.SetFormat(attempt + 1);
                 SaveOptions();
                 ClearFileFaultPlan();
+                if (attempt == 0) boxesAtFirst = answers.Boxes().size();
             }
         }
+        // No box of any kind for a failure already said (a change of the date
+        // format, say, each time the menu is used).
+        EXPECT_EQ(answers.Boxes().size(), boxesAtFirst) << c.name << ": the second failure showed a box";
         EXPECT_EQ(ReadBytes(optionsPath), before) << c.name;
         std::vector<std::string> texts;
         for (const RecordedMessageBox& box : answers.Boxes())
