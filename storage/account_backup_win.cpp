@@ -15,8 +15,8 @@
 #include "win_base/wide_path.h"
 
 const char* const BackupFailedText =
-    "Tillory could not make today's backup copy of this account in CKdata\\Backup.\n"
-    "The account file itself is not affected; Tillory tries the copy again at the next save.";
+    "Your changes have been saved, but Tillory could not make today's backup copy of this account in "
+    "CKdata\\Backup.\nTillory tries the copy again at the next save.";
 const char* const BackupFailedCaption = "Backup";
 
 namespace {
@@ -42,7 +42,8 @@ std::vector<std::string> FileNamesIn(const std::string& folder, const char* patt
     HANDLE search = FindFirstFileW(WidePath(folder + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
@@ -189,7 +190,8 @@ void SetAsideBackupsOfEarlierAccount(const std::string& accountPath) {
                        static_cast<int>(GetLastError()));
             continue;
         }
-        if (IsPlainFile(SideFilePath(from)) && !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
+        if (IsPlainFile(SideFilePath(from)) &&
+            !MoveFileW(WidePath(SideFilePath(from)).c_str(), WidePath(SideFilePath(to)).c_str()))
             LogMessage("Backup: setting aside %s failed: error %i", SideFilePath(from).c_str(),
                        static_cast<int>(GetLastError()));
     }
