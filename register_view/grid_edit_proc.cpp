@@ -13,6 +13,7 @@
 #include "register_view/wheel_scroller.h"
 #include "storage/read_only_media.h"
 #include "win_base/main_window_state.h"
+#include "register_view/save_account.h"
 
 namespace {
 std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message

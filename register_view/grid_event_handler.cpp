@@ -3,6 +3,7 @@
 #include "core/register.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
+#include "register_view/save_account.h"
 
 namespace {
 // Tells GetInput, for the length of one event, whether it came from a key.

@@ -4,6 +4,7 @@
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "storage/log.h"
+#include "register_view/save_account.h"
 
 bool EditWindw::FocusedShowsTail() const {
     return g_Register.tail && g_Register.rowNodes[m_Focus] == g_Register.tail;

@@ -6,6 +6,7 @@
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
+#include "register_view/save_account.h"
 
 namespace {
 Register& R() { return g_Register; }

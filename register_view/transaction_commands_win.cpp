@@ -8,6 +8,7 @@
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "storage/log.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr const char* LastTransactionText =

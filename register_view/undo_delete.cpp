@@ -7,6 +7,7 @@
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "win_base/main_window_state.h"
+#include "register_view/save_account.h"
 
 namespace {
 bool g_held = false;

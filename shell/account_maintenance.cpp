@@ -20,6 +20,7 @@
 #include "storage/account_file.h"
 #include "storage/app_paths.h"
 #include "storage/acct_info.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr int FirstTextId = 2300;

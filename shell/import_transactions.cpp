@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "win_base/message_box.h"
 #include "win_base/wide_path.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr DWORD LargestImportFile = 64u << 20;  // far beyond any statement

@@ -21,6 +21,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
+#include "register_view/save_account.h"
 
 namespace {
 void Refresh() { g_Grid.RefreshGrid(true); }

@@ -13,6 +13,7 @@
 #include "win_base/message_box.h"
 #include "shell/rename_account.h"
 #include "storage/account_file.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr int OldNameId = 2200;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/outcome.h"
+
 #include "storage/backup_names.h"
 
 // "...\CKdata\CHECK1.CKB" -> "...\CKdata\Backup\".
@@ -17,8 +19,9 @@ std::string BackupFolderFor(const std::string& accountPath);
 // that copy is whole.  False (logged) when the copy was due and could not be
 // made.
 bool BackUpBeforeReplace(const char* accountPath);
-// After a save that went ahead without its due backup: the notice, once per run.
-void TellBackupMissing();
+// After a save that went ahead without its due backup: the notice, once per
+// run (ok on later calls).
+Outcome BackupMissingNotice();
 
 // Copies the account file and its side file now, replacing a copy made
 // earlier today; false (logged) when the copy could not be made.  Each copy is

@@ -11,7 +11,6 @@
 #include "storage/plain_file_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
-#include "win_base/message_box.h"
 #include "win_base/wide_path.h"
 
 const char* const BackupFailedText =
@@ -206,10 +205,10 @@ bool BackUpBeforeReplace(const char* accountPath) {
     return BackUpAccountNow(accountPath);
 }
 
-void TellBackupMissing() {
-    if (g_failureTold) return;
+Outcome BackupMissingNotice() {
+    if (g_failureTold) return Outcome::Ok();
     g_failureTold = true;
-    ShowInfo(BackupFailedText, BackupFailedCaption);
+    return Outcome::Say(BackupFailedText, BackupFailedCaption);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "storage/account_data.h"
+#include "storage/outcome.h"
 #include "storage/save_failure.h"
 
 class DataFile;  // the one class that touches account files (storage/data_file_win.h)
@@ -14,15 +15,15 @@ extern ACCOUNTDATA g_AccountData;  // header of the open account
 DataFile& TheDataFile();
 bool FileExists(const char* path);
 bool LoadAccountFile(const char* path);
-// Writes the open account back; false (after the message) when it was not saved,
-// and the register then stays marked modified.
-bool SaveAccount();
+// Writes the open account back.  Not saved: the register then stays marked
+// modified, and the messages say why (the caller shows them, in order).
+SaveResult SaveOpenAccount();
 // Whether the last save failed: until a later one succeeds, nothing may clear
 // the register's modified flag, or the unsaved change would be forgotten.
 bool UnsavedAfterFailedSave();
-// SaveAccount, except that nothing is written when the account's files
-// already hold what the save would write and nothing is marked changed.
-bool SaveAccountIfChanged();
+// True when nothing is marked changed and the account's files already hold
+// what a save would write: the save can then be left out.
+bool AccountFilesHoldRegister();
 
 // The header alone, as a new account's first file.  False when it could not
 // be written, with failure set to the message that says why (for the caller

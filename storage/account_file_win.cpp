@@ -391,28 +391,36 @@ bool WriteOpenAccount(DataFile& file, bool& backupMissing) {
 }
 }  // namespace
 
-bool SaveAccount() {
+SaveResult SaveOpenAccount() {
+    SaveResult result;
     // Read-only media: nothing is written.  Without a change there is nothing
     // to save (a blank row dropped, say); a change is refused with the message.
     if (OnReadOnlyMedia()) {
-        if (!g_Register.modified) return true;
-        RefusedOnReadOnlyMedia();
+        result.saved = !g_Register.modified;
+        if (result.saved) return result;
+        result.messages.push_back(ReadOnlyRefusal());
         g_saveFailed = true;  // closing asks whether to leave without the change
-        return false;
+        return result;
     }
     g_Register.Reposition(g_Register.FocusedRow());
     g_Register.modified = false;
     if (!g_Register.accountOpen) {
-        ShowInfo("There is no open account to save.", "File Error");
-        return false;
+        result.messages.push_back(Outcome::Say("There is no open account to save.", "File Error"));
+        return result;
     }
     bool backupMissing = false;
     bool saved = WriteOpenAccount(TheDataFile(), backupMissing);
-    if (!saved) ShowInfoUtf8(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath), SaveErrorCaption);
+    if (!saved)
+        result.messages.push_back(
+            Outcome::SayUtf8(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath), SaveErrorCaption));
     // Not saved: the next save must really try again.
     if (!saved) g_Register.modified = true;
     g_saveFailed = !saved;
     SaveAcctInfoIfChanged(CurrentAccountPath);
-    if (backupMissing) TellBackupMissing();
-    return saved;
+    if (backupMissing) {
+        Outcome notice = BackupMissingNotice();
+        if (!notice.ok) result.messages.push_back(notice);
+    }
+    result.saved = saved;
+    return result;
 }

@@ -4,6 +4,8 @@
 // writes nothing at all; this flag is what every writer looks at.
 #include <string>
 
+#include "storage/outcome.h"
+
 bool OnReadOnlyMedia();
 void SetReadOnlyMedia(bool readOnly);
 
@@ -15,6 +17,6 @@ bool DetectReadOnlyMedia(const std::string& dataFolder, const std::string& optio
 extern const char* const ReadOnlyMediaText;
 extern const char* const ReadOnlyMediaCaption;
 
-// On read-only media: shows the message and returns true, so a command that
-// would save stops there.  Otherwise false, and nothing is shown.
-bool RefusedOnReadOnlyMedia();
+// On read-only media: the refusal a command that would save shows before
+// it stops.  Otherwise ok.
+Outcome ReadOnlyRefusal();

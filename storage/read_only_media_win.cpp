@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "storage/log.h"
-#include "win_base/message_box.h"
 #include "win_base/wide_path.h"
 
 const char* const ReadOnlyMediaText =
@@ -68,8 +67,7 @@ bool DetectReadOnlyMedia(const std::string& dataFolder, const std::string& optio
     return false;
 }
 
-bool RefusedOnReadOnlyMedia() {
-    if (!g_readOnly) return false;
-    ShowInfo(ReadOnlyMediaText, ReadOnlyMediaCaption);
-    return true;
+Outcome ReadOnlyRefusal() {
+    if (!g_readOnly) return Outcome::Ok();
+    return Outcome::Say(ReadOnlyMediaText, ReadOnlyMediaCaption);
 }

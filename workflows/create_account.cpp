@@ -17,6 +17,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/create_account_steps.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/save_account.h"
 
 namespace {
 void MakeOpeningBalance(TransRecord& record, const ACCOUNTDATA& header) {

@@ -12,6 +12,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/password_check.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr int CreateButton = 1032;

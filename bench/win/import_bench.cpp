@@ -21,6 +21,7 @@
 #include "storage/app_paths.h"
 #include "win/support/dialog_answerer.h"
 #include "bench/win/bench_support.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr size_t Count = 100000;

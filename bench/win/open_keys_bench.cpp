@@ -32,6 +32,7 @@
 #include "workflows/account_workflows.h"
 #include "bench/win/bench_support.h"
 #include "bench/win/cell_text_floor.h"
+#include "register_view/save_account.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "storage/acct_info.h"
 #include "win/support/dialog_answerer.h"
 #include "bench/win/bench_support.h"
+#include "register_view/save_account.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "win/storage/storage_files.h"
 #include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
+#include "register_view/save_account.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "storage/account_file_match_win.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
+#include "register_view/save_account.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "storage/save_failure_win.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
+#include "register_view/save_account.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/restore_backup.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr int RestoreListId = 2400;

@@ -12,6 +12,7 @@
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/save_account.h"
 
 namespace {
 constexpr int ListBox = 2110, FileNameLabel = 2113;

@@ -12,6 +12,7 @@
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/save_account.h"
 
 namespace {
 // Name, size and last-write time of every file in both folders.

@@ -1,0 +1,28 @@
+#pragma once
+// What a storage operation says to the user: nothing (ok), or the text and
+// caption of an information box for the command that called it to show.
+// Storage itself shows nothing, so it can run without anyone to answer.
+#include <string>
+#include <vector>
+
+struct Outcome {
+    bool ok = true;
+    std::string text;
+    std::string caption;
+    bool textIsUtf8 = false;  // the text names a path: shown through the wide call
+
+    static Outcome Ok() { return {}; }
+    static Outcome Say(std::string text, std::string caption) {
+        return {false, std::move(text), std::move(caption), false};
+    }
+    static Outcome SayUtf8(std::string text, std::string caption) {
+        return {false, std::move(text), std::move(caption), true};
+    }
+};
+
+// A save: whether the account was written, and the messages it leaves, in
+// the order they are to be shown.
+struct SaveResult {
+    bool saved = false;
+    std::vector<Outcome> messages;
+};
