@@ -14,7 +14,10 @@ extern ACCOUNTDATA g_AccountData;  // header of the open account
 
 DataFile& TheDataFile();
 bool FileExists(const char* path);
-bool LoadAccountFile(const char* path);
+// Reads the account file at path into the register and its header into
+// g_AccountData.  Not loaded: a file that cannot be read or is no account;
+// either way the messages say what the caller shows, in order.
+LoadResult LoadAccountImage(const char* path);
 // Writes the open account back.  Not saved: the register then stays marked
 // modified, and the messages say why (the caller shows them, in order).
 SaveResult SaveOpenAccount();
@@ -29,6 +32,7 @@ bool AccountFilesHoldRegister();
 // be written, with failure set to the message that says why (for the caller
 // to show); nothing is left behind then.
 bool WriteAccountHeaderFile(const char* path, const ACCOUNTDATA& header, std::string& failure);
-// Reads the 128-byte header of an account file (after "Unable to open account
-// %s." when it cannot be opened; false then, and when fewer than 128 bytes).
+// Reads the 128-byte header of an account file; false when it cannot be
+// opened (TheDataFile().ReadFailure() then holds "Unable to open account
+// %s.") and when it has fewer than 128 bytes.
 bool ReadAccountFileHeader(const char* path, ACCOUNTDATA& header);

@@ -75,6 +75,7 @@ bool DataFile::OpenFileForWriting(const char* path) {
 int DataFile::OpenFileForReading(const char* path) {
     if (m_hFile) CloseFile();
     m_CreationDisposition = OPEN_EXISTING;
+    m_ReadFailure = Outcome::Ok();
     bool fits = SetPath(path);
     HANDLE handle = INVALID_HANDLE_VALUE;
     if (fits && OnReadOnlyMedia()) {
@@ -93,7 +94,7 @@ int DataFile::OpenFileForReading(const char* path) {
         m_hFile = nullptr;
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfoUtf8(text, "File Read Error");
+        m_ReadFailure = Outcome::SayUtf8(text, "File Read Error");
         return 0;
     }
     m_hFile = handle;
@@ -225,7 +226,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         CloseFile();
         char text[1024];
         std::snprintf(text, sizeof text, "The account %s is too large to open.", path);
-        ShowInfoUtf8(text, "File Read Error");
+        m_ReadFailure = Outcome::SayUtf8(text, "File Read Error");
         return false;
     }
     bool ok = sized;
@@ -245,13 +246,16 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         image.clear();
         char text[1024];
         std::snprintf(text, sizeof text, "Unable to open account %s.", path);
-        ShowInfoUtf8(text, "File Read Error");
+        m_ReadFailure = Outcome::SayUtf8(text, "File Read Error");
     }
     return ok;
 }
 
 unsigned long DataFile::FileCountAcctRecords(const char* path) {
-    if (!OpenFileForReading(path)) return 0;
+    if (!OpenFileForReading(path)) {
+        ShowInfoUtf8(m_ReadFailure.text, m_ReadFailure.caption.c_str());
+        return 0;
+    }
     DWORD size = GetFileSize(m_hFile, nullptr);
     CloseFile();
     if (size == INVALID_FILE_SIZE) return 0;
@@ -342,22 +346,29 @@ void RemoveStaleTemporary(const char* path) {
 }
 }  // namespace
 
-bool LoadAccountFile(const char* path) {
+LoadResult LoadAccountImage(const char* path) {
+    LoadResult result;
     RestoreFromTemporary(path);
     std::vector<unsigned char> image;
-    if (!TheDataFile().ReadWholeFile(path, image)) return false;
+    if (!TheDataFile().ReadWholeFile(path, image)) {
+        result.messages.push_back(TheDataFile().ReadFailure());
+        return result;
+    }
     ACCOUNTDATA header;
     // Only a file that is no account is refused; records the grid cannot
     // show are set aside, said once here, and saved again as they are.
     if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
-        ShowInfo("This is not a Checkbook file or the file has been damaged.", "File Type Error");
-        return false;
+        result.messages.push_back(
+            Outcome::Say("This is not a Checkbook file or the file has been damaged.", "File Type Error"));
+        return result;
     }
-    if (!g_Register.setAside.empty()) ShowInfo(SetAsideMessage(g_Register.setAside).c_str(), "Tillory");
+    if (!g_Register.setAside.empty())
+        result.messages.push_back(Outcome::Say(SetAsideMessage(g_Register.setAside), "Tillory"));
     g_AccountData = header;
     g_saveFailed = false;  // the register now holds what the file holds
     RemoveStaleTemporary(path);
-    return true;
+    result.loaded = true;
+    return result;
 }
 
 namespace {

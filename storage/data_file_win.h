@@ -9,6 +9,7 @@
 #include "core/trans_record.h"
 #include "storage/account_data.h"
 #include "storage/app_paths.h"
+#include "storage/outcome.h"
 #include "storage/replace_file_win.h"
 
 // Every path the program builds fits (the folder was checked at start-up).
@@ -29,7 +30,7 @@ public:
     // False when the temporary cannot be made; LastError says why, and the
     // caller tells the user.
     bool OpenFileForWriting(const char* path);
-    // Shows its message on failure.
+    // On failure ReadFailure holds the message for the caller to show.
     int OpenFileForReading(const char* path);
     // After writing: true only when every write succeeded and the file was
     // put in place; otherwise the old file stays.  After reading: true.
@@ -49,11 +50,14 @@ public:
     bool WriteAccountData(const ACCOUNTDATA& record);
     bool ReadRecord(TransRecord& record);
     bool WriteRecord(const TransRecord& record);
-    // The whole file in one read (opened once); false after the message when
-    // it cannot be read or is too large to load.
+    // The whole file in one read (opened once); false when it cannot be read
+    // or is too large to load, and ReadFailure then says so.
     bool ReadWholeFile(const char* path, std::vector<unsigned char>& image);
     unsigned long FileCountAcctRecords(const char* path);
     long MoveFilePointerPastACCOUNTDATA();
+    // What the last failed open for reading or whole-file read has to say;
+    // ok after one that succeeded.
+    const Outcome& ReadFailure() const { return m_ReadFailure; }
     bool IsOpen() const { return m_hFile != nullptr; }
     bool WriteFailed() const { return m_WriteFailed; }
 
@@ -69,6 +73,7 @@ private:
     bool m_Writing = false;
     bool m_WriteFailed = false;
     DWORD m_Error = 0;
+    Outcome m_ReadFailure;
     ReplacingFile m_Output;
     std::vector<unsigned char> m_Buffer;
     size_t m_BufferUsed = 0;  // bytes waiting to be written

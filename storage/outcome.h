@@ -26,3 +26,9 @@ struct SaveResult {
     bool saved = false;
     std::vector<Outcome> messages;
 };
+
+// A load: whether the account is now in the register, and what it has to say.
+struct LoadResult {
+    bool loaded = false;
+    std::vector<Outcome> messages;
+};

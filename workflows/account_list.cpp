@@ -9,6 +9,8 @@
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
+#include "storage/data_file_win.h"
+#include "register_view/show_outcome.h"
 #include "workflows/account_file_probe.h"
 #include "storage/account_names.h"
 #include "win_base/wide_path.h"
@@ -107,8 +109,9 @@ void BuildAccountList(AccountList& list) {
         if (ReadAccountFileHeader(path.c_str(), header)) {
             header.accountName[AccountNameSize - 1] = 0;
             name = header.accountName;
-        } else if (!CanOpenQuietly(path.c_str())) {
-            continue;  // "Unable to open account %s." has been shown
+        } else {
+            ShowOutcome(TheDataFile().ReadFailure());  // "Unable to open account %s.", if it says so
+            if (!CanOpenQuietly(path.c_str())) continue;
         }
         // A damaged file stays in the list so that it can be deleted; with no
         // name to show, its file name stands in.

@@ -21,6 +21,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/load_account.h"
 
 const char* const NewAccountMarker = "new";
 

@@ -33,6 +33,7 @@
 #include "bench/win/bench_support.h"
 #include "bench/win/cell_text_floor.h"
 #include "register_view/save_account.h"
+#include "register_view/load_account.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "win/support/dialog_answerer.h"
 #include "bench/win/bench_support.h"
 #include "register_view/save_account.h"
+#include "register_view/load_account.h"
 
 namespace {
 

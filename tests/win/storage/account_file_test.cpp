@@ -13,6 +13,7 @@
 #include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
 #include "register_view/save_account.h"
+#include "register_view/load_account.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
 #include "register_view/save_account.h"
+#include "register_view/load_account.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "storage/app_paths.h"
 #include "win/support/remove_tree.h"
 #include "win_base/wide_path.h"
+#include "register_view/load_account.h"
 
 // Loads path as the open account, the way opening an account does.
 inline bool OpenAsCurrentAccount(const std::string& path) {
