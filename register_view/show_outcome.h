@@ -8,6 +8,14 @@
 
 inline void ShowOutcome(const Outcome& outcome) {
     if (outcome.ok) return;
+    if (outcome.withoutOwner || outcome.withoutIcon) {
+        HWND owner = outcome.withoutOwner ? nullptr : MessageOwner();
+        UINT style = MB_OK | (outcome.withoutIcon ? 0 : MB_ICONINFORMATION);
+        if (outcome.textIsUtf8)
+            MessageBoxW(owner, WideText(outcome.text).c_str(), WideText(outcome.caption).c_str(), style);
+        else MessageBoxA(owner, outcome.text.c_str(), outcome.caption.c_str(), style);
+        return;
+    }
     if (outcome.textIsUtf8) ShowInfoUtf8(outcome.text, outcome.caption.c_str());
     else ShowInfo(outcome.text.c_str(), outcome.caption.c_str());
 }

@@ -21,6 +21,7 @@
 #include "storage/app_paths.h"
 #include "storage/acct_info.h"
 #include "register_view/save_account.h"
+#include "workflows/options_commands.h"
 
 namespace {
 constexpr int FirstTextId = 2300;

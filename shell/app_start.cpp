@@ -14,6 +14,7 @@
 #include "storage/read_only_media.h"
 #include "win_base/wide_path.h"
 #include "workflows/find.h"
+#include "workflows/options_commands.h"
 
 namespace {
 std::string ModuleFileName() {

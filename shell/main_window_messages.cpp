@@ -16,6 +16,7 @@
 #include "storage/options_file.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
+#include "workflows/options_commands.h"
 
 namespace {
 bool GridReady() { return g_Grid.editR[0] != nullptr; }

@@ -8,7 +8,6 @@
 #include "storage/app_paths.h"
 #include "storage/options_init.h"
 #include "storage/password_verifier.h"
-#include "win_base/message_box.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
 #include "storage/options_image.h"
@@ -76,9 +75,11 @@ bool DATAFILEOUTPUT::Write(const void* buffer, DWORD count) {
     BOOL ok = StorageWriteFile(handle, buffer, count, &bytesWritten);
     if (!ok || bytesWritten != count) {
         writeError = ok ? ERROR_HANDLE_DISK_FULL : GetLastError();
-        if (!quiet)
-            MessageBoxA(nullptr, "An error occured while trying to write to the file.",
-                        "Error: DATAFILEOUTPUT::Write", MB_OK);
+        if (!quiet) {
+            failure = Outcome::Say("An error occured while trying to write to the file.", "Error: DATAFILEOUTPUT::Write");
+            failure.withoutOwner = true;
+            failure.withoutIcon = true;
+        }
         return false;
     }
     return true;
@@ -192,7 +193,10 @@ bool OPTIONS_INIT::WriteStoredForm(DWORD& error) {
         DATAFILEOUTPUT out(optionsPath, 0);
         out.quiet = saveFailureShown_;
         if (!out.IsOpen()) error = out.openError;
-        else if (!out.Write(&stored, size)) error = out.writeError;
+        else if (!out.Write(&stored, size)) {
+            error = out.writeError;
+            if (!out.failure.ok) said_.push_back(out.failure);
+        }
         else if (!(written = out.Commit())) error = ReplaceError(optionsPath, GetLastError());
     }
     // While the last good copy holds a check value the file may have lost, it
@@ -209,9 +213,9 @@ void OPTIONS_INIT::ReportSaveFailure(DWORD error, bool atExit) {
     if (saveFailureShown_) return;
     saveFailureShown_ = true;
     std::string text = SettingsNotSavedText(optionsPath, error, atExit);
-    // At exit the main window is going: the box stands on its own.
-    HWND owner = atExit ? nullptr : MessageOwner();
-    MessageBoxW(owner, WideText(text).c_str(), L"Settings Not Saved", MB_OK | MB_ICONINFORMATION);
+    Outcome notSaved = Outcome::SayUtf8(text, "Settings Not Saved");
+    notSaved.withoutOwner = atExit;  // the main window is going
+    said_.push_back(notSaved);
 }
 
 void OPTIONS_INIT::WriteAndReport(bool atExit) {
@@ -248,9 +252,10 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     if (IsPathError(in.openError)) {
         // Not the file's fault, and nothing in this folder can be kept.
         LogMessage("OPTIONS_INIT::LoadOptions: the path is refused, error %lu", in.openError);
-        ShowInfoUtf8("Tillory cannot use the folder it was started from:\n" + std::string(optionsPath) + "\n" +
-                         WindowsErrorText(in.openError) + "\n\nMove Tillory to another folder and start it again.",
-                     "Tillory");
+        said_.push_back(Outcome::SayUtf8("Tillory cannot use the folder it was started from:\n" +
+                                             std::string(optionsPath) + "\n" + WindowsErrorText(in.openError) +
+                                             "\n\nMove Tillory to another folder and start it again.",
+                                         "Tillory"));
         return false;
     }
     DecodedOptions lastGood;
@@ -266,7 +271,7 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
         std::string text = "Tillory cannot read its options file " + heldPath +
                            " because another program is using it.\n"
                            "Close that program or wait a moment, then start Tillory again.";
-        ShowInfoUtf8(text, "Options File Error");
+        said_.push_back(Outcome::SayUtf8(text, "Options File Error"));
         return false;
     }
     OptionsStart start = ChooseOptionsStart(missing, file, lastGood);
@@ -307,7 +312,7 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     lastAttempt_ = record;
 
     std::string said = OptionsStartText(start, optionsPath);
-    if (!said.empty()) ShowInfoUtf8(said, "Options File");  // it names the path
+    if (!said.empty()) said_.push_back(Outcome::SayUtf8(said, "Options File"));  // it names the path
     if (write) WriteAndReport(false);
     return true;
 }
@@ -393,13 +398,29 @@ void OPTIONS_INIT::NoteShowState(unsigned sizeType) {
     if (sizeType == 0) record.showState = 1;
 }
 
-bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
-    return g_Options.LoadOptions(optionsFilePath, dataFolderPath);
+bool ReadOptions(const char* optionsFilePath, const char* dataFolderPath, std::vector<Outcome>& said) {
+    bool loaded = g_Options.LoadOptions(optionsFilePath, dataFolderPath);
+    said = g_Options.TakeMessages();
+    return loaded;
 }
-void SaveOptions() { g_Options.SaveOptions(); }
-void SaveChangedOptions() { g_Options.SaveChangedOptions(); }
+void WriteOptions(std::vector<Outcome>& said) {
+    g_Options.SaveOptions();
+    said = g_Options.TakeMessages();
+}
+void WriteChangedOptions(std::vector<Outcome>& said) {
+    g_Options.SaveChangedOptions();
+    said = g_Options.TakeMessages();
+}
 bool SetPasswordVerifier(const char* text) { return g_Options.SetPasswordVerifier(text); }
-bool StorePasswordVerifier(const char* text) { return g_Options.StorePasswordVerifier(text); }
-bool VerifyPassword(const char* text) { return g_Options.VerifyPassword(text); }
+bool WritePasswordVerifier(const char* text, std::vector<Outcome>& said) {
+    bool stored = g_Options.StorePasswordVerifier(text);
+    said = g_Options.TakeMessages();
+    return stored;
+}
+bool CheckPassword(const char* text, std::vector<Outcome>& said) {
+    bool right = g_Options.VerifyPassword(text);
+    said = g_Options.TakeMessages();
+    return right;
+}
 bool HasPasswordSet() { return g_Options.HasPasswordSet(); }
 void NoteShowState(unsigned sizeType) { g_Options.NoteShowState(sizeType); }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "storage/options_file.h"
 #include "storage/options_image.h"
@@ -40,7 +41,8 @@ public:
 
     DWORD bytesWritten = 0;
     DWORD writeError = 0;
-    bool quiet = false;  // no box of its own: the failure was said already
+    bool quiet = false;  // nothing of its own to say: the failure was said already
+    Outcome failure;     // what a failed write says, unless quiet
 };
 
 class DATAFILEINPUT : public virtual DATAFILEBASE {
@@ -73,6 +75,8 @@ public:
     bool VerifyPassword(const char* text);
     bool HasPasswordSet() const;
     void NoteShowState(unsigned sizeType);
+    // What the calls since the last take have to say, in order.
+    std::vector<Outcome> TakeMessages() { return std::move(said_); }
 
     char* optionsPath = nullptr;  // 772 bytes once loaded
     OptionsRecord record = {};
@@ -96,6 +100,7 @@ private:
     // which one is damaged.  All zero otherwise.
     PasswordVerifier lastGoodVerifier_ = {};
     bool saveFailureShown_ = false;
+    std::vector<Outcome> said_;
 
     // An older-form password that could not be turned into a verifier: it
     // stays in force, and the file keeps the older form until a run converts it.

@@ -9,14 +9,22 @@ struct Outcome {
     bool ok = true;
     std::string text;
     std::string caption;
-    bool textIsUtf8 = false;  // the text names a path: shown through the wide call
+    bool textIsUtf8 = false;    // the text names a path: shown through the wide call
+    bool withoutOwner = false;  // stands on its own (the main window may be going)
+    bool withoutIcon = false;
 
     static Outcome Ok() { return {}; }
     static Outcome Say(std::string text, std::string caption) {
-        return {false, std::move(text), std::move(caption), false};
+        Outcome said;
+        said.ok = false;
+        said.text = std::move(text);
+        said.caption = std::move(caption);
+        return said;
     }
     static Outcome SayUtf8(std::string text, std::string caption) {
-        return {false, std::move(text), std::move(caption), true};
+        Outcome said = Say(std::move(text), std::move(caption));
+        said.textIsUtf8 = true;
+        return said;
     }
 };
 

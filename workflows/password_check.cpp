@@ -3,6 +3,7 @@
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "storage/options_file.h"
+#include "workflows/options_commands.h"
 
 namespace {
 constexpr int TypedSize = PasswordMaxLength + 1;

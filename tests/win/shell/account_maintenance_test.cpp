@@ -14,6 +14,7 @@
 #include "storage/acct_info.h"
 #include "storage/replace_file_win.h"
 #include "win/support/dialog_answerer.h"
+#include "workflows/options_commands.h"
 
 namespace {
 // The set messages end by saying what reinstalling means on a stick.

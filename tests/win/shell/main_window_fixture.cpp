@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "workflows/options_commands.h"
 
 #include <cstring>
 

@@ -11,6 +11,7 @@
 #include "win/storage/storage_files.h"
 #include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
+#include "workflows/options_commands.h"
 
 namespace {
 

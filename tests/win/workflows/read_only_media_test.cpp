@@ -13,6 +13,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
 #include "register_view/save_account.h"
+#include "workflows/options_commands.h"
 
 namespace {
 // Name, size and last-write time of every file in both folders.

@@ -7,6 +7,7 @@
 #include "storage/options_recovery.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "workflows/options_commands.h"
 
 namespace {
 constexpr int CreateButton = 1032, OpenButton = 1033, RecentButton = 1034, QuitButton = 2;

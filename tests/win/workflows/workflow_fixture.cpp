@@ -15,6 +15,7 @@
 #include "win/support/message_pump.h"
 #include "win/support/remove_tree.h"
 #include "workflows/account_workflows.h"
+#include "workflows/options_commands.h"
 
 namespace {
 std::string g_baseFolder;
