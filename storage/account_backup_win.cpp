@@ -6,6 +6,7 @@
 #include "storage/account_data.h"
 #include "storage/acct_info.h"
 #include "storage/backup_files_of_account.h"
+#include "storage/folder_files_win.h"
 #include "storage/log.h"
 #include "storage/path_parts.h"
 #include "storage/plain_file_win.h"
@@ -33,20 +34,6 @@ bool EnsureBackupFolder(const std::string& folder) {
     DWORD attributes = GetFileAttributesW(WidePath(bare).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return CreateDirectoryW(WidePath(bare).c_str(), nullptr) != 0;
-}
-
-// The names of the files in folder that match pattern ("*.CKB").
-std::vector<std::string> FileNamesIn(const std::string& folder, const char* pattern = "*.CKB") {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(WidePath(folder + pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
 }
 
 constexpr DWORD CopyChunk = 1 << 20;
