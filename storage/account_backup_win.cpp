@@ -12,6 +12,7 @@
 #include "storage/plain_file_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
+#include "storage/whole_file_win.h"
 #include "win_base/message_box.h"
 #include "win_base/wide_path.h"
 
@@ -199,22 +200,6 @@ void TellBackupMissing() {
     ShowInfo(BackupFailedText, BackupFailedCaption);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size = {};
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 31);
-    if (ok) {
-        bytes.assign(static_cast<size_t>(size.QuadPart), '\0');
-        DWORD got = 0;
-        ok = bytes.empty() ||
-             (ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
-    }
-    CloseHandle(file);
-    return ok;
-}
-
 std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
     std::vector<BackupEntry> entries;
     std::string folder = BackupFolderFor(accountPath);
@@ -225,7 +210,7 @@ std::vector<BackupEntry> ListBackups(const std::string& accountPath) {
         entry.dayKey = BackupDayKey(accountName, name);
         entry.whole = BackupIsWhole(entry.path);
         std::string bytes;
-        if (ReadWholeFile(entry.path, bytes))
+        if (ReadWholeFile(entry.path, bytes) == 0)
             entry.figures =
                 FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         entries.push_back(entry);
