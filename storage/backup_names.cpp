@@ -33,11 +33,13 @@ struct Totals {
     bool storable = true;
 };
 
-void AddRecord(const TransRecord& record, void* context) {
+// Counts what the register counts: a record it sets aside is in no balance.
+void AddRecord(const TransRecord& record, bool shown, void* context) {
     auto* totals = static_cast<Totals*>(context);
+    totals->storable = totals->storable && HasStorableAmounts(record);
+    if (!shown) return;
     if (record.dateKey[0]) ++totals->dated;
     totals->balance = SnapToZero(record.deposit - record.payment + totals->balance);
-    totals->storable = totals->storable && HasStorableAmounts(record);
 }
 }  // namespace
 
