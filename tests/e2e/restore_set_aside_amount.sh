@@ -14,7 +14,6 @@ python3 "$E2E_DIR/make_account.py" "$data/Backup/CHECK1-2026-12-30.CKB" "Househo
 python3 "$E2E_DIR/make_account.py" "$data/CHECK1.CKB" "Household" \
   "R,20261201,,OPENING BALANCE,0,100.00" "-,20261203,,Refund,-5,0"
 copy=$(md5sum <"$data/Backup/CHECK1-2026-12-30.CKB")
-before=$(md5sum <"$data/CHECK1.CKB")
 notice="1 transaction has an amount Tillory cannot show; it is kept unchanged at the start of the account file, outside the register and its balances.\\n\\n    20261203  Refund"
 
 start_tillory
@@ -23,6 +22,7 @@ open_existing_account
 answer_box "Tillory" "$notice"
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
 
+cp "$data/CHECK1.CKB" "$WORK/before.CKB"
 drive command "$main" 1060 >/dev/null
 dialog=$(drive wait-dialog 2400 10000) || fail "no restore list"
 line=$(drive list-items "$dialog" 2400 | grep "^2026-12-30")
@@ -34,7 +34,10 @@ answer_box "Tillory" "$notice"
 drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title after the restore is '$(drive text "$main")'"
 expect_eq "Ending Balance after the restore" "$(drive item-text "$main" 1264)" "90.00"
 expect_eq "account after the restore" "$(md5sum <"$data/CHECK1.CKB")" "$copy"
-expect_eq "today's copy holds the account as it was" "$(md5sum <"$data/Backup/CHECK1-$today.CKB")" "$before"
+# (The save before the restore may put the set-aside record first.)
+records() { python3 -c 'import sys; b=open(sys.argv[1],"rb").read(); print(b[:128].hex(), sorted(b[i:i+128].hex() for i in range(128,len(b),128)))' "$1"; }
+expect_eq "today's copy holds the account as it was before the restore" \
+  "$(records "$data/Backup/CHECK1-$today.CKB")" "$(records "$WORK/before.CKB")"
 
 exit_tillory "$main"
 wait_ended
