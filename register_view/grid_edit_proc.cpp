@@ -13,6 +13,7 @@
 #include "register_view/wheel_scroller.h"
 #include "storage/read_only_media.h"
 #include "win_base/main_window_state.h"
+#include "win_base/window_text.h"
 
 namespace {
 std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
@@ -20,12 +21,6 @@ std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
 LRESULT PassOn(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (g_EditClassProc) return CallWindowProcA(g_EditClassProc, hWnd, message, wParam, lParam);
     return DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-std::string TextOf(HWND hWnd) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
 }
 
 // The grid sets texts itself with WM_SETTEXT; everything else that changes a
@@ -37,9 +32,9 @@ bool ComesFromTheUser(UINT message) {
 
 LRESULT PassOnNotingChange(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!ComesFromTheUser(message)) return PassOn(hWnd, message, wParam, lParam);
-    std::string before = TextOf(hWnd);
+    std::string before = WindowTextOf(hWnd);
     LRESULT result = PassOn(hWnd, message, wParam, lParam);
-    if (IsWindow(hWnd) && TextOf(hWnd) != before) g_Register.modified = true;
+    if (IsWindow(hWnd) && WindowTextOf(hWnd) != before) g_Register.modified = true;
     return result;
 }
 

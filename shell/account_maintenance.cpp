@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win_base/message_box.h"
+#include "win_base/window_text.h"
 #include "storage/options_file.h"
 #include "shell/print_register.h"
 #include "shell/rename_account.h"
@@ -44,14 +45,7 @@ const char* const ChangeNotSavedText =
 const char* const RemoveNotSavedText =
     "Options.dta could not be written.\nPassword protection has not been removed.";
 
-std::string ControlText(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    int length = GetWindowTextLengthA(control);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(control, &text[0], length + 1);
-    text.resize(std::char_traits<char>::length(text.c_str()));
-    return text;
-}
+std::string ControlText(HWND dialog, int id) { return WindowTextOf(GetDlgItem(dialog, id)); }
 
 void Wipe(std::string& text) {
     SecureZeroMemory(&text[0], text.size());

@@ -8,13 +8,12 @@
 #include "core/register.h"
 #include "interchange/code_page.h"
 #include "interchange/csv_layout.h"
-#include "interchange/import_file.h"
 #include "interchange/import_plan.h"
-#include "interchange/ofx_reader.h"
-#include "interchange/qif_reader.h"
+#include "interchange/import_text.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
+#include "storage/whole_file_win.h"
 #include "shell/import_dialogs.h"
 #include "shell/main_window.h"
 #include "win_base/message_box.h"
@@ -33,23 +32,15 @@ BOOL AskOpenPath(OPENFILENAMEW* dialog) {
 }
 
 // The whole file; an empty message when it was read.
-std::string ReadWholeFile(const char* path, std::string& text) {
+std::string ReadStatementFile(const std::string& path, std::string& text) {
     HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::string("The file cannot be opened:\n") + path;
-    LARGE_INTEGER size = {};
-    std::string problem;
-    if (!GetFileSizeEx(file, &size) || size.QuadPart > LargestImportFile) {
-        problem = std::string("The file is too large to be a bank statement:\n") + path;
-    } else {
-        text.resize(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        if (!text.empty() &&
-            (!ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &read, nullptr) || read != text.size()))
-            problem = std::string("The file cannot be read:\n") + path;
-    }
+    if (file == INVALID_HANDLE_VALUE) return "The file cannot be opened:\n" + path;
+    DWORD error = ReadAllOf(file, text, LargestImportFile);
     CloseHandle(file);
-    return problem;
+    if (error == ERROR_FILE_TOO_LARGE) return "The file is too large to be a bank statement:\n" + path;
+    if (error != 0) return "The file cannot be read:\n" + path;
+    return std::string();
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -57,29 +48,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
-
-ImportReading ReadImportText(const std::string& text, int dateFormat, CsvLayoutQuestion askLayout) {
-    switch (DetectImportFormat(text)) {
-    case ImportFormatOfx: return ReadOfx(text);
-    case ImportFormatQif: return ReadQif(text, dateFormat);
-    case ImportFormatCsv: break;
-    }
-    CsvFile csv = OpenCsvText(text);
-    if (!csv.ok) return ImportFailure(csv.message);
-    const std::vector<CsvRow>& rows = csv.rows;
-    if (rows.empty()) return ImportFailure("The file is empty.");
-    if (!IsUsableLayout(csv.layout)) {
-        if (rows.size() < 2 || rows[0].fields.size() < 2)
-            return ImportFailure("The file is not an OFX, QIF or CSV bank statement.");
-        // A file without headings shows its first row in place of them.
-        const bool headed = csv.layout.headingRow >= 0;
-        if (!askLayout || !askLayout(rows[0].fields, rows[headed ? 1 : 0].fields, csv.layout))
-            return ImportFailure("");
-    }
-    CsvChoices choices;
-    choices.dateFormat = dateFormat;
-    return ReadCsvRows(rows, csv.layout, choices);
-}
 
 void ImportTransactions() {
     if (!g_Register.accountOpen) return;
@@ -105,7 +73,7 @@ void ImportTransactions() {
 
 void ImportFile(const std::string& path) {
     std::string text;
-    std::string problem = ReadWholeFile(path.c_str(), text);
+    std::string problem = ReadStatementFile(path, text);
     ImportReading reading;
     // The readers' texts are in the register's code page; a problem with the file names its path.
     if (problem.empty()) {

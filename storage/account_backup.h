@@ -52,9 +52,6 @@ struct BackupEntry {
 // The backups of that account, newest first, with what each one holds.
 std::vector<BackupEntry> ListBackups(const std::string& accountPath);
 
-// Reads a whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 extern const char* const BackupFailedText;
 extern const char* const BackupFailedCaption;
 // The notice is shown once per run; tests start each case afresh.

@@ -15,6 +15,7 @@
 #include "storage/data_file_win.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/whole_file_win.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file.h"
 #include "storage/save_failure_win.h"
@@ -228,17 +229,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         ShowInfoUtf8(text, "File Read Error");
         return false;
     }
-    bool ok = sized;
-    if (ok) {
-        image.resize(static_cast<size_t>(size.QuadPart));
-        size_t done = 0;
-        while (ok && done < image.size()) {
-            DWORD want = static_cast<DWORD>(std::min<size_t>(image.size() - done, ChunkSize * 64));
-            DWORD got = 0;
-            ok = ReadFile(m_hFile, image.data() + done, want, &got, nullptr) && got == want;
-            done += got;
-        }
-    }
+    bool ok = sized && ReadAllOf(m_hFile, image) == 0;
     if (!ok) LogMessage("DataFile::ReadWholeFile: error %i", static_cast<int>(GetLastError()));
     CloseFile();
     if (!ok) {
@@ -307,13 +298,8 @@ bool ReadQuietly(const std::string& path, std::vector<unsigned char>& image) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart));
-    if (ok) {
-        image.resize(static_cast<size_t>(size.QuadPart));
-        DWORD got = 0;
-        ok = image.empty() || (ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) &&
-                               got == image.size());
-    }
+    bool ok = GetFileSizeEx(file, &size) && !AccountFileTooLarge(static_cast<uint64_t>(size.QuadPart)) &&
+              ReadAllOf(file, image) == 0;
     CloseHandle(file);
     return ok;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "storage/acct_info.h"
+#include "storage/whole_file_win.h"
 #include "win_base/wide_path.h"
 
 namespace {
@@ -27,15 +28,7 @@ Written g_written;
 constexpr DWORD LargestSideFile = 1 << 16;
 
 bool ReadSmallFile(const std::string& path, std::string& bytes) {
-    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bytes.resize(LargestSideFile);
-    DWORD got = 0;
-    bool ok = ReadFile(file, &bytes[0], LargestSideFile, &got, nullptr) && got < LargestSideFile;
-    CloseHandle(file);
-    bytes.resize(ok ? got : 0);
-    return ok;
+    return ReadWholeFile(path, bytes, LargestSideFile - 1) == 0;
 }
 
 bool FileAsItStands(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {

@@ -8,6 +8,7 @@
 #include "storage/account_image.h"
 #include "storage/log.h"
 #include "storage/open_retry_win.h"
+#include "storage/whole_file_win.h"
 #include "storage/path_parts.h"
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
@@ -92,25 +93,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     bytes.clear();
     HANDLE file = OpenExistingRetrying(path.c_str(), GENERIC_READ, FILE_SHARE_READ);
     if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size = {};
-    bool ok = GetFileSizeEx(file, &size) != 0;
-    if (ok && size.QuadPart >= (1LL << 31)) {
-        SetLastError(ERROR_FILE_TOO_LARGE);
-        ok = false;
-    }
-    if (ok) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD got = 0;
-        ok = bytes.empty() ||
-             (ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
-    }
-    DWORD error = GetLastError();
+    DWORD error = ReadAllOf(file, bytes);
     CloseHandle(file);
-    if (!ok) {
-        bytes.clear();
-        SetLastError(error == ERROR_SUCCESS ? ERROR_READ_FAULT : error);
-    }
-    return ok;
+    SetLastError(error);
+    return error == 0;
 }
 
 bool KeepTornAccountFile(const std::string& accountPath, const std::string& dayKey, KeptOriginal& kept) {

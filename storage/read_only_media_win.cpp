@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "storage/folder_files_win.h"
 #include "storage/log.h"
 #include "win_base/message_box.h"
 #include "win_base/wide_path.h"
@@ -35,20 +36,14 @@ WriteProbe ProbeWriteAccess(const std::string& path) {
     return WriteProbe::Unknown;  // held open by another program, say
 }
 
-// The first account file of the data folder, if any.
+// The first account file of the data folder that is not read-only, if any.
 std::string SomeAccountFile(const std::string& dataFolder) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(WidePath(dataFolder + "*.CKB").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return {};
-    std::string path;
-    do {
-        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
-            path = dataFolder + Utf8Text(found.cFileName, wcslen(found.cFileName));
-            break;
-        }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return path;
+    for (const std::string& name : FileNamesIn(dataFolder)) {
+        DWORD attributes = GetFileAttributesW(WidePath(dataFolder + name).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY))
+            return dataFolder + name;
+    }
+    return {};
 }
 }  // namespace
 

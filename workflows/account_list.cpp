@@ -11,6 +11,7 @@
 #include "storage/account_file.h"
 #include "workflows/account_file_probe.h"
 #include "storage/account_names.h"
+#include "storage/folder_files_win.h"
 #include "win_base/wide_path.h"
 
 const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
@@ -23,20 +24,6 @@ constexpr int FileNameId = 2113;
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::vector<std::string> DataFolderNames() {
-    std::vector<std::string> names;
-    std::string pattern = DataFolderPath + "*.CKB";
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(WidePath(pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(Utf8Text(found.cFileName, wcslen(found.cFileName)));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
 }
 
 void ShowFileNameOf(HWND dialog, const AccountList& list) {
@@ -89,7 +76,7 @@ std::vector<std::string> ExistingAccountFiles() {
         knownNames.push_back(AccountFileNames[i]);
         if (FileExists(AccountPaths[i])) paths.push_back(AccountPaths[i]);
     }
-    for (const auto& name : FurtherAccountNames(DataFolderNames(), knownNames)) {
+    for (const auto& name : FurtherAccountNames(FileNamesIn(DataFolderPath), knownNames)) {
         std::string path = DataFolderPath + name;
         if (path.size() < PathBufferSize) paths.push_back(path);  // longer ones cannot be opened
     }

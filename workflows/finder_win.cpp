@@ -4,6 +4,7 @@
 
 #include "register_view/edit_grid.h"
 #include "win_base/main_window_state.h"
+#include "win_base/window_text.h"
 
 HWND CurrentCellWindow() {
     int row = g_Grid.m_Focus;
@@ -20,13 +21,6 @@ void GetCellSelection(HWND cell, int& start, int& end) {
     end = (int)selEnd;
 }
 
-std::string CellText(HWND cell) {
-    int length = GetWindowTextLengthA(cell);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(length + 1, '\0');
-    int copied = GetWindowTextA(cell, buffer.data(), length + 1);
-    return std::string(buffer.data(), copied > 0 ? copied : 0);
-}
 }  // namespace
 
 Finder& Finder::GetFinder() {
@@ -39,7 +33,7 @@ void Finder::CaptureSelection() {
     int start = 0, end = 0;
     GetCellSelection(cell, start, end);
     if (cell && start < end) {
-        std::string text = CellText(cell);
+        std::string text = WindowTextOf(cell);
         if ((size_t)start < text.size()) {
             size_t stop = (size_t)end < text.size() ? (size_t)end : text.size();
             search_.findText = text.substr(start, stop - start);

@@ -16,6 +16,7 @@
 #include "storage/log.h"
 #include "storage/path_parts.h"
 #include "storage/replace_file_win.h"
+#include "storage/whole_file_win.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
@@ -85,8 +86,8 @@ bool WouldLoseTodaysCopy(const std::string& accountPath, const BackupEntry& back
     if (_stricmp(backup.path.c_str(), today.c_str()) == 0) return false;
     if (!BackupIsWhole(today)) return false;  // a copy cut short holds nothing to keep
     std::string todaysBytes, currentBytes;
-    if (!ReadWholeFile(today, todaysBytes)) return false;
-    return !ReadWholeFile(accountPath, currentBytes) || todaysBytes != currentBytes;
+    if (ReadWholeFile(today, todaysBytes) != 0) return false;
+    return ReadWholeFile(accountPath, currentBytes) != 0 || todaysBytes != currentBytes;
 }
 
 // The name in an account file's header, as the file holds it now.
@@ -131,7 +132,7 @@ std::string RestoreQuestion(const std::string& accountName, const BackupFigures&
 
 bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry& backup) {
     std::string bytes;
-    bool readable = ReadWholeFile(backup.path, bytes);
+    bool readable = ReadWholeFile(backup.path, bytes) == 0;
     BackupFigures figures =
         FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (!readable || !BackupIsWhole(backup.path) || !figures.isAccount) {
@@ -140,7 +141,7 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
         return false;
     }
     std::string sideBytes;
-    bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes);
+    bool hasSide = ReadWholeFile(SideFilePath(backup.path), sideBytes) == 0;
     std::string currentBytes;
     ReadWholeFile(accountPath, currentBytes);
     BackupFigures current =

@@ -5,6 +5,7 @@
 #include "window_kit/dialogs/dialog_table.h"
 #include "window_kit/framework/instance_subclasser.h"
 #include "storage/log.h"
+#include "win_base/window_text.h"
 
 INT_PTR DialogBaseClass::OnDialogMessage(UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -45,16 +46,7 @@ void DialogBaseClass::SetItemText(int id, const char* text) {
     LockWindowUpdate(nullptr);
 }
 
-std::string DialogBaseClass::GetItemText(int id) {
-    HWND control = GetDlgItem(m_hWnd, id);
-    if (!control) return std::string();
-    LRESULT length = SendMessageA(control, WM_GETTEXTLENGTH, 0, 0);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    int copied = GetWindowTextA(control, buffer.data(), static_cast<int>(buffer.size()));
-    if (copied < 0) copied = 0;
-    return std::string(buffer.data(), static_cast<size_t>(copied));
-}
+std::string DialogBaseClass::GetItemText(int id) { return WindowTextOf(GetDlgItem(m_hWnd, id)); }
 
 INT_PTR DialogBaseClass::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

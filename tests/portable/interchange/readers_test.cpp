@@ -3,6 +3,7 @@
 
 #include "interchange/csv_layout.h"
 #include "interchange/import_file.h"
+#include "interchange/import_text.h"
 #include "interchange/ofx_reader.h"
 #include "interchange/qif_reader.h"
 
@@ -33,17 +34,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// The command's own reading, with no one to ask for a CSV layout.
 ImportReading ReadAny(const std::string& text, int dateFormat = 0) {
-    switch (DetectImportFormat(text)) {
-    case ImportFormatOfx: return ReadOfx(text);
-    case ImportFormatQif: return ReadQif(text, dateFormat);
-    case ImportFormatCsv: break;
-    }
-    std::vector<CsvRow> rows;
-    std::string message;
-    if (!SplitCsv(TextInCodePage(text), rows, message)) return ImportFailure(message);
-    if (rows.empty()) return ImportFailure("empty");
-    return ReadCsvRows(rows, RecognizeCsvLayout(rows[0].fields), dateFormat);
+    return ReadImportText(text, dateFormat, nullptr);
 }
 
 // date|number|description|cents for each transaction, or the message.
