@@ -74,15 +74,16 @@ bool ReadHeader(const unsigned char* data, size_t size, ACCOUNTDATA& header) {
 }  // namespace
 
 bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                         void (*onRecord)(const TransRecord& record, void* context), void* context) {
+                         void (*onRecord)(const TransRecord& record, bool shown, void* context), void* context) {
     if (!ReadHeader(data, size, header)) return false;
     uint64_t count = AccountRecordCount(size);
     for (uint64_t i = 0; i < count; ++i) {
         TransRecord record;
         std::memcpy(&record, data + AccountRecordSize * (i + 1), sizeof record);
+        bool shown = WhyNotShown(record) == SetAsideReason::None;
         TerminateTextFields(record);
         RoundAmountsAsShown(record);
-        onRecord(record, context);
+        onRecord(record, shown, context);
     }
     return true;
 }

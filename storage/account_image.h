@@ -37,10 +37,11 @@ bool HasStorableDate(const TransRecord& record);
 void RoundAmountsAsShown(TransRecord& record);
 
 // Hands every whole record of an image to onRecord in file order (text fields
-// ended), for readers that only look at a file (the restore list's figures);
-// false, with nothing handed on, when the image is no account.
+// ended), for readers that only look at a file (the restore list's figures),
+// with shown false for a record the register sets aside (WhyNotShown); false,
+// with nothing handed on, when the image is no account.
 bool ForEachStoredRecord(const unsigned char* data, size_t size, ACCOUNTDATA& header,
-                         void (*onRecord)(const TransRecord& record, void* context), void* context);
+                         void (*onRecord)(const TransRecord& record, bool shown, void* context), void* context);
 
 // Why a stored record is set aside rather than shown: a date the grid cannot
 // display and read back (or none, in a record that holds something), an

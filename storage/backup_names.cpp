@@ -30,14 +30,14 @@ std::string StemOf(const std::string& fileName) {
 struct Totals {
     size_t dated = 0;
     double balance = 0.0;
-    bool storable = true;
 };
 
-void AddRecord(const TransRecord& record, void* context) {
+// Counts what the register counts: a record it sets aside is in no balance.
+void AddRecord(const TransRecord& record, bool shown, void* context) {
     auto* totals = static_cast<Totals*>(context);
+    if (!shown) return;
     if (record.dateKey[0]) ++totals->dated;
     totals->balance = SnapToZero(record.deposit - record.payment + totals->balance);
-    totals->storable = totals->storable && HasStorableAmounts(record);
 }
 }  // namespace
 
@@ -110,6 +110,5 @@ BackupFigures FiguresOfAccountImage(const unsigned char* data, size_t size) {
     if (!figures.isAccount) return figures;
     figures.transactions = totals.dated;
     figures.endingBalance = totals.balance;
-    figures.storable = totals.storable;
     return figures;
 }

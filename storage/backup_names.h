@@ -42,7 +42,6 @@ struct BackupFigures {
     bool isAccount = false;
     size_t transactions = 0;  // dated records (a blank row is not a transaction)
     double endingBalance = 0.0;
-    bool storable = true;  // every amount one the program can show and save
 };
 // What an account image holds, as the restore list shows it.
 BackupFigures FiguresOfAccountImage(const unsigned char* data, size_t size);

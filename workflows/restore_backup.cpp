@@ -135,7 +135,7 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     bool readable = ReadWholeFile(backup.path, bytes) == 0;
     BackupFigures figures =
         FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (!readable || !BackupIsWhole(backup.path) || !figures.isAccount || !figures.storable) {
+    if (!readable || !BackupIsWhole(backup.path) || !figures.isAccount) {
         ShowInfo("This backup copy cannot be read or has been damaged.\nThe account has not been changed.",
                  Caption);
         return false;

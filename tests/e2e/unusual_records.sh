@@ -65,4 +65,22 @@ for i, (got, expected) in enumerate(zip(n, want)):
 if len(n) != len(want):
     sys.exit("%d records saved, expected %d" % (len(n), len(want)))
 PY
+
+note "Restore from Backup names the register's own figures, the set-aside records in none"
+today=$(date +%F)
+saved=$(md5sum <"$data/CHECK1.CKB")
+start_tillory
+main=$(main_window) || fail "no main window the second time"
+open_existing_account
+answer_box "Tillory" "2 transactions have dates Tillory cannot show; they are kept unchanged at the start of the account file, outside the register and its balances.\\n\\n    19791231  Old deposit\\n    (no date)  Note without a date"
+drive wait-text "$main" "Tillory - [Household]" 10000 || fail "title is '$(drive text "$main")'"
+expect_eq "Ending Balance total after the save" "$(drive item-text "$main" 1264)" "41.26"
+drive command "$main" 1060 >/dev/null
+dialog=$(drive wait-dialog 2400 10000) || fail "no restore list"
+expect_eq "restore list" "$(drive list-items "$dialog" 2400)" "$today\\t4 transactions\\tending balance 41.26"
+drive click "$dialog" 1 >/dev/null
+answer_box "Restore from Backup" "Replace Household (4 transactions, ending balance 41.26) with the copy of $today (4 transactions, ending balance 41.26)?\\n\\nThe account as it is now is kept as today's backup copy in CKdata\\Backup." 7
+expect_eq "account after No" "$(md5sum <"$data/CHECK1.CKB")" "$saved"
+exit_tillory "$main"
+wait_ended
 note "passed"

@@ -147,4 +147,28 @@ TEST(BackupNames, FiguresOfAnImage) {
     EXPECT_FALSE(FiguresOfAccountImage(nullptr, 0).isAccount);
 }
 
+// The register sets aside records whose dates or amounts it cannot show and
+// counts them in no balance: the figures the restore list and question name
+// must be the register's own.
+TEST(BackupNames, FiguresLeaveOutRecordsTheRegisterSetsAside) {
+    struct Case {
+        const char* what;
+        const char* dateKey;
+        double amount;
+    };
+    const Case cases[] = {
+        {"a date before the years shown", "19790101", 500.0},
+        {"no date but an amount", "", -20.0},
+        {"not a day", "20261340", 7.0},
+    };
+    for (const auto& c : cases) {
+        std::string image = Image({{"20261201", 100.0}, {c.dateKey, c.amount}, {"20261202", -30.25}});
+        BackupFigures figures =
+            FiguresOfAccountImage(reinterpret_cast<const unsigned char*>(image.data()), image.size());
+        EXPECT_TRUE(figures.isAccount) << c.what;
+        EXPECT_EQ(figures.transactions, 2u) << c.what;
+        EXPECT_DOUBLE_EQ(figures.endingBalance, 69.75) << c.what;
+    }
+}
+
 }  // namespace
