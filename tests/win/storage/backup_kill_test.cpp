@@ -33,8 +33,8 @@ DWORD BackUpInChild(const std::string& accountPath, int step) {
     std::string command =
         std::string("\"") + self +
         "\" --gtest_also_run_disabled_tests --gtest_filter=BackupChild.DISABLED_BacksUpTheNamedAccount";
-    std::string spec = std::to_string(step) + "|" + accountPath;
-    SetEnvironmentVariableA(ChildVariable, spec.c_str());
+    std::string childArgs = std::to_string(step) + "|" + accountPath;
+    SetEnvironmentVariableA(ChildVariable, childArgs.c_str());
     // The child's own test output would only clutter this one's.
     SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
     HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
@@ -95,9 +95,9 @@ bool OfferedAsWhole(const std::string& line) {
 
 // Not a test of its own: the child the test below starts.
 TEST(BackupChild, DISABLED_BacksUpTheNamedAccount) {
-    const char* spec = std::getenv(ChildVariable);
-    ASSERT_NE(spec, nullptr) << "started without " << ChildVariable;
-    std::string text = spec;
+    const char* childArgs = std::getenv(ChildVariable);
+    ASSERT_NE(childArgs, nullptr) << "started without " << ChildVariable;
+    std::string text = childArgs;
     size_t bar = text.find('|');
     ASSERT_NE(bar, std::string::npos);
     SetTodaySource(TestDay);
