@@ -16,7 +16,7 @@ namespace {
 struct Snapshot {
     std::string header, records, setAside;
     std::string texts[AcctInfoStringCount];
-    bool modified = false, saveFailed = false, textsUnknown = false, open = false;
+    bool changed = false, saveFailed = false, textsUnknown = false, open = false;
     size_t count = 0;
     double opening = 0, ending = 0;
 
@@ -27,7 +27,7 @@ struct Snapshot {
         for (const TransRecord& kept : account.ledger.setAside)
             setAside.append(reinterpret_cast<const char*>(&kept), sizeof kept);
         for (int i = 0; i < AcctInfoStringCount; ++i) texts[i] = account.info.strings[i];
-        modified = account.ledger.Modified();
+        changed = account.ledger.Modified();
         saveFailed = account.saveFailed;
         textsUnknown = account.info.unknown;
         open = account.ledger.accountOpen;
@@ -41,7 +41,7 @@ struct Snapshot {
         EXPECT_EQ(setAside, other.setAside) << when;
         for (int i = 0; i < AcctInfoStringCount; ++i)
             EXPECT_EQ(texts[i], other.texts[i]) << when << ", text " << i;
-        EXPECT_EQ(modified, other.modified) << when;
+        EXPECT_EQ(changed, other.changed) << when;
         EXPECT_EQ(saveFailed, other.saveFailed) << when;
         EXPECT_EQ(textsUnknown, other.textsUnknown) << when;
         EXPECT_EQ(open, other.open) << when;
