@@ -40,6 +40,7 @@ bool HasDeletedTransaction(const Account& account) { return account.hasDeleted; 
 
 void UndoDeleteTransaction(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     Account& account = grid.ShownAccount();
     if (!ledger.accountOpen || !account.hasDeleted) return;
     TransNode* next = ledger.head;
@@ -55,13 +56,13 @@ void UndoDeleteTransaction(EditWindw& grid) {
     int row = grid.m_Focus;
     if (Shows(ledger, node->record)) {
         // Scrolled only as far as needed to show it.
-        if (index < ledger.topIndex) ledger.topIndex = index;
-        if (index > ledger.topIndex + LastRow - 1) ledger.topIndex = index - (LastRow - 1);
-        row = index - ledger.topIndex;
+        if (index < rows.topIndex) rows.topIndex = index;
+        if (index > rows.topIndex + rows.LastRow() - 1) rows.topIndex = index - (rows.LastRow() - 1);
+        row = index - rows.topIndex;
     }
-    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
+    for (TransNode*& shown : rows.rowNodes) shown = nullptr;
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
     grid.FocusCell(row, DATE_FLD);
     SaveShownAccount(grid);
     grid.UpdateScrollBar();
