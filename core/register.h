@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/trans_record.h"
+#include "core/undo_history.h"
 
 constexpr int RowCount = 19;
 constexpr int LastRow = 18;
@@ -56,6 +57,9 @@ public:
     // outside the list, in no balance, view, search or export, and saved
     // first, byte for byte as read.
     std::vector<TransRecord> setAside;
+    // Undo and Redo of the open account's saved changes; it lasts while the
+    // account is open (started and cleared with it, not by ClearRegister).
+    UndoHistory history;
 
     Register();
     ~Register();

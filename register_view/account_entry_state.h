@@ -1,5 +1,5 @@
 #pragma once
 // What faster entry keeps for the open account: the description index and the
-// transaction Undo Delete Transaction can put back.
+// Undo history, which lasts while the account is open.
 void EntryStateAccountOpened();  // after an account was loaded or created
 void EntryStateAccountClosed();

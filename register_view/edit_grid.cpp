@@ -56,6 +56,7 @@ void EditWindw::FocusCell(int row, int field) {
         editR[m_Focus]->SetRecordFocus(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(g_Register.rowNodes[m_Focus]);
 }
 
 void EditWindw::SetCurrentCell(int row, int field) {
@@ -69,6 +70,7 @@ void EditWindw::SetCurrentCell(int row, int field) {
         editR[m_Focus]->SetFocusField(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(g_Register.rowNodes[m_Focus]);
 }
 
 void EditWindw::ResetAllFocusFields(int row) {

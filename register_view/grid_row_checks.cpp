@@ -57,6 +57,7 @@ void EditWindw::StoreFocusedRow() {
 
 void EditWindw::DropNewLastRow() {
     m_StatusKnownOk = false;
+    m_StoredRow.Forget();
     TransNode* tail = g_Register.tail;
     NoteDroppedTail(tail->record);
     g_Register.rowNodes[m_Focus] = nullptr;
@@ -99,6 +100,7 @@ bool EditWindw::DropEmptyLastRow() {
         return false;
     }
     LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
+    m_StoredRow.Forget();
     TransNode* tail = g_Register.tail;
     bool wasTop = tail == g_Register.topNode;
     NoteDroppedTail(tail->record);

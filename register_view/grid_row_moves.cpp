@@ -19,6 +19,7 @@ void SetTopAndFill() {
 // Removes the unfinished new transaction (the list's tail) shown in the given row.
 void EditWindw::DropTailAt(int row) {
     m_StatusKnownOk = false;
+    m_StoredRow.Forget();
     TransNode* tail = R().tail;
     NoteDroppedTail(tail->record);
     R().rowNodes[row] = nullptr;

@@ -3,7 +3,7 @@
 #include "register_view/transaction_commands.h"
 
 #include "core/register.h"
-#include "register_view/undo_delete.h"
+#include "core/description_index.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
@@ -43,6 +43,7 @@ bool CheckFocusedRow() {
 }
 
 bool CheckForErrors(HWND) {
+    g_Grid.DropUntouchedBlankRow();
     if (!g_Grid.DropEmptyLastRow()) return false;
     if (!CheckFocusedRow()) {
         LogMessage("CheckForErrors( hWnd )");
@@ -56,6 +57,7 @@ bool CheckForErrors(HWND) {
 }
 
 bool CheckForErrorBeforeFind(HWND) {
+    g_Grid.DropUntouchedBlankRow();
     if (!g_Grid.CheckLastRow()) return false;
     if (!CheckFocusedRow()) {
         LogMessage("CheckForErrorBeforeFind - CheckForErrors( hWnd )");
@@ -101,7 +103,6 @@ void DeleteTransaction() {
         ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
         return;
     }
-    const TransRecord deleted = node->record;
     if (row == 0) {
         if (node == g_Register.head) {
             // The next one may be reconciled and hidden in View > Current:
@@ -125,7 +126,7 @@ void DeleteTransaction() {
     for (TransNode*& shown : g_Register.rowNodes) shown = nullptr;
     g_Register.FillRows(g_Register.topNode);
     g_Grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
-    TransactionDeleted(deleted);
+    g_Descriptions.RebuildLater(&g_Register.head);
     SaveAccount();
     g_Grid.UpdateScrollBar();
 }

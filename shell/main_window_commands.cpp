@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
-#include "register_view/undo_delete.h"
+#include "register_view/undo_commands.h"
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
 #include "shell/app_commands.h"
@@ -49,6 +49,7 @@ void ChangeDateFormat(HWND window, int id) {
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
     MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
+    ShowUndoMenu(window, g_Register.history, g_Date);  // its items show dates
     ShowFromEnd(-1);
 }
 
@@ -73,7 +74,8 @@ bool ChangesSavedData(int id) {
     case CmdChangePassword:
     case CmdRemovePassword:
     case CmdRestoreBackup:
-    case CmdUndoDelete:
+    case CmdUndo:
+    case CmdRedo:
     case CmdImport: return true;
     default: return false;
     }
@@ -144,8 +146,13 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdRestoreBackup:
         if (CheckForErrors(window)) RestoreFromBackup();
         break;
-    case CmdUndoDelete:
-        if (CheckForErrors(window)) UndoDeleteTransaction();
+    case CmdUndo:
+    case CmdRedo:
+        if (CheckForErrors(window)) {
+            UndoTarget target{g_Register, g_Register.history, g_Grid, g_Date, window};
+            if (id == CmdUndo) UndoChange(target);
+            else RedoChange(target);
+        }
         break;
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdFirstTransaction: MoveToViewEnd(false); break;

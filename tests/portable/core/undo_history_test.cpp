@@ -80,7 +80,10 @@ Change Redate(int index, const char* date) {
     return [=](Register& reg, UndoHistory&) {
         TransNode* n = DatedNode(reg, index);
         TransRecord r;
-        FillRecord(r, date, n->record.number, n->record.description, n->record.payment, n->record.deposit,
+        const std::string number(n->record.number, strnlen(n->record.number, sizeof n->record.number));
+        const std::string description(n->record.description,
+                                      strnlen(n->record.description, sizeof n->record.description));
+        FillRecord(r, date, number.c_str(), description.c_str(), n->record.payment, n->record.deposit,
                    IsReconciled(n->record));
         n->record = r;
     };

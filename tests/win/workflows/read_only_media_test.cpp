@@ -96,8 +96,8 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
 
     const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdInsertDate,     CmdRename,
                             CmdAccountInfo,    CmdCreatePassword,    CmdChangePassword, CmdRemovePassword,
-                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndoDelete,
-                            CmdImport};
+                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndo,
+                            CmdRedo,           CmdImport};
     for (int id : commands) {
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;

@@ -1,0 +1,103 @@
+#include "register_view/undo_commands.h"
+
+#include <string>
+
+#include "core/dates.h"
+#include "core/description_index.h"
+#include "core/register.h"
+#include "core/undo_history.h"
+#include "register_view/edit_grid.h"
+#include "register_view/input_messages.h"
+#include "register_view/save_account.h"
+
+namespace {
+std::string MenuText(const char* verb, const UndoStep* step, DateValue& dates, const char* key) {
+    std::string text = std::string("&") + verb;
+    if (step) text += " " + StepLabel(*step, dates.KeyToDisplay(step->subject.dateKey));
+    return text + "\t" + key;
+}
+
+void SetItem(HMENU menu, int id, const std::string& text, bool enabled) {
+    ModifyMenuA(menu, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED),
+                static_cast<UINT_PTR>(id), text.c_str());
+}
+
+bool Shown(const Register& ledger, const TransNode* node) {
+    return !ledger.currentView || !IsReconciled(node->record);
+}
+
+// The dated record at position once the step is applied, to put the cursor on.
+const TransNode* NodeAtDatedPosition(const Register& ledger, size_t position) {
+    const TransNode* last = nullptr;
+    for (const TransNode* node = ledger.head; node; node = node->next) {
+        if (!node->record.dateKey[0]) continue;
+        if (position-- == 0) return node;
+        last = node;
+    }
+    return last;
+}
+
+// The grid over the changed ledger, scrolled only as far as needed to show
+// where the step changed it.
+void ShowChange(const UndoTarget& target, size_t position) {
+    Register& ledger = target.ledger;
+    EditWindw& grid = target.grid;
+    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
+    ledger.Recalculate();
+    const TransNode* changed = NodeAtDatedPosition(ledger, position);
+    int row = grid.m_Focus;
+    if (changed && Shown(ledger, changed)) {
+        int index = 0;
+        for (const TransNode* node = ledger.head; node != changed; node = node->next)
+            if (Shown(ledger, node)) ++index;
+        if (index < ledger.topIndex) ledger.topIndex = index;
+        if (index > ledger.topIndex + LastRow - 1) ledger.topIndex = index - (LastRow - 1);
+        row = index - ledger.topIndex;
+    }
+    if (ledger.topIndex > 0 && ledger.topIndex >= ledger.visibleCount) ledger.topIndex = ledger.visibleCount - 1;
+    ledger.SetTop(ledger.topIndex);
+    ledger.FillRows(ledger.topNode);
+    grid.FocusCell(row, DATE_FLD);
+}
+
+bool Step(const UndoTarget& target, bool undo) {
+    if (!target.ledger.accountOpen) return false;
+    const UndoStep* step = undo ? target.history.NextUndo() : target.history.NextRedo();
+    if (!step) {
+        // The guard may have dropped the new row the cursor was in.
+        target.grid.FocusCell(-1, -1);
+        return false;
+    }
+    size_t position = step->splices.empty() ? 0 : step->splices.front().position;
+    bool applied = undo ? target.history.Undo(target.ledger) : target.history.Redo(target.ledger);
+    if (!applied) {
+        // Only an unsaved change gets here (a save that failed): the history
+        // would splice into records it does not know.
+        ShowInputMessage(undo ? "Tillory cannot undo while a change to the account is not saved.\nSave it first "
+                                "(move to another row), or close the account."
+                              : "Tillory cannot redo while a change to the account is not saved.\nSave it first "
+                                "(move to another row), or close the account.",
+                         undo ? "Undo" : "Redo");
+        target.grid.FocusCell(-1, -1);
+        return false;
+    }
+    g_Descriptions.RebuildLater(&target.ledger.head);
+    target.ledger.modified = true;
+    ShowChange(target, position);
+    SaveAccount();
+    target.grid.UpdateScrollBar();
+    ShowUndoMenu(target.mainWindow, target.history, target.dates);
+    return true;
+}
+}  // namespace
+
+bool UndoChange(const UndoTarget& target) { return Step(target, true); }
+
+bool RedoChange(const UndoTarget& target) { return Step(target, false); }
+
+void ShowUndoMenu(HWND mainWindow, const UndoHistory& history, DateValue& dates) {
+    HMENU menu = mainWindow ? GetMenu(mainWindow) : nullptr;
+    if (!menu) return;
+    SetItem(menu, UndoCommandId, MenuText("Undo", history.NextUndo(), dates, "Ctrl+Z"), history.NextUndo());
+    SetItem(menu, RedoCommandId, MenuText("Redo", history.NextRedo(), dates, "Ctrl+Y"), history.NextRedo());
+}
