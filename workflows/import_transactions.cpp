@@ -119,8 +119,10 @@ void ImportFile(const std::string& path) {
             g_Descriptions.Rebuild(g_Register.head);
             g_Register.modified = true;
             g_Register.Recalculate();
-            // One save for the whole import; when it fails its message has
-            // been shown and the register stays modified, as with any save.
+            // One save for the whole import, and one step to undo; when it
+            // fails its message has been shown and the register stays
+            // modified, as with any save.
+            g_Register.history.NameNextChange("Import");
             if (SaveAccount())
                 ShowInfo((std::to_string(records.size()) +
                           (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -17,6 +18,7 @@
 #include "storage/path_parts.h"
 #include "storage/replace_file_win.h"
 #include "storage/whole_file_win.h"
+#include "register_view/undo_commands.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
@@ -191,5 +193,12 @@ void RestoreFromBackup() {
         choice.picked < 0 || choice.picked >= static_cast<int>(choice.entries.size()))
         return;
     if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
+    // The restore is one step of the account's history, which goes on across the reopen.
+    UndoHistory kept = std::move(g_Register.history);
     ReopenAccount(accountPath);
+    if (!g_Register.accountOpen || accountPath != CurrentAccountPath) return;
+    g_Register.history = std::move(kept);
+    g_Register.history.NameNextChange("Restore from Backup");
+    g_Register.history.NoteSaved(g_Register);
+    ShowUndoMenu(g_hWndMain, g_Register.history, g_Date);
 }
