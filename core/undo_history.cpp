@@ -25,6 +25,17 @@ std::vector<TransRecord> DatedRecords(const Register& ledger) {
     return records;
 }
 
+// Whether the ledger's dated records are records, compared where they lie.
+bool Holds(const Register& ledger, const std::vector<TransRecord>& records) {
+    size_t index = 0;
+    for (const TransNode* node = ledger.head; node; node = node->next) {
+        if (!Dated(node->record)) continue;
+        if (index == records.size() || !Same(node->record, records[index])) return false;
+        ++index;
+    }
+    return index == records.size();
+}
+
 TransNode* NextDated(TransNode* node) {
     while (node && !Dated(node->record)) node = node->next;
     return node;
@@ -155,8 +166,7 @@ bool UndoHistory::NoteSaved(const Register& ledger) {
 bool UndoHistory::Apply(Register& ledger, const UndoStep& step, bool forward) {
     // The step was taken against what was saved; a ledger holding anything
     // else (an unsaved change) would be spliced in the wrong places.
-    std::vector<TransRecord> now = DatedRecords(ledger);
-    if (now.size() != saved_.size() || !SameRun(now.data(), saved_.data(), now.size())) return false;
+    if (!Holds(ledger, saved_)) return false;
     size_t count = step.splices.size();
     for (size_t i = 0; i < count; ++i) {
         const RecordSplice& splice = step.splices[forward ? i : count - 1 - i];

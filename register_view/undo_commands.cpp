@@ -1,5 +1,6 @@
 #include "register_view/undo_commands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/dates.h"
@@ -54,7 +55,8 @@ void ShowChange(const UndoTarget& target, size_t position) {
         if (index > ledger.topIndex + LastRow - 1) ledger.topIndex = index - (LastRow - 1);
         row = index - ledger.topIndex;
     }
-    if (ledger.topIndex > 0 && ledger.topIndex >= ledger.visibleCount) ledger.topIndex = ledger.visibleCount - 1;
+    // Fewer transactions than before (an undone import, say): the top stays among them.
+    if (ledger.topIndex >= ledger.visibleCount) ledger.topIndex = std::max(0, ledger.visibleCount - 1);
     ledger.SetTop(ledger.topIndex);
     ledger.FillRows(ledger.topNode);
     grid.FocusCell(row, DATE_FLD);
