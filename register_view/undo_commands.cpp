@@ -83,7 +83,7 @@ bool Step(const UndoTarget& target, bool undo) {
         target.grid.FocusCell(-1, -1);
         return false;
     }
-    g_Descriptions.RebuildLater(&target.ledger.head);
+    target.descriptions.RebuildLater(&target.ledger.head);
     target.ledger.modified = true;
     ShowChange(target, position);
     SaveAccount();

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 class DateValue;
+class DescriptionIndex;
 class EditWindw;
 class Register;
 class UndoHistory;
@@ -16,7 +17,8 @@ struct UndoTarget {
     Register& ledger;
     UndoHistory& history;
     EditWindw& grid;
-    DateValue& dates;  // the date format the menu names steps in
+    DateValue& dates;                // the date format the menu names steps in
+    DescriptionIndex& descriptions;  // completion, built again from the changed list
     HWND mainWindow;
 };
 

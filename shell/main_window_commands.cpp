@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/dates.h"
+#include "core/description_index.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/undo_commands.h"
@@ -184,7 +185,7 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdUndo:
     case CmdRedo:
         if (CheckForErrors(window)) {
-            UndoTarget target{g_Register, g_Register.history, g_Grid, g_Date, window};
+            UndoTarget target{g_Register, g_Register.history, g_Grid, g_Date, g_Descriptions, window};
             if (id == CmdUndo) UndoChange(target);
             else RedoChange(target);
         }
