@@ -104,6 +104,10 @@ Change Delete(int index) {
 Change BlankRow() {
     return [](Register& reg, UndoHistory&) { reg.AppendBlank(); };
 }
+// New Transaction's blank row between dated ones: positions count around it.
+Change MiddleBlankRow() {
+    return [](Register& reg, UndoHistory&) { reg.InsertBlankBefore(DatedNode(reg, 2)); };
+}
 Change Import(std::vector<const char*> dates) {
     return [=](Register& reg, UndoHistory& history) {
         for (const char* date : dates) Append(reg, date, "", "IMPORTED", 3.25);
@@ -164,6 +168,9 @@ TEST(UndoHistory, EverySequenceUndoesAndRedoesToTheRecordsAndTotalsOfEachStep) {
         {"an import between edits",
          {Edit(5, "Gas"), Import({"01/03/24", "01/21/24", "01/21/24", "12/01/23"}), Delete(2)},
          {"Edit 01/20/24 Gas", "Import", "Delete 01/02/24 Rent"}},
+        {"changes around a blank row in the middle",
+         {MiddleBlankRow(), Delete(2), Redate(0, "01/10/24"), Add("01/04/24", "Between", 1.0)},
+         {"", "Delete 01/05/24 Power && Light", "Edit 01/10/24 OPENING BALANCE", "New 01/04/24 Between"}},
         {"a restore and a blank row that is no step",
          {Restore(3), BlankRow(), Add("02/02/24", "After", 2.0), Restore(1)},
          {"Restore from Backup", "", "New 02/02/24 After", "Restore from Backup"}},
