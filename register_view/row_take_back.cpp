@@ -4,10 +4,9 @@
 
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "storage/account_file.h"
 
 void EditWindw::TakeRowBack() {
-    TransNode* node = g_Register.rowNodes[m_Focus];
+    TransNode* node = Ledger().rowNodes[m_Focus];
     if (!node) return;
     m_StatusKnownOk = false;
     // A commit within the row (Tab, a click into another field) has written
@@ -16,13 +15,13 @@ void EditWindw::TakeRowBack() {
     if (stored && std::memcmp(stored, &node->record, sizeof *stored) != 0) {
         const TransRecord before = node->record;
         node->record = *stored;
-        g_Register.NoteEdit(node, before);
+        Ledger().NoteEdit(node, before);
     }
     Focused().Load(node->record);
-    Focused().ReadDateState(false);
-    g_Register.ShowUpdatedBalances(g_Register.topNode);
+    Focused().ReadDateState();
+    ShowUpdatedBalances(Ledger().topNode);
     // Leaving a changed row saves it, so the row was the only change; one
     // whose save failed is still to be saved.
-    if (!UnsavedAfterFailedSave()) g_Register.modified = false;
+    DiscardUntouchedRow();
     FocusCell(m_Focus, m_Field);
 }

@@ -10,6 +10,7 @@
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
 #include "register_view/save_account.h"
+#include "storage/open_account.h"
 
 namespace {
 std::string MenuText(const char* verb, const UndoStep* step, DateValue& dates, const char* key) {
@@ -41,7 +42,7 @@ const TransNode* NodeAtDatedPosition(const Register& ledger, size_t position) {
 // The grid over the changed ledger, scrolled only as far as needed to show
 // where the step changed it.
 void ShowChange(const UndoTarget& target, size_t position) {
-    Register& ledger = target.ledger;
+    Register& ledger = target.account.ledger;
     EditWindw& grid = target.grid;
     for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
     ledger.Recalculate();
@@ -58,21 +59,22 @@ void ShowChange(const UndoTarget& target, size_t position) {
     // Fewer transactions than before (an undone import, say): the top stays among them.
     if (ledger.topIndex >= ledger.visibleCount) ledger.topIndex = std::max(0, ledger.visibleCount - 1);
     ledger.SetTop(ledger.topIndex);
-    ledger.FillRows(ledger.topNode);
+    grid.FillRows(ledger.topNode);
     grid.FocusCell(row, DATE_FLD);
 }
 
 bool Step(const UndoTarget& target, bool undo) {
-    if (!target.ledger.accountOpen) return false;
-    const UndoStep* step = undo ? target.history.NextUndo() : target.history.NextRedo();
+    Account& account = target.account;
+    UndoHistory& history = account.history;
+    if (!account.ledger.accountOpen) return false;
+    const UndoStep* step = undo ? history.NextUndo() : history.NextRedo();
     if (!step) {
         // The guard may have dropped the new row the cursor was in.
         target.grid.FocusCell(-1, -1);
         return false;
     }
     size_t position = step->splices.empty() ? 0 : step->splices.front().position;
-    bool applied = undo ? target.history.Undo(target.ledger) : target.history.Redo(target.ledger);
-    if (!applied) {
+    if (!(undo ? history.Undo(account.ledger) : history.Redo(account.ledger))) {
         // Only an unsaved change gets here (a save that failed): the history
         // would splice into records it does not know.
         ShowInputMessage(undo ? "Tillory cannot undo while a change to the account is not saved.\nSave it first "
@@ -83,12 +85,12 @@ bool Step(const UndoTarget& target, bool undo) {
         target.grid.FocusCell(-1, -1);
         return false;
     }
-    target.descriptions.RebuildLater(&target.ledger.head);
-    target.ledger.modified = true;
+    account.descriptions.RebuildLater(&account.ledger.head);
+    account.ledger.MarkModified();
     ShowChange(target, position);
-    SaveAccount();
+    SaveShownAccount(target.grid);
     target.grid.UpdateScrollBar();
-    ShowUndoMenu(target.mainWindow, target.history, target.dates);
+    ShowUndoMenu(target.mainWindow, history, target.dates);
     return true;
 }
 }  // namespace

@@ -4,21 +4,18 @@
 #include <windows.h>
 
 class DateValue;
-class DescriptionIndex;
 class EditWindw;
-class Register;
 class UndoHistory;
+struct Account;
 
 // Edit > Undo took over the id of the Undo Delete Transaction it replaces.
 constexpr int UndoCommandId = 1050;
 constexpr int RedoCommandId = 1070;
 
 struct UndoTarget {
-    Register& ledger;
-    UndoHistory& history;
-    EditWindw& grid;
-    DateValue& dates;                // the date format the menu names steps in
-    DescriptionIndex& descriptions;  // completion, built again from the changed list
+    Account& account;  // its ledger, history and description index
+    EditWindw& grid;   // the grid that shows it
+    DateValue& dates;  // the date format the menu names steps in
     HWND mainWindow;
 };
 

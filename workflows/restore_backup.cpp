@@ -99,10 +99,8 @@ std::string AccountNameOf(const std::string& bytes) {
     return std::string(header.accountName, strnlen(header.accountName, sizeof header.accountName));
 }
 
-void ReopenAccount(const std::string& accountPath) {
-    CopyToBuffer(SelectedAccountPath, accountPath.c_str());
-    OpenAccount();
-    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+void ReopenAccount(WindowState& window, const std::string& accountPath) {
+    OpenAccount(window, OpenRequest::File(accountPath));
 }
 }  // namespace
 
@@ -173,12 +171,12 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     return true;
 }
 
-void RestoreFromBackup() {
-    if (!g_Register.accountOpen) {
+void RestoreFromBackup(WindowState& window) {
+    if (!window.account.ledger.accountOpen) {
         ShowInfo("There is no open account to restore.", Caption);
         return;
     }
-    std::string accountPath = CurrentAccountPath;
+    std::string accountPath = window.account.path;
     RestoreChoice choice;
     choice.entries = ListBackups(accountPath);
     if (choice.entries.empty()) {
@@ -194,11 +192,12 @@ void RestoreFromBackup() {
         return;
     if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
     // The restore is one step of the account's history, which goes on across the reopen.
-    UndoHistory kept = std::move(g_Register.history);
-    ReopenAccount(accountPath);
-    if (!g_Register.accountOpen || accountPath != CurrentAccountPath) return;
-    g_Register.history = std::move(kept);
-    g_Register.history.NameNextChange("Restore from Backup");
-    g_Register.history.NoteSaved(g_Register);
-    ShowUndoMenu(g_hWndMain, g_Register.history, g_Date);
+    UndoHistory kept = std::move(window.account.history);
+    ReopenAccount(window, accountPath);
+    Account& account = window.account;
+    if (!account.ledger.accountOpen || accountPath != account.path) return;
+    account.history = std::move(kept);
+    account.history.NameNextChange("Restore from Backup");
+    account.history.NoteSaved(account.ledger);
+    ShowUndoMenu(g_hWndMain, account.history, g_Date);
 }

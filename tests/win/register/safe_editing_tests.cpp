@@ -10,6 +10,7 @@
 #include "register_view/undo_commands.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdNew = 1008, CmdDelete = 1009, CmdViewAll = 1011;
@@ -59,8 +60,8 @@ TEST_F(SafeEditingTest, EscTakesAHalfEditedRowBackToTheFileWithoutASave) {
     Key(VK_TAB);  // the description is in the record now, not in the file
     Type("9");
     Key(VK_TAB);  // and the payment
-    ASSERT_STREQ(g_Register.rowNodes[1]->record.description, "Changed");
-    ASSERT_EQ(g_Register.rowNodes[1]->record.payment, 9.0);
+    ASSERT_STREQ(TestLedger().rowNodes[1]->record.description, "Changed");
+    ASSERT_EQ(TestLedger().rowNodes[1]->record.payment, 9.0);
 
     for (int press = 0; press < 2; ++press) {  // a second Esc changes nothing
         SCOPED_TRACE(press);
@@ -69,14 +70,14 @@ TEST_F(SafeEditingTest, EscTakesAHalfEditedRowBackToTheFileWithoutASave) {
         EXPECT_EQ(CellText(1, PAYMENT_FLD), "1.00");
         EXPECT_EQ(CellText(1, BALANCE_FLD), "-2.00");
         EXPECT_EQ(EndingText(), ending);
-        EXPECT_STREQ(g_Register.rowNodes[1]->record.description, "T1");
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_STREQ(TestLedger().rowNodes[1]->record.description, "T1");
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(FocusRow(), 1);
         EXPECT_TRUE(answerer_.Boxes().empty());
     }
     Key(VK_DOWN);
     EXPECT_TRUE(SameRecords(SavedRecords(), file));
-    EXPECT_EQ(g_Register.history.NextUndo(), nullptr) << "nothing was changed";
+    EXPECT_EQ(TestAccount().history.NextUndo(), nullptr) << "nothing was changed";
 }
 
 TEST_F(SafeEditingTest, EscEmptiesANewRowThatWasNeverSaved) {
@@ -135,7 +136,7 @@ TEST_F(SafeEditingTest, AnUntouchedBlankRowIsLeftWithoutAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(4));
-        g_Grid.FocusCell(1, DATE_FLD);
+        TestGrid().FocusCell(1, DATE_FLD);
         Command(CmdNew);
         ASSERT_EQ(Descriptions(0, 4), "T0,,T1,T2,T3");
         switch (c.leave) {
@@ -152,11 +153,11 @@ TEST_F(SafeEditingTest, AnUntouchedBlankRowIsLeftWithoutAMessage) {
             EXPECT_EQ(CellText(FocusRow(), DESCRIPTION_FLD), c.focused);
         }
         EXPECT_EQ(SavedRecords().size(), 4u);
-        EXPECT_EQ(g_Register.history.NextUndo(), nullptr);
+        EXPECT_EQ(TestAccount().history.NextUndo(), nullptr);
     }
     // Anything typed goes through the usual checks.
     OpenAccount(Numbered(4));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdNew);
     Type("1/");
     Key(VK_UP);
@@ -188,7 +189,7 @@ TEST_F(SafeEditingTest, ThreeEditsAreUndoneAndRedoneEachSaved) {
         SCOPED_TRACE(k);
         Command(UndoCommandId);
         EXPECT_TRUE(SameRecords(SavedRecords(), files[k]));
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(DifferencesFromFullPass(), "");
     }
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2", "T3"}));
@@ -217,7 +218,7 @@ TEST_F(SafeEditingTest, UndoNamesAndTakesBackANewTransactionADeleteAndAnRMark) {
     Type("R");
     Key(VK_DOWN);
     EXPECT_EQ(MenuText(UndoCommandId), "&Undo R Mark 01/01/24 T0\tCtrl+Z");
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     answerer_.AnswerNextMessageBox(IDYES);
     Command(CmdDelete);
     EXPECT_EQ(MenuText(UndoCommandId), "&Undo Delete 01/02/24 T1\tCtrl+Z");

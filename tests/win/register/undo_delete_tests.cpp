@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdDelete = 1009, CmdUndoDelete = UndoCommandId;
@@ -28,12 +29,12 @@ std::vector<std::string> SavedDescriptions(const std::vector<TransRecord>& recor
 TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     OpenAccount(Numbered(5));
     EXPECT_FALSE(UndoEnabled());
-    g_Grid.FocusCell(2, DESCRIPTION_FLD);
+    TestGrid().FocusCell(2, DESCRIPTION_FLD);
     Command(CmdDelete);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T3", "T4"}));
     EXPECT_TRUE(UndoEnabled());
 
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdUndoDelete);
     EXPECT_TRUE(answerer_.Boxes().size() == 1u);  // only "Are you sure?"
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
@@ -43,20 +44,20 @@ TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_EQ(SavedDescriptions(SavedRecords()), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
     EXPECT_FALSE(UndoEnabled());
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 
     // Nothing before the delete: a second undo does nothing.
     Command(CmdUndoDelete);
-    EXPECT_EQ(g_Register.Count(), 5u);
+    EXPECT_EQ(TestLedger().Count(), 5u);
 }
 
 TEST_F(GridTest, UndoDeleteSortsTheTransactionIntoAChangedList) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);  // T0, 2024-01-01
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T1", "T2"}));
     // Only the last delete is kept.
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);  // T2, 2024-01-03
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T1"}));
     Command(CmdUndoDelete);
@@ -69,7 +70,7 @@ TEST_F(GridTest, UndoDeleteBringsBackTheOpeningBalance) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Shop", 20.0, 0, false}},
                 true);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "OPENING BALANCE");
     Command(CmdDelete);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"Rent", "Shop"}));
@@ -93,10 +94,10 @@ TEST_F(GridTest, UndoDeleteOfATransactionTheViewHidesKeepsTheGridWhereItIs) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Shop", 20.0, 0, false}},
                 true);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);
     SendMessageA(g_hWndMain, WM_COMMAND, MAKEWPARAM(1012, 0), 0);  // View > Current
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Command(CmdUndoDelete);
     EXPECT_EQ(Descriptions(0, 1), "Rent,Shop");
     EXPECT_EQ(OpeningText(), "500.00");
@@ -106,12 +107,12 @@ TEST_F(GridTest, UndoDeleteOfATransactionTheViewHidesKeepsTheGridWhereItIs) {
 
 TEST_F(GridTest, UndoDeleteIsClearedWhenTheAccountCloses) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);
     ASSERT_TRUE(UndoEnabled());
-    CloseAccount();
+    CloseAccount(TestState());
     EXPECT_FALSE(UndoEnabled());
-    EXPECT_EQ(g_Register.history.NextUndo(), nullptr);
+    EXPECT_EQ(TestAccount().history.NextUndo(), nullptr);
     OpenAccount(Numbered(2));
     Command(CmdUndoDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
@@ -120,12 +121,12 @@ TEST_F(GridTest, UndoDeleteIsClearedWhenTheAccountCloses) {
 
 TEST_F(GridTest, UndoDeleteRunsTheGuardFirst) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);
     answerer_.Clear();
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     SetCell(0, DATE_FLD, "13/45/24");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     Command(CmdUndoDelete);
     ASSERT_EQ(answerer_.Boxes().size(), 1u);
     EXPECT_EQ(answerer_.Boxes()[0].caption, "Incorrect Date Format");
@@ -135,9 +136,9 @@ TEST_F(GridTest, UndoDeleteRunsTheGuardFirst) {
 
 TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);  // T1
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(1008);  // New Transaction: a blank one in T2's row
     ASSERT_EQ(FocusRow(), 1);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "", "T2"}));
@@ -146,7 +147,7 @@ TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
     EXPECT_TRUE(UndoEnabled());
     Command(CmdUndoDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2"}));
-    for (TransNode* node = g_Register.head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
+    for (TransNode* node = TestLedger().head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
 }
 
 TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
@@ -156,7 +157,7 @@ TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Refund", 0, 30.0, true}},
                 true);
-    g_Grid.FocusCell(2, DATE_FLD);
+    TestGrid().FocusCell(2, DATE_FLD);
     ASSERT_EQ(CellText(2, DESCRIPTION_FLD), "Refund");
     Command(CmdDelete);
     ASSERT_EQ(OpeningText(), "500.00");
@@ -165,5 +166,5 @@ TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
     EXPECT_EQ(OpeningText(), "530.00");
     EXPECT_EQ(EndingText(), "330.00");
     EXPECT_EQ(CellText(2, BALANCE_FLD), "330.00");
-    EXPECT_EQ(g_Register.visibleCount, 3);
+    EXPECT_EQ(TestLedger().visibleCount, 3);
 }
