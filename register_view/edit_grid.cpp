@@ -95,6 +95,7 @@ void EditWindw::FocusCell(int row, int field) {
         editR[m_Focus]->SetRecordFocus(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(Rows().rowNodes[m_Focus]);
 }
 
 void EditWindw::SetCurrentCell(int row, int field) {
@@ -108,6 +109,7 @@ void EditWindw::SetCurrentCell(int row, int field) {
         editR[m_Focus]->SetFocusField(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(Rows().rowNodes[m_Focus]);
 }
 
 void EditWindw::ResetAllFocusFields(int row) {
