@@ -234,6 +234,32 @@ TEST_F(RegisterTest, ScrollToEndLeavesTheLastRowFree) {
     }
 }
 
+TEST_F(RegisterTest, AWindowOfAnyHeightScrollsToEndWithItsLastRowFree) {
+    // The grid's row count is its own: a shorter or taller window pages by
+    // its own height and still leaves one row under the last transaction.
+    const struct {
+        int rows, transactions, topIndex;
+    } cases[] = {
+        {2, 1, 0}, {2, 2, 1}, {5, 4, 0}, {5, 5, 1}, {5, 12, 8}, {30, 29, 0}, {30, 40, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.transactions) + " transactions");
+        Register r;
+        RowWindow rows(r, c.rows);
+        ASSERT_EQ(rows.Count(), c.rows);
+        for (int i = 1; i <= c.transactions; ++i) Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
+        r.Recalculate();
+        rows.ScrollToEnd();
+        EXPECT_EQ(rows.topIndex, c.topIndex);
+        rows.SetTop(rows.topIndex);
+        rows.FillRows(rows.topNode, -1);
+        EXPECT_EQ(rows.lastFilledRow, c.transactions - c.topIndex - 1);
+        EXPECT_STREQ(rows.rowNodes[0]->record.description, ("t" + std::to_string(c.topIndex + 1)).c_str());
+        EXPECT_EQ(rows.rowNodes[rows.lastFilledRow], r.tail);
+        EXPECT_EQ(rows.rowNodes[rows.LastRow()], nullptr);
+    }
+}
+
 TEST_F(RegisterTest, SetTopCountsOnlyVisibleInCurrentView) {
     Append(reg, "01/01/08", "", "r1", 0, 0, true);
     Append(reg, "01/02/08", "", "o1");
