@@ -51,6 +51,7 @@ std::string NumberForField(const std::string& number) {
 struct Existing {
     long day;
     std::string number;
+    const TransRecord* record;
     bool used;
 };
 }  // namespace
@@ -75,11 +76,12 @@ TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut,
     return r;
 }
 
-void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates) {
+void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
+                           const std::vector<RememberedImport>&) {
     std::unordered_map<long long, std::vector<Existing>> byAmount;
     for (const TransNode* n = head; n; n = n->next) {
         if (!n->record.dateKey[0]) continue;
-        byAmount[Cents(n->record)].push_back({DayNumber(n->record.dateKey), NumberOf(n->record), false});
+        byAmount[Cents(n->record)].push_back({DayNumber(n->record.dateKey), NumberOf(n->record), &n->record, false});
     }
     for (auto& entry : byAmount)
         std::stable_sort(entry.second.begin(), entry.second.end(),
@@ -101,18 +103,43 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         if (best) {
             best->used = true;
             c.alreadyInRegister = true;
+            c.matchedDateKey = std::string(best->record->dateKey, strnlen(best->record->dateKey, 8));
+            c.matchedCents = found->first;
         }
     }
 }
 
-std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming) {
+std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming,
+                                        const std::vector<RememberedImport>& remembered) {
     std::vector<ImportCandidate> candidates(incoming.size());
     for (size_t i = 0; i < incoming.size(); ++i) {
         candidates[i].incoming = incoming[i];
         candidates[i].record = RecordFor(incoming[i], candidates[i].descriptionCut, candidates[i].numberCut);
     }
-    MarkAlreadyInRegister(head, candidates);
+    MarkAlreadyInRegister(head, candidates, remembered);
     return candidates;
+}
+
+void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
+                    const std::vector<bool>& chosen, const ImportStatement* statement) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const ImportCandidate& c = candidates[i];
+        if (c.incoming.bankId.empty() || c.knownBankId) continue;
+        if (i < chosen.size() && chosen[i])
+            memory.imported.push_back({c.incoming.bankId, std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)});
+        else if (c.alreadyInRegister && !c.matchedDateKey.empty())
+            memory.imported.push_back({c.incoming.bankId, c.matchedDateKey, c.matchedCents});
+    }
+    if (!statement) return;
+    LastImportedStatement& last = memory.last;
+    last.known = true;
+    last.accountId = statement->accountId;
+    last.accountType = statement->accountType;
+    last.bankId = statement->bankId;
+    last.currency = statement->currency;
+    last.hasLedgerBalance = statement->hasLedgerBalance;
+    last.ledgerCents = statement->ledgerCents;
+    last.ledgerDateKey = statement->ledgerDateKey;
 }
 
 void InsertWhereTheySort(Register& reg, std::vector<TransRecord> records) {

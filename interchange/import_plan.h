@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/register.h"
+#include "interchange/import_memory.h"
 #include "interchange/imported_transaction.h"
 
 constexpr int DescriptionFieldLength = 88;  // characters the register's field holds
@@ -16,6 +17,10 @@ struct ImportCandidate {
     bool descriptionCut = false;  // the record holds the first 88 characters
     bool numberCut = false;
     bool alreadyInRegister = false;
+    bool knownBankId = false;  // an earlier import took this bank id
+    // The register's record it was found as, when alreadyInRegister by its values.
+    std::string matchedDateKey;
+    long long matchedCents = 0;
 };
 
 // Not reconciled; the description and number cut to the fields' lengths (a
@@ -27,9 +32,17 @@ TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut,
 // amount, the same check number when both have one, dates at most
 // MatchingDays apart.  Each record matches at most one candidate, the one
 // nearest in date (the first of those in file order).
-void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates);
+void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
+                           const std::vector<RememberedImport>& remembered = {});
 
-std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming);
+std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming,
+                                        const std::vector<RememberedImport>& remembered = {});
+
+// What the import of the chosen candidates leaves for the next one: the bank
+// ids of those imported, and of those found already in the register as the
+// record they were found as; and the statement they came from (when given).
+void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
+                    const std::vector<bool>& chosen, const ImportStatement* statement);
 
 // Puts the records into the register where they sort (after records of the
 // same date and number that are there already); balances are not recalculated.
