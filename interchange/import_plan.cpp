@@ -1,6 +1,7 @@
 #include "interchange/import_plan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -53,7 +54,36 @@ struct Existing {
     std::string number;
     const TransRecord* record;
     bool used;
+    bool imported;  // an earlier import's record with a bank id
 };
+
+// Words of three letters or more, lowercase: "SHELL OIL 123" and "Shell gas"
+// share "shell".
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (std::isalpha(c) || c >= 0x80) {
+            word += static_cast<char>(std::tolower(c));
+        } else {
+            if (word.size() >= 3) words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+bool Similar(const std::vector<std::string>& a, const std::string& b) {
+    if (a.empty()) return false;
+    for (const std::string& w : Words(b))
+        if (std::find(a.begin(), a.end(), w) != a.end()) return true;
+    return false;
+}
+
+std::string KeyOf(const char* dateKey, long long cents) {
+    return std::string(dateKey, strnlen(dateKey, 8)) + "|" + std::to_string(cents);
+}
 }  // namespace
 
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut) {
@@ -77,28 +107,65 @@ TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut,
 }
 
 void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
-                           const std::vector<RememberedImport>&) {
+                           const std::vector<RememberedImport>& remembered) {
+    // The register's records that earlier imports with bank ids made, found
+    // by the date and amount they were made with, and how often each id came.
+    std::unordered_map<std::string, int> importedRecords, knownIds;
+    for (const RememberedImport& r : remembered) {
+        ++importedRecords[KeyOf(r.dateKey.c_str(), r.cents)];
+        ++knownIds[r.bankId];
+    }
     std::unordered_map<long long, std::vector<Existing>> byAmount;
     for (const TransNode* n = head; n; n = n->next) {
         if (!n->record.dateKey[0]) continue;
-        byAmount[Cents(n->record)].push_back({DayNumber(n->record.dateKey), NumberOf(n->record), &n->record, false});
+        const long long cents = Cents(n->record);
+        bool imported = false;
+        if (!importedRecords.empty()) {
+            auto found = importedRecords.find(KeyOf(n->record.dateKey, cents));
+            if (found != importedRecords.end() && found->second > 0) --found->second, imported = true;
+        }
+        byAmount[cents].push_back(
+            {DayNumber(n->record.dateKey), NumberOf(n->record), &n->record, false, imported});
     }
     for (auto& entry : byAmount)
         std::stable_sort(entry.second.begin(), entry.second.end(),
                          [](const Existing& a, const Existing& b) { return a.day < b.day; });
     for (ImportCandidate& c : candidates) {
+        const bool hasId = !c.incoming.bankId.empty();
+        if (hasId) {
+            // A known id is there whatever its values; a bank that repeats an
+            // id in one file has it there as often as it was imported.
+            auto known = knownIds.find(c.incoming.bankId);
+            if (known != knownIds.end() && known->second > 0) {
+                --known->second;
+                c.alreadyInRegister = c.knownBankId = true;
+                continue;
+            }
+        }
         auto found = byAmount.find(Cents(c.record));
         if (found == byAmount.end()) continue;
         std::vector<Existing>& list = found->second;
         const long day = DayNumber(c.incoming.dateKey);
         // The number as stored, or as the file has it when it was cut.
         const std::string number = NumberOf(c.record), fullNumber = Trimmed(c.incoming.number);
+        const std::vector<std::string> words = Words(c.incoming.description);
         auto it = std::lower_bound(list.begin(), list.end(), day - MatchingDays,
                                    [](const Existing& e, long d) { return e.day < d; });
+        // A similar description first, then the nearest date.
         Existing* best = nullptr;
+        bool bestSimilar = false;
         for (; it != list.end() && it->day <= day + MatchingDays; ++it) {
-            if (it->used || !(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
-            if (!best || std::labs(it->day - day) < std::labs(best->day - day)) best = &*it;
+            // Another bank id than the one an imported record came with is another transaction.
+            if (it->used || (hasId && it->imported)) continue;
+            if (!(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
+            const bool similar =
+                Similar(words, std::string(it->record->description,
+                                           strnlen(it->record->description, sizeof it->record->description)));
+            if (!best || (similar && !bestSimilar) ||
+                (similar == bestSimilar && std::labs(it->day - day) < std::labs(best->day - day))) {
+                best = &*it;
+                bestSimilar = similar;
+            }
         }
         if (best) {
             best->used = true;
@@ -126,7 +193,8 @@ void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& ca
         const ImportCandidate& c = candidates[i];
         if (c.incoming.bankId.empty() || c.knownBankId) continue;
         if (i < chosen.size() && chosen[i])
-            memory.imported.push_back({c.incoming.bankId, std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)});
+            memory.imported.push_back(
+                {c.incoming.bankId, std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)});
         else if (c.alreadyInRegister && !c.matchedDateKey.empty())
             memory.imported.push_back({c.incoming.bankId, c.matchedDateKey, c.matchedCents});
     }

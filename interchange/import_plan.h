@@ -28,9 +28,12 @@ struct ImportCandidate {
 // 1001 and not cut).
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut);
 
-// Marks the candidates that match a record of the list from head: the same
-// amount, the same check number when both have one, dates at most
-// MatchingDays apart.  Each record matches at most one candidate, the one
+// Marks the candidates already in the register.  One whose bank id an
+// earlier import took (remembered) is there; one with another bank id is
+// never a record such an import made.  The rest match a record of the list
+// from head by its values: the same amount, the same check number when both
+// have one, dates at most MatchingDays apart; each record matches at most one
+// candidate, one with a similar description before the others, then the one
 // nearest in date (the first of those in file order).
 void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
                            const std::vector<RememberedImport>& remembered = {});
