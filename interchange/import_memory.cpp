@@ -10,6 +10,7 @@ namespace {
 const char* const ImportedRow = "imported";
 const char* const StatementRow = "statement";
 const char* const ChoicesRow = "choices";
+const char* const StatementRecordRow = "statement record";
 
 std::string Number(long long value) { return std::to_string(value); }
 
@@ -80,6 +81,8 @@ TextRows ImportMemoryRows(const ImportMemory& memory) {
         const LastImportedStatement& s = memory.last;
         rows.push_back({StatementRow, s.accountId, s.accountType, s.bankId, s.currency,
                         s.hasLedgerBalance ? Number(s.ledgerCents) : std::string(), s.ledgerDateKey});
+        for (const ImportedRecordValues& r : s.records)
+            rows.push_back({StatementRecordRow, r.dateKey, Number(r.cents)});
     }
     for (const BankChoices& c : memory.banks) rows.push_back(ChoicesFields(c));
     for (const RememberedImport& r : memory.imported)
@@ -105,6 +108,7 @@ bool ImportMemoryFromRows(const TextRows& rows, ImportMemory& memory, std::strin
             memory.imported.push_back(r);
         } else if (kind == StatementRow) {
             LastImportedStatement& s = memory.last;
+            s = LastImportedStatement();
             if (row.size() != 7) return problem = "a statement row has " + Number(row.size()) + " fields.", false;
             s.known = true;
             s.accountId = row[1];
@@ -117,6 +121,17 @@ bool ImportMemoryFromRows(const TextRows& rows, ImportMemory& memory, std::strin
             s.ledgerDateKey = row[6];
             if (!s.ledgerDateKey.empty() && !IsDateKey(s.ledgerDateKey))
                 return problem = "the date \"" + Visible(s.ledgerDateKey) + "\" is not yyyymmdd.", false;
+        } else if (kind == StatementRecordRow) {
+            ImportedRecordValues r;
+            if (row.size() != 3)
+                return problem = "a statement record row has " + Number(row.size()) + " fields.", false;
+            if (!memory.last.known) return problem = "a statement record row comes before its statement.", false;
+            r.dateKey = row[1];
+            if (!IsDateKey(r.dateKey))
+                return problem = "the date \"" + Visible(r.dateKey) + "\" is not yyyymmdd.", false;
+            if (!ReadNumber(row[2], r.cents))
+                return problem = "the amount \"" + Visible(row[2]) + "\" is not cents.", false;
+            memory.last.records.push_back(r);
         } else if (kind == ChoicesRow) {
             BankChoices c;
             if (!ReadChoices(row, c, problem)) return false;

@@ -14,13 +14,21 @@ struct RememberedImport {
     long long cents = 0;  // deposit positive
 };
 
-// The statement the last import came from.
+// A register record as an import left it: its date and amount.
+struct ImportedRecordValues {
+    std::string dateKey;  // yyyymmdd
+    long long cents = 0;
+};
+
+// The statement the last import came from, and the register's records of
+// its transactions (those imported, and those found already there).
 struct LastImportedStatement {
     bool known = false;
     std::string accountId, accountType, bankId, currency;
     bool hasLedgerBalance = false;
     long long ledgerCents = 0;
     std::string ledgerDateKey;  // may be empty
+    std::vector<ImportedRecordValues> records;
 };
 
 // How the files of one bank were read, keyed by the file's heading row (CSV)

@@ -189,14 +189,27 @@ std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector
 
 void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
                     const std::vector<bool>& chosen, const ImportStatement* statement) {
+    const size_t before = memory.imported.size();
+    std::vector<ImportedRecordValues> records;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const ImportCandidate& c = candidates[i];
-        if (c.incoming.bankId.empty() || c.knownBankId) continue;
-        if (i < chosen.size() && chosen[i])
-            memory.imported.push_back(
-                {c.incoming.bankId, std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)});
-        else if (c.alreadyInRegister && !c.matchedDateKey.empty())
-            memory.imported.push_back({c.incoming.bankId, c.matchedDateKey, c.matchedCents});
+        ImportedRecordValues values;
+        if (i < chosen.size() && chosen[i]) {
+            values = {std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)};
+        } else if (c.alreadyInRegister && !c.matchedDateKey.empty()) {
+            values = {c.matchedDateKey, c.matchedCents};
+        } else if (c.knownBankId) {
+            // As the import that took the id left it.
+            for (size_t r = 0; r < before; ++r)
+                if (memory.imported[r].bankId == c.incoming.bankId) {
+                    values = {memory.imported[r].dateKey, memory.imported[r].cents};
+                    break;
+                }
+        }
+        if (values.dateKey.empty()) continue;
+        records.push_back(values);
+        if (!c.incoming.bankId.empty() && !c.knownBankId)
+            memory.imported.push_back({c.incoming.bankId, values.dateKey, values.cents});
     }
     if (!statement) return;
     LastImportedStatement& last = memory.last;
@@ -208,6 +221,7 @@ void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& ca
     last.hasLedgerBalance = statement->hasLedgerBalance;
     last.ledgerCents = statement->ledgerCents;
     last.ledgerDateKey = statement->ledgerDateKey;
+    last.records = records;
 }
 
 void InsertWhereTheySort(Register& reg, std::vector<TransRecord> records) {

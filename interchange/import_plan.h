@@ -43,7 +43,8 @@ std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector
 
 // What the import of the chosen candidates leaves for the next one: the bank
 // ids of those imported, and of those found already in the register as the
-// record they were found as; and the statement they came from (when given).
+// record they were found as; and the statement they came from (when given)
+// with the register's records of its transactions.
 void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
                     const std::vector<bool>& chosen, const ImportStatement* statement);
 

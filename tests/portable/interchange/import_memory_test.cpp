@@ -1,12 +1,15 @@
 // What imports leave behind for the next one, as rows and back.
 #include <gtest/gtest.h>
 
+#include "../core/register_test_support.h"
 #include "interchange/import_memory.h"
+#include "interchange/import_plan.h"
+#include "storage/import_memory_file.h"
 
 TEST(ImportMemory, RowsGiveBackWhatWasKept) {
     ImportMemory memory;
     memory.imported = {{"FITID\t1", "20260105", -4250}, {"2", "20251231", 99999999}};
-    memory.last = {true, "1234-5", "CHECKING", "021000021", "USD", true, -123456, "20260131"};
+    memory.last = {true, "1234-5", "CHECKING", "021000021", "USD", true, -123456, "20260131", {}};
     BankChoices choices;
     choices.key = CsvBankKey({"Date ", "Details", "Amount"});
     choices.csv.dateOrder = 1;
@@ -74,4 +77,47 @@ TEST(ImportMemory, ARowThatCannotBeReadIsNamed) {
     size_t bad = 0;
     EXPECT_TRUE(ImportMemoryFromRows({{"future", "x"}, {"imported", "A", "20260105", "1"}}, memory, problem, bad));
     EXPECT_EQ(memory.imported.size(), 1u);
+}
+
+// The rows the reconcile window reads: the last statement and the records of
+// its transactions, whether imported now or found already there.
+TEST(ImportMemory, TheLastStatementNamesTheRecordsOfItsTransactions) {
+    g_Date.SetFormat(0);
+    Register reg;
+    FillRecord(reg.AppendBlank()->record, "01/04/26", "", "Typed", 20);
+    ImportMemory memory;
+    ImportStatement statement;
+    statement.accountId = "1234-5";
+    statement.accountType = "CHECKING";
+    statement.currency = "USD";
+    statement.hasLedgerBalance = true;
+    statement.ledgerCents = 77;
+    statement.ledgerDateKey = "20260110";
+    auto download = [](const char* id, const char* key, long long cents) {
+        ImportedTransaction t;
+        t.bankId = id, t.dateKey = key, t.cents = cents, t.description = "x";
+        return t;
+    };
+    statement.transactions = {download("A", "20260105", -2000), download("B", "20260106", 500)};
+    std::vector<ImportCandidate> plan = PlanImport(reg.head, statement.transactions, memory.imported);
+    RememberImport(memory, plan, {false, true}, &statement);
+    statement.transactions.push_back(download("C", "20260108", 900));
+    plan = PlanImport(reg.head, statement.transactions, memory.imported);
+    RememberImport(memory, plan, {false, false, true}, &statement);
+    const AdditionDecoded file =
+        DecodeAdditionFile(ImportMemoryKind, ImportMemoryVersion,
+                           EncodeAdditionFile(ImportMemoryKind, ImportMemoryVersion, ImportMemoryRows(memory)));
+    ASSERT_TRUE(file.ok) << file.problem;
+    const LastImportedStatement last = LastImportedStatementOf(file.rows);
+    ASSERT_TRUE(last.known);
+    EXPECT_EQ(last.accountId, "1234-5");
+    EXPECT_EQ(last.currency, "USD");
+    EXPECT_EQ(last.ledgerCents, 77);
+    EXPECT_EQ(last.ledgerDateKey, "20260110");
+    std::string records;
+    for (const ImportedRecordValues& r : last.records) records += r.dateKey + " " + std::to_string(r.cents) + ";";
+    EXPECT_EQ(records, "20260104 -2000;20260106 500;20260108 900;");
+    EXPECT_EQ(ImportMemoryFromFileRows({{"imported", "A", "x", "1"}}).problem,
+              "line 2: the date \"x\" is not yyyymmdd.");
+    EXPECT_FALSE(LastImportedStatementOf({{"statement", "1"}}).known);
 }
