@@ -434,8 +434,10 @@ TEST(ImportReaders, QifDayAndMonthAreDecidedOnceForTheFile) {
         EXPECT_EQ(reading.dateFormat, c.decided) << c.name;
         EXPECT_EQ(reading.dateOrderTold, c.told) << c.name;
     }
-    // A date that no order of the file reads is named at its line.
+    // Dates that no one order reads: the account's order reads the later one,
+    // and the line of the other is named.
     ImportReading reading = ReadQif("!Type:Bank\r\nD24/03/2022\r\nT-1\r\n^\r\nD03/24/2022\r\nT-1\r\n^\r\n", 0);
     EXPECT_FALSE(reading.ok);
-    EXPECT_NE(reading.message.find("Line 5: "), std::string::npos) << reading.message;
+    EXPECT_EQ(reading.message.find("Line 2: the date \"24/03/2022\" does not fit the order"), 0u)
+        << reading.message;
 }
