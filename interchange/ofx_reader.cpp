@@ -233,14 +233,18 @@ char DecimalMarkShown(const std::string& amount) {
 
 // Banks write decimal commas or points, one or the other in a file: the
 // mark the file's amounts show, or a message when they show both.
-bool DecideDecimalMark(const std::vector<AmountSeen>& amounts, char& mark, ImportReading& failed) {
+// told is false when some amount reads either way (1,234) and none shows its mark.
+bool DecideDecimalMark(const std::vector<AmountSeen>& amounts, char& mark, bool& told, ImportReading& failed) {
     const AmountSeen* shown[2] = {nullptr, nullptr};  // the first with a point, with a comma
+    bool eitherWay = false;
     for (const AmountSeen& a : amounts) {
         const char m = DecimalMarkShown(a.text);
         const int k = m == '.' ? 0 : m == ',' ? 1 : -1;
         if (k >= 0 && !shown[k]) shown[k] = &a;
+        if (m == 0 && a.text.find_first_of(".,") != std::string::npos) eitherWay = true;
     }
     mark = shown[1] && !shown[0] ? ',' : '.';
+    told = shown[0] || shown[1] || !eitherWay;
     if (!shown[0] || !shown[1]) return true;
     const bool pointLater = shown[0]->line > shown[1]->line;
     const AmountSeen& later = *shown[pointLater ? 0 : 1];
@@ -366,7 +370,10 @@ ImportReading ReadOfx(const std::string& bytes) {
     }
     char mark = '.';
     ImportReading reading;
-    if (!DecideDecimalMark(amounts, mark, reading)) return reading;
+    bool markTold = true;
+    if (!DecideDecimalMark(amounts, mark, markTold, reading)) return reading;
+    reading.decimalMark = mark;
+    reading.decimalMarkTold = markTold;
     for (StatementRead& r : read) {
         for (Pending& q : r.pending) {
             ImportedTransaction t;

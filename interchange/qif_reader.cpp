@@ -161,6 +161,7 @@ ImportReading ReadQif(const std::string& file, int dateFormat) {
     const DateOrder order = DecideDateOrder(dates, dateFormat);
     reading.dateFormat = order.dateFormat;
     reading.dateOrderTold = order.toldByFile;
+    reading.decimalMarkTold = true;  // QIF amounts are written with a point
     for (const Pending& each : pendings) {
         ImportedTransaction t;
         // A date or amount problem is reported at the line that holds it.
