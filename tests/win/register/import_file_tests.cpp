@@ -50,11 +50,15 @@ protected:
                 rows_.push_back(std::string((state >> 12) == 2 ? "checked" : "unchecked") + "|" + status + "|" +
                                 description + (note[0] ? std::string("|") + note : std::string()));
             }
+            // As the user unchecks a row: selects it and presses Space.
             for (int i : uncheck) {
-                LVITEMA off = {};
-                off.stateMask = LVIS_STATEIMAGEMASK;
-                off.state = INDEXTOSTATEIMAGEMASK(1);
-                SendMessageA(list, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&off));
+                LVITEMA none = {};
+                none.stateMask = LVIS_SELECTED;
+                SendMessageA(list, LVM_SETITEMSTATE, -1, reinterpret_cast<LPARAM>(&none));
+                LVITEMA one = {};
+                one.stateMask = one.state = LVIS_SELECTED | LVIS_FOCUSED;
+                SendMessageA(list, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&one));
+                SendMessageA(list, WM_KEYDOWN, VK_SPACE, 0);
             }
             DialogAnswerer::Click(dialog, button);
         });
