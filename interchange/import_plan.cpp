@@ -148,23 +148,30 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         const long day = DayNumber(c.incoming.dateKey);
         // The number as stored, or as the file has it when it was cut.
         const std::string number = NumberOf(c.record), fullNumber = Trimmed(c.incoming.number);
-        const std::vector<std::string> words = Words(c.incoming.description);
         auto it = std::lower_bound(list.begin(), list.end(), day - MatchingDays,
                                    [](const Existing& e, long d) { return e.day < d; });
-        // A similar description first, then the nearest date.
-        Existing* best = nullptr;
-        bool bestSimilar = false;
+        std::vector<Existing*> eligible;
         for (; it != list.end() && it->day <= day + MatchingDays; ++it) {
             // Another bank id than the one an imported record came with is another transaction.
             if (it->used || (hasId && it->imported)) continue;
-            if (!(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
-            const bool similar =
-                Similar(words, std::string(it->record->description,
-                                           strnlen(it->record->description, sizeof it->record->description)));
-            if (!best || (similar && !bestSimilar) ||
-                (similar == bestSimilar && std::labs(it->day - day) < std::labs(best->day - day))) {
-                best = &*it;
-                bestSimilar = similar;
+            if (SameNumber(it->number, number) || SameNumber(it->number, fullNumber)) eligible.push_back(&*it);
+        }
+        // A similar description first, then the nearest date; the words only
+        // when there is a choice to make.
+        Existing* best = eligible.empty() ? nullptr : eligible[0];
+        if (eligible.size() > 1) {
+            const std::vector<std::string> words = Words(c.incoming.description);
+            bool bestSimilar = false;
+            best = nullptr;
+            for (Existing* e : eligible) {
+                const bool similar =
+                    Similar(words, std::string(e->record->description,
+                                               strnlen(e->record->description, sizeof e->record->description)));
+                if (!best || (similar && !bestSimilar) ||
+                    (similar == bestSimilar && std::labs(e->day - day) < std::labs(best->day - day))) {
+                    best = e;
+                    bestSimilar = similar;
+                }
             }
         }
         if (best) {
