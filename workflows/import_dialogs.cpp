@@ -256,7 +256,9 @@ INT_PTR CALLBACK PreviewProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         FillPreview(dialog, *reinterpret_cast<PreviewState*>(lParam));
-        return TRUE;
+        // The list, not the notes above it, takes the keys first.
+        SetFocus(GetDlgItem(dialog, PreviewListId));
+        return FALSE;
     case WM_NOTIFY: return state ? PreviewNotify(dialog, *state, *reinterpret_cast<NMHDR*>(lParam)) : FALSE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == PreviewColumnsId) {
