@@ -338,3 +338,23 @@ TEST_F(ImportFileTest, TheColumnStepsChoicesAreKeptForTheBanksNextFile) {
     ImportFile(statement_);
     EXPECT_EQ(amounts_, std::vector<std::string>{"-2.00"});
 }
+
+// "1,234" alone reads as a thousand or as a decimal comma: the column step
+// asks before the preview, and the mark chosen reads the file.
+TEST_F(ImportFileTest, AmountsThatReadEitherWayAskForTheDecimalMark) {
+    OpenAccount(Numbered(1));
+    Write("Date,Description,Amount\r\n2024-02-01,Rent,\"-1,234\"\r\n");
+    answerer_.HandleNextDialog([this](HWND dialog) {
+        char caption[64] = {};
+        GetWindowTextA(dialog, caption, sizeof caption);
+        captions_.push_back(caption);
+        SendDlgItemMessageA(dialog, MappingDecimalMarkId, CB_SETCURSEL, 1, 0);  // the point
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    AnswerPreview();
+    ImportFile(statement_);
+    EXPECT_EQ(captions_, (std::vector<std::string>{"Import - Columns", "Import - Preview"}));
+    EXPECT_EQ(amounts_, std::vector<std::string>{"-1,234.00"});
+    ASSERT_EQ(SavedRecords().size(), 2u);
+    EXPECT_EQ(SavedRecords()[1].payment, 1234.0);
+}
