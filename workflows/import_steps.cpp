@@ -117,6 +117,14 @@ void ImportCsv(const ImportStepsArgs& args, const std::string& text, ImportSteps
     for (;;) {
         const ImportReading reading = ReadCsvRows(file.rows, setup.layout, setup.choices);
         if (!reading.ok) return SayNothingImported(reading.message);
+        // Amounts that read differently with either mark (1,234 alone) are the user's to tell.
+        if (!reading.decimalMarkTold && !setup.choices.decimalMark && !chosenByUser) {
+            CsvColumnsResult columns = AskCsvColumns(ColumnsArgsFor(args, file, setup));
+            if (!columns.confirmed) return;
+            setup = columns.setup;
+            chosenByUser = true;
+            continue;
+        }
         SayLeftOut(reading.leftOut);
         if (reading.transactions.empty())
             return (void)ShowInfo("The file holds no transactions. Nothing was imported.", ImportCaption);
