@@ -133,6 +133,9 @@ INT_PTR CALLBACK PickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_INITDIALOG: {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         const StatementPickArgs& args = *reinterpret_cast<PickState*>(lParam)->args;
+        const std::string lead = args.fileName + " holds statements of " + std::to_string(args.pickable.size()) +
+                                 " accounts. Choose the one to import into this account:";
+        SetDlgItemTextA(dialog, PickLeadId, lead.c_str());
         for (size_t i : args.pickable)
             SendDlgItemMessageA(dialog, PickListId, LB_ADDSTRING, 0,
                                 reinterpret_cast<LPARAM>(PickLine((*args.statements)[i]).c_str()));
@@ -319,9 +322,8 @@ std::string PickLine(const ImportStatement& statement) {
 StatementPickResult AskStatementPick(const StatementPickArgs& args) {
     StatementPickResult result;
     InlineDialog d("Import - Statement", 260, 150);
-    const std::string lead = args.fileName + " holds statements of " + std::to_string(args.pickable.size()) +
-                             " accounts. Choose the one to import into this account:";
-    d.Label(lead.c_str(), 0, 7, 7, 246, 18);
+    // Set once shown: an "&" in the file's name is a character, not a mnemonic.
+    d.Label("", PickLeadId, 7, 7, 246, 18);
     d.Add(nullptr, ListBoxAtom, "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 28, 246, 94, PickListId);
     d.Button("OK", IDOK, 145, 129, 50, true);
     d.Button("Cancel", IDCANCEL, 203, 129, 50);

@@ -25,6 +25,7 @@ enum ImportDialogIds {
     PreviewNotesId = 11100,
     PreviewColumnsId = 11101,
     PickListId = 11110,
+    PickLeadId = 11111,
     MappingTypeId = 11120,
     MappingDateOrderId = 11121,
     MappingDecimalMarkId = 11122,

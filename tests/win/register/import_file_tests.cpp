@@ -82,6 +82,7 @@ protected:
                 pickLines_.push_back(line);
             }
             preselected_ = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+            pickLead_ = DialogAnswerer::ItemText(dialog, PickLeadId);
             SendMessageA(list, LB_SETCURSEL, pick, 0);
             DialogAnswerer::Click(dialog, IDOK);
         });
@@ -94,6 +95,7 @@ protected:
     std::string statement_;
     std::vector<std::string> captions_, rows_, notes_, amounts_, pickLines_;
     int preselected_ = -1;
+    std::string pickLead_;
 };
 
 const char* const Qif =
@@ -293,6 +295,8 @@ TEST_F(ImportFileTest, AFileOfTwoAccountsAsksWhichAndRemembersThePick) {
     EXPECT_EQ(pickLines_, (std::vector<std::string>{"CHECKING 111: 1 transaction, USD",
                                                     "CREDITCARD 4321: 2 transactions, USD"}));
     EXPECT_EQ(preselected_, 0);
+    EXPECT_EQ(pickLead_,
+              "TEST.CKB.statement holds statements of 2 accounts. Choose the one to import into this account:");
     EXPECT_EQ(rows_, (std::vector<std::string>{"checked|new|CAFE", "checked|new|PAYMENT THANK YOU"}));
     EXPECT_EQ(amounts_, (std::vector<std::string>{"-12.00", "300.00"}));
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "CAFE", "PAYMENT THANK YOU"}));
