@@ -34,8 +34,9 @@ BOOL AskOpenPath(OPENFILENAMEW* dialog) {
 
 }  // namespace
 
-void ImportTransactions() {
-    if (!g_Register.accountOpen) return;
+void ImportTransactions(WindowState& window) {
+    Register& ledger = window.account.ledger;
+    if (!ledger.accountOpen) return;
     std::wstring path(32768, L'\0');  // the longest path Windows allows
     std::wstring folder = WideText(BaseFolderPath), title = WideText(ImportCaption);
     OPENFILENAMEW dialog = {};
@@ -50,21 +51,22 @@ void ImportTransactions() {
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!AskOpenPath(&dialog)) {
-        g_Grid.RefreshGrid(true);
+        window.grid.RefreshGrid(true);
         return;
     }
-    ImportFile(Utf8Text(path.c_str(), wcslen(path.c_str())));
+    ImportFile(window, Utf8Text(path.c_str(), wcslen(path.c_str())));
 }
 
-void ImportFile(const std::string& path) {
-    // The one place that reaches the open account: what the steps need of it
-    // goes in, the records chosen come out.
-    const ImportMemoryLoad memory = LoadImportMemory(CurrentAccountPath, g_Date.TodayKey());
+void ImportFile(WindowState& window, const std::string& path) {
+    // What the steps need of the open account goes in, the records chosen come out.
+    Account& account = window.account;
+    Register& ledger = account.ledger;
+    const ImportMemoryLoad memory = LoadImportMemory(account.path, g_Date.TodayKey());
     if (!memory.message.ok) ShowOutcome(memory.message);
     ImportStepsArgs args;
     args.owner = g_hWndMain;
     args.path = path;
-    args.head = g_Register.head;
+    args.head = ledger.head;
     args.dateFormat = g_Date.m_DateFormat;
     args.memory = memory.memory;
     const ImportStepsResult steps = RunImportSteps(args);
@@ -73,19 +75,19 @@ void ImportFile(const std::string& path) {
     if (!records.empty()) {
         // Completion does not offer imported descriptions until the next
         // open; a waiting build must not see them either.
-        g_Descriptions.BuildBeforeListChange();
-        InsertWhereTheySort(g_Register, records);
-        g_Descriptions.Rebuild(g_Register.head);
-        g_Register.modified = true;
-        g_Register.Recalculate();
+        account.descriptions.BuildBeforeListChange();
+        InsertWhereTheySort(ledger, records);
+        account.descriptions.Rebuild(ledger.head);
+        ledger.MarkModified();
+        ledger.Recalculate();
         // One save for the whole import; when it fails its message has
         // been shown and the register stays modified, as with any save.
-        saved = SaveAccount();
+        saved = SaveShownAccount(window.grid);
     }
     // The bank ids only once the account holds their records: a later import
     // must never take an unsaved transaction as already there.
     if (saved && memory.maySave) {
-        const Outcome kept = SaveImportMemory(CurrentAccountPath, steps.memory);
+        const Outcome kept = SaveImportMemory(account.path, steps.memory);
         if (!kept.ok) ShowOutcome(kept);
     }
     if (saved && !records.empty())
@@ -93,6 +95,6 @@ void ImportFile(const std::string& path) {
                   (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")
                      .c_str(),
                  ImportCaption);
-    g_Grid.RefreshGrid(true);
-    g_Grid.UpdateScrollBar();
+    window.grid.RefreshGrid(true);
+    window.grid.UpdateScrollBar();
 }

@@ -17,6 +17,7 @@
 #include "storage/replace_file_win.h"
 #include "storage/import_memory_win.h"
 #include "storage/addition_file_win.h"
+#include "win/support/test_window.h"
 
 namespace {
 class ImportFileTest : public GridTest {
@@ -107,7 +108,7 @@ TEST_F(ImportFileTest, UncheckedRowsStayOutAndTheRestGoWhereTheySort) {
     OpenAccount(Numbered(5));  // T0 .. T4 on 2024-01-01 .. 05, 1.00 each
     Write(Qif);
     AnswerPreview({2});
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
     EXPECT_EQ(captions_, std::vector<std::string>{"Import - Preview"});
     EXPECT_EQ(rows_, (std::vector<std::string>{"unchecked|already in the register|T2", "checked|new|Corner shop",
@@ -118,7 +119,7 @@ TEST_F(ImportFileTest, UncheckedRowsStayOutAndTheRestGoWhereTheySort) {
     ASSERT_EQ(saved.size(), 6u);
     EXPECT_STREQ(saved[5].description, "Corner shop");
     EXPECT_FALSE(IsReconciled(saved[5]));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 }
 
 TEST_F(ImportFileTest, AFailedSaveLeavesTheImportInTheRegisterMarkedModified) {
@@ -129,28 +130,28 @@ TEST_F(ImportFileTest, AFailedSaveLeavesTheImportInTheRegisterMarkedModified) {
     FileFaultPlan plan;
     plan.failWriteNumber = 1;
     SetFileFaultPlan(plan);
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     ClearFileFaultPlan();
     ASSERT_EQ(answerer_.Texts().size(), 1u);
     EXPECT_EQ(answerer_.Texts()[0], SaveErrorText);
     // Nothing remembered for records that are not in the saved account.
     EXPECT_EQ(GetFileAttributesA(AdditionFilePath(accountPath_, "imports").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "Refund", "T2", "Corner shop"}));
-    EXPECT_TRUE(g_Register.modified);
-    EXPECT_TRUE(UnsavedAfterFailedSave());
+    EXPECT_TRUE(TestLedger().Modified());
+    EXPECT_TRUE(TestAccount().saveFailed);
     EXPECT_EQ(SavedRecords().size(), before.size());
 }
 
 TEST_F(ImportFileTest, ADamagedFileSaysWhichLineAndImportsNothing) {
     OpenAccount(Numbered(2));
     Write("!Type:Bank\r\nD01/03/2024\r\nT-1.00\r\n^\r\nD13/13/2024\r\nT-5.00\r\n^\r\n");
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(
         answerer_.Texts(),
         std::vector<std::string>{
             "Line 5: the date \"13/13/2024\" cannot be read as a date from 1980 to 2079.\nNothing was imported."});
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_EQ(SavedRecords().size(), 2u);
 }
 
@@ -160,7 +161,7 @@ TEST_F(ImportFileTest, RowsLeftOutAreSaidAndRoundedAmountsNoted) {
     OpenAccount(Numbered(1));
     Write("Date,Description,Debit,Credit\r\n2024-02-01,Pending,,\r\n2024-02-02,Fund,0.125,\r\n");
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
     EXPECT_EQ(rows_, std::vector<std::string>{"checked|new|Fund|the amount \"0.125\" is rounded to cents"});
     EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{
@@ -187,7 +188,7 @@ TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(captions_,
               (std::vector<std::string>{"Import - Columns", "First row: 1: 2024-02-01; 2: -12.50; 3: Lunch;",
                                         "Import - Preview"}));
@@ -202,9 +203,9 @@ TEST_F(ImportFileTest, ImportedDescriptionsAreOfferedForCompletion) {
     OpenAccount(Numbered(2));
     Write(Qif);
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     ASSERT_EQ(answerer_.Texts(), std::vector<std::string>{"2 transactions have been imported."});
-    const DescriptionEntry* found = g_Descriptions.Complete("corn");
+    const DescriptionEntry* found = TestAccount().descriptions.Complete("corn");
     ASSERT_NE(found, nullptr) << "no completion for an imported description";
     EXPECT_EQ(found->text, "Corner shop");
     EXPECT_EQ(found->payment, 5.0);
@@ -233,14 +234,14 @@ TEST_F(ImportFileTest, BankIdsTellDownloadsApart) {
     OpenAccount(Numbered(1));
     Write(Ofx("111", Trn("A1", "20240205", "-42.50", "ALDI STORE")));
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     Write(Ofx("111", Trn("B7", "20240207", "-42.50", "SHELL OIL")));
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     Write(
         Ofx("111", Trn("A1", "20240205", "-42.50", "ALDI STORE") + Trn("B7", "20240207", "-42.50", "SHELL OIL")));
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(rows_, (std::vector<std::string>{"checked|new|ALDI STORE", "checked|new|SHELL OIL",
                                                "unchecked|already imported|ALDI STORE",
                                                "unchecked|already imported|SHELL OIL"}));
@@ -263,10 +264,10 @@ TEST_F(ImportFileTest, AnotherAccountThanEarlierImportsIsAWarning) {
     OpenAccount(Numbered(1));
     Write(Ofx("111", Trn("A1", "20240205", "-42.50", "ALDI STORE")));
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     Write(Ofx("999", Trn("C1", "20240210", "-9.00", "KIOSK"), "SAVINGS"));
     AnswerPreview({}, IDCANCEL);
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     ASSERT_EQ(notes_.size(), 2u);
     EXPECT_EQ(notes_[0], "");
     EXPECT_EQ(
@@ -291,7 +292,7 @@ TEST_F(ImportFileTest, AFileOfTwoAccountsAsksWhichAndRemembersThePick) {
     Write(file);
     AnswerPick(1);
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(pickLines_, (std::vector<std::string>{"CHECKING 111: 1 transaction, USD",
                                                     "CREDITCARD 4321: 2 transactions, USD"}));
     EXPECT_EQ(preselected_, 0);
@@ -304,7 +305,7 @@ TEST_F(ImportFileTest, AFileOfTwoAccountsAsksWhichAndRemembersThePick) {
     pickLines_.clear();
     AnswerPick(1);
     AnswerPreview({}, IDCANCEL);
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(preselected_, 1);
     EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
 }
@@ -324,7 +325,7 @@ TEST_F(ImportFileTest, TheColumnStepsChoicesAreKeptForTheBanksNextFile) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(captions_,
               (std::vector<std::string>{"Import - Preview", "Import - Columns", "0", "Import - Preview"}));
     EXPECT_EQ(amounts_, (std::vector<std::string>{"3.50", "-1.00", "-3.50", "1.00"}));
@@ -339,7 +340,7 @@ TEST_F(ImportFileTest, TheColumnStepsChoicesAreKeptForTheBanksNextFile) {
     amounts_.clear();
     Write("date,description,amount\r\n2024-04-10,Tea,2.00\r\n");
     AnswerPreview({}, IDCANCEL);
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(amounts_, std::vector<std::string>{"-2.00"});
 }
 
@@ -356,7 +357,7 @@ TEST_F(ImportFileTest, AmountsThatReadEitherWayAskForTheDecimalMark) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(captions_, (std::vector<std::string>{"Import - Columns", "Import - Preview"}));
     EXPECT_EQ(amounts_, std::vector<std::string>{"-1,234.00"});
     ASSERT_EQ(SavedRecords().size(), 2u);
