@@ -352,6 +352,15 @@ TEST(ImportReaders, OfxDecimalCommasAreReadWhenTheFileIsUnambiguous) {
          "decimal comma."},
     };
     for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), c.expected) << c.name;
+    // What the preview is told: the mark taken, and whether the file showed it.
+    ImportReading comma = ReadAny(cases[0].text);
+    EXPECT_EQ(comma.decimalMark, ',');
+    EXPECT_TRUE(comma.decimalMarkTold);
+    ImportReading neither = ReadAny(Replaced(Replaced(Ofx1, "-42.50", "-42"), "1200.00", "1,200"));
+    ASSERT_TRUE(neither.ok) << neither.message;
+    EXPECT_EQ(neither.decimalMark, '.');
+    EXPECT_FALSE(neither.decimalMarkTold);
+    EXPECT_EQ(neither.transactions[1].cents, 120000);
 }
 
 TEST(ImportReaders, Utf16AndUtf8FilesAreReadByTheirByteOrderMark) {
