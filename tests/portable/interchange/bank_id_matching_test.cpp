@@ -124,8 +124,8 @@ TEST(BankIdMatching, TransactionsTypedByHandAreFoundByTheirValues) {
 }
 
 #ifndef _WIN32
-// Real statements downloaded in two parts that meet, then whole, then again:
-// every transaction is in the register once.
+// Real statements downloaded in two parts that overlap, or that meet, then
+// whole, then again: every transaction is in the register once.
 TEST(BankIdMatching, RepeatedDownloadsOfRealFilesDropNothingAndDoubleNothing) {
     g_Date.SetFormat(0);
     const char* const files[] = {
@@ -148,6 +148,15 @@ TEST(BankIdMatching, RepeatedDownloadsOfRealFilesDropNothingAndDoubleNothing) {
         EXPECT_EQ(marks, std::string(half, 'D') + std::string(all.size() - half, 'n')) << name;
         EXPECT_EQ(Import(reg, memory, all), std::string(all.size(), 'D')) << name;
         EXPECT_EQ(reg.Count(), all.size()) << name;
+        // Adjacent downloads: the first half, then the second, then the whole.
+        Register next;
+        ImportMemory kept;
+        const std::vector<ImportedTransaction> first(all.begin(), all.begin() + half),
+            second(all.begin() + half, all.end());
+        EXPECT_EQ(Import(next, kept, first), std::string(first.size(), 'n')) << name;
+        EXPECT_EQ(Import(next, kept, second), std::string(second.size(), 'n')) << name;
+        EXPECT_EQ(Import(next, kept, all), std::string(all.size(), 'D')) << name;
+        EXPECT_EQ(next.Count(), all.size()) << name;
     }
 }
 #endif
