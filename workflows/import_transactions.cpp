@@ -80,8 +80,10 @@ void ImportFile(WindowState& window, const std::string& path) {
         account.descriptions.Rebuild(ledger.head);
         ledger.MarkModified();
         ledger.Recalculate();
-        // One save for the whole import; when it fails its message has
-        // been shown and the register stays modified, as with any save.
+        // One save for the whole import, and one step to undo; when it
+        // fails its message has been shown and the register stays
+        // modified, as with any save.
+        account.history.NameNextChange("Import");
         saved = SaveShownAccount(window.grid);
     }
     // The bank ids only once the account holds their records: a later import
