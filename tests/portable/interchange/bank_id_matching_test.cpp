@@ -123,6 +123,24 @@ TEST(BankIdMatching, TransactionsTypedByHandAreFoundByTheirValues) {
     }
 }
 
+// Undo of an import (or a delete) takes its records out while their ids
+// stay remembered: such a transaction is offered again, never taken as
+// already there.
+TEST(BankIdMatching, AKnownIdWhoseRecordIsGoneIsOfferedAgain) {
+    g_Date.SetFormat(0);
+    Register reg;
+    ImportMemory memory;
+    const std::vector<ImportedTransaction> download = {Download("A1", "20260105", -4250, "ALDI STORE"),
+                                                       Download("A2", "20260106", -100, "FEE")};
+    ASSERT_EQ(Import(reg, memory, download), "nn");
+    TransNode* aldi = reg.head;
+    ASSERT_STREQ(aldi->record.description, "ALDI STORE");
+    reg.Unlink(aldi);
+    EXPECT_EQ(Import(reg, memory, download), "nD");
+    EXPECT_EQ(Import(reg, memory, download), "DD");
+    EXPECT_EQ(reg.Count(), 2u);
+}
+
 #ifndef _WIN32
 // Real statements downloaded in two parts that overlap, or that meet, then
 // whole, then again: every transaction is in the register once.

@@ -387,3 +387,25 @@ TEST_F(ImportFileTest, OneUndoTakesBackTheWholeImport) {
     EXPECT_EQ(SavedRecords().size(), 7u);
     EXPECT_EQ(DifferencesFromFullPass(), "");
 }
+
+// Undo takes an import's rows out while their bank ids stay remembered: the
+// same file again offers them as new, checked, and says they came before.
+TEST_F(ImportFileTest, AfterAnUndoneImportTheSameFileOffersItsRowsAgain) {
+    OpenAccount(Numbered(1));
+    Write(Ofx("111", Trn("A1", "20240205", "-42.50", "ALDI STORE") + Trn("A2", "20240206", "-1.00", "FEE")));
+    AnswerPreview();
+    ImportFile(TestState(), statement_);
+    Command(UndoCommandId);
+    ASSERT_EQ(ListDescriptions(), std::vector<std::string>{"T0"});
+    rows_.clear();
+    AnswerPreview();
+    ImportFile(TestState(), statement_);
+    EXPECT_EQ(rows_, (std::vector<std::string>{"checked|new (imported before)|ALDI STORE",
+                                               "checked|new (imported before)|FEE"}));
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "ALDI STORE", "FEE"}));
+    rows_.clear();
+    AnswerPreview({}, IDCANCEL);
+    ImportFile(TestState(), statement_);
+    EXPECT_EQ(rows_, (std::vector<std::string>{"unchecked|already imported|ALDI STORE",
+                                               "unchecked|already imported|FEE"}));
+}
