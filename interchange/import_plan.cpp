@@ -110,11 +110,14 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
                            const std::vector<RememberedImport>& remembered) {
     // The register's records that earlier imports with bank ids made, found
     // by the date and amount they were made with, and how often each id came.
-    std::unordered_map<std::string, int> importedRecords, knownIds;
+    std::unordered_map<std::string, int> importedRecords;
+    std::unordered_map<std::string, std::vector<std::string>> keysOfId;  // each id's records, in the order taken
     for (const RememberedImport& r : remembered) {
-        ++importedRecords[KeyOf(r.dateKey.c_str(), r.cents)];
-        ++knownIds[r.bankId];
+        const std::string key = KeyOf(r.dateKey.c_str(), r.cents);
+        ++importedRecords[key];
+        keysOfId[r.bankId].push_back(key);
     }
+    const std::unordered_map<std::string, int> rememberedOf = importedRecords;
     std::unordered_map<long long, std::vector<Existing>> byAmount;
     for (const TransNode* n = head; n; n = n->next) {
         if (!n->record.dateKey[0]) continue;
@@ -127,6 +130,12 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         byAmount[cents].push_back(
             {DayNumber(n->record.dateKey), NumberOf(n->record), &n->record, false, imported});
     }
+    // A remembered id counts as there while the register still holds its
+    // record (Undo or a delete may have taken it out since): of each date and
+    // amount, importedRecords now holds how many were not found.
+    std::unordered_map<std::string, int> present;
+    for (const auto& entry : rememberedOf) present[entry.first] = entry.second - importedRecords[entry.first];
+    std::unordered_map<std::string, size_t> takenOfId;
     for (auto& entry : byAmount)
         std::stable_sort(entry.second.begin(), entry.second.end(),
                          [](const Existing& a, const Existing& b) { return a.day < b.day; });
@@ -135,11 +144,16 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         if (hasId) {
             // A known id is there whatever its values; a bank that repeats an
             // id in one file has it there as often as it was imported.
-            auto known = knownIds.find(c.incoming.bankId);
-            if (known != knownIds.end() && known->second > 0) {
-                --known->second;
-                c.alreadyInRegister = c.knownBankId = true;
-                continue;
+            auto known = keysOfId.find(c.incoming.bankId);
+            size_t& taken = takenOfId[c.incoming.bankId];
+            if (known != keysOfId.end() && taken < known->second.size()) {
+                int& left = present[known->second[taken++]];
+                if (left > 0) {
+                    --left;
+                    c.alreadyInRegister = c.knownBankId = true;
+                    continue;
+                }
+                c.importedBefore = true;  // and since taken out: offered again
             }
         }
         auto found = byAmount.find(Cents(c.record));
@@ -197,6 +211,7 @@ std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector
 void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
                     const std::vector<bool>& chosen, const ImportStatement* statement) {
     const size_t before = memory.imported.size();
+    std::vector<bool> dropped(before, false);
     std::vector<ImportedRecordValues> records;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const ImportCandidate& c = candidates[i];
@@ -215,9 +230,20 @@ void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& ca
         }
         if (values.dateKey.empty()) continue;
         records.push_back(values);
-        if (!c.incoming.bankId.empty() && !c.knownBankId)
-            memory.imported.push_back({c.incoming.bankId, values.dateKey, values.cents});
+        if (c.incoming.bankId.empty() || c.knownBankId) continue;
+        // An id whose record was taken out gets the new record in place of the old.
+        if (c.importedBefore)
+            for (size_t r = 0; r < before; ++r)
+                if (!dropped[r] && memory.imported[r].bankId == c.incoming.bankId) {
+                    dropped[r] = true;
+                    break;
+                }
+        memory.imported.push_back({c.incoming.bankId, values.dateKey, values.cents});
     }
+    size_t kept = 0;
+    for (size_t r = 0; r < memory.imported.size(); ++r)
+        if (r >= before || !dropped[r]) memory.imported[kept++] = memory.imported[r];
+    memory.imported.resize(kept);
     if (!statement) return;
     LastImportedStatement& last = memory.last;
     last.known = true;

@@ -17,7 +17,8 @@ struct ImportCandidate {
     bool descriptionCut = false;  // the record holds the first 88 characters
     bool numberCut = false;
     bool alreadyInRegister = false;
-    bool knownBankId = false;  // an earlier import took this bank id
+    bool knownBankId = false;     // an earlier import took this bank id, and its record is there
+    bool importedBefore = false;  // an earlier import took this bank id, but its record is gone
     // The register's record it was found as, when alreadyInRegister by its values.
     std::string matchedDateKey;
     long long matchedCents = 0;
@@ -29,7 +30,8 @@ struct ImportCandidate {
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut);
 
 // Marks the candidates already in the register.  One whose bank id an
-// earlier import took (remembered) is there; one with another bank id is
+// earlier import took (remembered) is there while the register holds the
+// record that import made (not after an Undo or a delete); one with another bank id is
 // never a record such an import made.  The rest match a record of the list
 // from head by its values: the same amount, the same check number when both
 // have one, dates at most MatchingDays apart; each record matches at most one

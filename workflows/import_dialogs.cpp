@@ -345,6 +345,7 @@ std::vector<std::string> PreviewTexts(const ImportCandidate& c) {
             WithSeparators(FormatAmount(amount)),
             c.knownBankId         ? "already imported"
             : c.alreadyInRegister ? "already in the register"
+            : c.importedBefore    ? "new (imported before)"
                                   : "new",
             note};
 }

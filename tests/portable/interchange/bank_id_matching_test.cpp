@@ -139,6 +139,15 @@ TEST(BankIdMatching, AKnownIdWhoseRecordIsGoneIsOfferedAgain) {
     EXPECT_EQ(Import(reg, memory, download), "nD");
     EXPECT_EQ(Import(reg, memory, download), "DD");
     EXPECT_EQ(reg.Count(), 2u);
+    // The id is kept once, with the record it has now, wherever the bank dates it next.
+    EXPECT_EQ(memory.imported.size(), 2u);
+    reg.Unlink(reg.head->next);  // the fee
+    std::vector<ImportedTransaction> moved = download;
+    moved[1].dateKey = "20260108";
+    EXPECT_EQ(Import(reg, memory, moved), "Dn");
+    moved[1].dateKey = "20260109";
+    EXPECT_EQ(Import(reg, memory, moved), "DD");
+    EXPECT_EQ(memory.imported.size(), 2u);
 }
 
 #ifndef _WIN32

@@ -101,6 +101,7 @@ TEST(ImportMemory, TheLastStatementNamesTheRecordsOfItsTransactions) {
     statement.transactions = {download("A", "20260105", -2000), download("B", "20260106", 500)};
     std::vector<ImportCandidate> plan = PlanImport(reg.head, statement.transactions, memory.imported);
     RememberImport(memory, plan, {false, true}, &statement);
+    InsertWhereTheySort(reg, {plan[1].record});
     statement.transactions.push_back(download("C", "20260108", 900));
     plan = PlanImport(reg.head, statement.transactions, memory.imported);
     RememberImport(memory, plan, {false, false, true}, &statement);
