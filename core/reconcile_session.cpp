@@ -1,6 +1,8 @@
 #include "core/reconcile_session.h"
 
 #include <cstring>
+#include <map>
+#include <utility>
 
 ReconcileSession::ReconcileSession(const std::vector<const TransRecord*>& records,
                                    const StatementFigures& statement)
@@ -49,6 +51,26 @@ size_t ReconcileSession::TickRefs(const std::vector<RecordRef>& refs) {
             continue;
         }
         Tick(static_cast<size_t>(position), true);
+    }
+    return missed;
+}
+
+size_t ReconcileSession::TickMatching(const std::vector<StatementRecordValue>& values) {
+    std::map<std::pair<std::string, Cents>, std::vector<size_t>> open;  // untaken rows, latest first
+    for (size_t row = shown_.size(); row-- > 0;) {
+        if (IsTicked(row)) continue;
+        const TransRecord& r = RecordOfRow(row);
+        open[{std::string(r.dateKey, strnlen(r.dateKey, 8)), ChangeInCents(r)}].push_back(row);
+    }
+    size_t missed = 0;
+    for (const StatementRecordValue& value : values) {
+        auto found = open.find({value.dateKey, value.cents});
+        if (found == open.end() || found->second.empty()) {
+            ++missed;
+            continue;
+        }
+        SetTicked(found->second.back(), true);
+        found->second.pop_back();
     }
     return missed;
 }

@@ -14,6 +14,13 @@ struct StatementFigures {
     Cents ending = 0;
 };
 
+// A transaction of an imported statement as the register got it: its date
+// and its change of the balance.
+struct StatementRecordValue {
+    std::string dateKey;
+    Cents cents = 0;
+};
+
 class ReconcileSession {
 public:
     // records: the register's list in order.  Starting balance: the
@@ -37,6 +44,10 @@ public:
     // kept by Later, the records of an imported statement); returns how many
     // refs named no such record.
     size_t TickRefs(const std::vector<RecordRef>& refs);
+
+    // Ticks, for each value, one listed record of that date and amount not
+    // ticked yet (the earliest); returns how many values found none.
+    size_t TickMatching(const std::vector<StatementRecordValue>& values);
 
     const ReconcileFigures& Figures() const { return figures_; }
     const StatementFigures& Statement() const { return statement_; }

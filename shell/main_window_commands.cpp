@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
+#include "shell/reconcile_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflows/account_workflows.h"
@@ -74,6 +75,7 @@ bool ChangesSavedData(int id) {
     case CmdRemovePassword:
     case CmdRestoreBackup:
     case CmdUndoDelete:
+    case CmdUndoReconcile:
     case CmdImport: return true;
     default: return false;
     }
@@ -116,6 +118,13 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         if (!CheckForErrors(window)) break;
         BalanceCheckbook();
         Refresh();
+        break;
+    case CmdReconcile:
+        // Opens on read-only media too: its Finish says nothing can be saved.
+        if (CheckForErrors(window)) ReconcileCommand(window);
+        break;
+    case CmdUndoReconcile:
+        if (CheckForErrors(window)) UndoLastReconcileCommand(window);
         break;
     case CmdViewAll:
     case CmdViewCurrent: ChangeView(window, id); break;

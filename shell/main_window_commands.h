@@ -35,6 +35,8 @@ enum MainCommand {
     CmdLastTransaction = 1053,
     CmdRestoreBackup = 1060,
     CmdImport = 1061,
+    CmdReconcile = 1080,
+    CmdUndoReconcile = 1081,
 };
 constexpr int AcceleratorTableId = 1020;
 

@@ -181,3 +181,17 @@ ReconcileRowsDecoded DecodeReconcileRows(const ReconcileRows& rows, size_t first
     result.ok = true;
     return result;
 }
+
+std::string EncodeReconcileFile(const ReconcileState& state) {
+    return EncodeAdditionFile(ReconcileFileKind, ReconcileFileVersion, EncodeReconcileRows(state));
+}
+
+ReconcileRowsDecoded DecodeReconcileFile(const std::string& bytes) {
+    AdditionDecoded file = DecodeAdditionFile(ReconcileFileKind, ReconcileFileVersion, bytes);
+    if (!file.ok) {
+        ReconcileRowsDecoded refused;
+        refused.message = file.problem;
+        return refused;
+    }
+    return DecodeReconcileRows(file.rows, 2);
+}

@@ -8,6 +8,7 @@
 
 #include "core/reconcile_marks.h"
 #include "core/reconcile_session.h"
+#include "storage/addition_file.h"
 
 struct ReconcileLater {
     bool kept = false;
@@ -27,9 +28,12 @@ struct ReconcileState {
     std::vector<ReconcileDone> history;  // oldest first
 };
 
-// The file's rows, each a list of fields (the shared file codec adds the
-// header, the escapes and the check).
-using ReconcileRows = std::vector<std::vector<std::string>>;
+constexpr const char* ReconcileFileKind = "reconcile";
+constexpr int ReconcileFileVersion = 1;
+
+// The file's rows, each a list of fields (the shared layout adds the header,
+// the escapes and the check).
+using ReconcileRows = AdditionRows;
 
 ReconcileRows EncodeReconcileRows(const ReconcileState& state);
 
@@ -40,3 +44,7 @@ struct ReconcileRowsDecoded {
 };
 // firstLine: the line number of the first row in the file, for the message.
 ReconcileRowsDecoded DecodeReconcileRows(const ReconcileRows& rows, size_t firstLine);
+
+// The whole file through the shared layout; its rows start on line 2.
+std::string EncodeReconcileFile(const ReconcileState& state);
+ReconcileRowsDecoded DecodeReconcileFile(const std::string& bytes);

@@ -249,6 +249,28 @@ TEST(ReconcileSession, TicksKeptByRefsComeBackWhereTheRecordsStillAre) {
     EXPECT_EQ(again.TickedPositions(), (std::vector<size_t>{2}));
 }
 
+// An imported statement's transactions (date and amount, as the import
+// left them) are ticked in advance, each once.
+TEST(ReconcileSession, StatementRecordsTickOneListedRecordEach) {
+    Records records({{"01/05/26", 10, 0, false, "a"},
+                     {"01/05/26", 10, 0, false, "twin"},
+                     {"01/06/26", 0, 20, false, "b"},
+                     {"01/07/26", 5, 0, true, "reconciled already"},
+                     {"02/07/26", 7, 0, false, "after the statement"}});
+    auto view = records.View();
+    ReconcileSession session(view, {"20260131", 0});
+    size_t missed = session.TickMatching({{"20260105", -1000},
+                                          {"20260106", 2000},
+                                          {"20260106", 2000},  // only one such record
+                                          {"20260107", -500},  // reconciled: not listed
+                                          {"20260207", -700},  // after the statement date
+                                          {"20260105", 1000}}); // a deposit, not the payment
+    EXPECT_EQ(missed, 4u);
+    EXPECT_EQ(session.TickedPositions(), (std::vector<size_t>{0, 2}));
+    EXPECT_EQ(session.TickMatching({{"20260105", -1000}}), 0u);
+    EXPECT_EQ(session.TickedPositions(), (std::vector<size_t>{0, 1, 2}));
+}
+
 TEST(RecordFingerprint, NamesARecordByItsFieldsNotItsMark) {
     Records records({{"01/05/26", 10, 0, false, "same"},
                      {"01/05/26", 10, 0, false, "same"},
