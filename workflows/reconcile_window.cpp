@@ -31,9 +31,7 @@ struct WindowState {
     }
 };
 
-std::string CountAndSum(int count, Cents sum) {
-    return std::to_string(count) + " for " + FormatCents(sum);
-}
+std::string CountAndSum(int count, Cents sum) { return std::to_string(count) + " for " + FormatCents(sum); }
 
 void ShowFigures(HWND dialog, WindowState& state) {
     ReconcileFigureTexts texts = FigureTexts(state.session.Figures());
@@ -121,8 +119,8 @@ LRESULT OnNotify(HWND dialog, WindowState& state, NMHDR& header) {
         GiveCellText(state, reinterpret_cast<NMLVDISPINFOA&>(header));
     } else if (header.code == LVN_ITEMCHANGED) {
         auto& change = reinterpret_cast<NMLISTVIEW&>(header);
-        bool imageChanged = (change.uChanged & LVIF_STATE) &&
-                            ((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK);
+        bool imageChanged =
+            (change.uChanged & LVIF_STATE) && ((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK);
         if (state.filling || !imageChanged || change.iItem < 0) return 0;
         bool ticked = ((change.uNewState & LVIS_STATEIMAGEMASK) >> 12) == 2;
         state.session.SetTicked(static_cast<size_t>(change.iItem), ticked);
@@ -187,9 +185,9 @@ INT_PTR CALLBACK ReconcileProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_INITDIALOG: {
         state = reinterpret_cast<WindowState*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        std::string line = "Statement of " +
-                           std::string(state->dates.KeyToDisplay(state->session.Statement().dateKey.c_str())) +
-                           ": tick each transaction the statement lists (Space, or a click; Ctrl+A ticks all shown).";
+        std::string line =
+            "Statement of " + std::string(state->dates.KeyToDisplay(state->session.Statement().dateKey.c_str())) +
+            ": tick each transaction the statement lists (Space, or a click; Ctrl+A ticks all shown).";
         SetDlgItemTextA(dialog, ReconcileStatementLineId, line.c_str());
         CheckDlgButton(dialog, ReconcileShowLaterId, state->session.ShowingLater() ? BST_CHECKED : BST_UNCHECKED);
         SetUpList(dialog);
@@ -243,9 +241,12 @@ void FigureLine(InlineDialog& d, const char* label, WORD id, short x, short y) {
 }  // namespace
 
 ReconcileFigureTexts FigureTexts(const ReconcileFigures& f) {
-    return {FormatCents(f.starting),         CountAndSum(f.paymentCount, f.paymentSum),
-            CountAndSum(f.depositCount, f.depositSum), FormatCents(f.Cleared()),
-            FormatCents(f.statementEnding),  FormatCents(f.Difference())};
+    return {FormatCents(f.starting),
+            CountAndSum(f.paymentCount, f.paymentSum),
+            CountAndSum(f.depositCount, f.depositSum),
+            FormatCents(f.Cleared()),
+            FormatCents(f.statementEnding),
+            FormatCents(f.Difference())};
 }
 
 ReconcileWindowResult RunReconcileWindow(const ReconcileWindowArgs& args) {

@@ -261,10 +261,10 @@ TEST(ReconcileSession, StatementRecordsTickOneListedRecordEach) {
     ReconcileSession session(view, {"20260131", 0});
     size_t missed = session.TickMatching({{"20260105", -1000},
                                           {"20260106", 2000},
-                                          {"20260106", 2000},  // only one such record
-                                          {"20260107", -500},  // reconciled: not listed
-                                          {"20260207", -700},  // after the statement date
-                                          {"20260105", 1000}}); // a deposit, not the payment
+                                          {"20260106", 2000},    // only one such record
+                                          {"20260107", -500},    // reconciled: not listed
+                                          {"20260207", -700},    // after the statement date
+                                          {"20260105", 1000}});  // a deposit, not the payment
     EXPECT_EQ(missed, 4u);
     EXPECT_EQ(session.TickedPositions(), (std::vector<size_t>{0, 2}));
     EXPECT_EQ(session.TickMatching({{"20260105", -1000}}), 0u);
