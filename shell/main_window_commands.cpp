@@ -16,7 +16,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
-#include "shell/reconcile_commands.h"
+#include "workflows/reconcile_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflows/account_maintenance.h"

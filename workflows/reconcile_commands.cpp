@@ -1,5 +1,5 @@
 // The one place the reconcile workflow meets the open account's globals.
-#include "shell/reconcile_commands.h"
+#include "workflows/reconcile_commands.h"
 
 #include <cstdio>
 
