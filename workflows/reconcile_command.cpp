@@ -42,6 +42,12 @@ void SaveState(const ReconcileCommandArgs& args, const ReconcileFileLoad& load) 
     if (load.maySave) ShowOutcome(SaveReconcileFile(args.accountPath, load.state));
 }
 
+// A statement dated on or before the last one reconciled has been dealt with.
+bool AlreadyReconciled(const StatementFigures& statement, const ReconcileState& state) {
+    return !state.history.empty() && !statement.dateKey.empty() &&
+           statement.dateKey <= state.history.back().statement.dateKey;
+}
+
 StatementDialogArgs StatementProposal(const ReconcileCommandArgs& args, const ReconcileFileLoad& load,
                                       Cents starting) {
     StatementDialogArgs dialog;
@@ -52,7 +58,7 @@ StatementDialogArgs StatementProposal(const ReconcileCommandArgs& args, const Re
         dialog.proposed = load.state.later.statement;
         dialog.balanceProposed = true;
         dialog.note = "The statement kept by Later, with its ticks.";
-    } else if (args.imported.hasBalance) {
+    } else if (args.imported.hasBalance && !AlreadyReconciled(args.imported.ledger, load.state)) {
         dialog.proposed = args.imported.ledger;
         dialog.balanceProposed = true;
         dialog.note = "Proposed from the last imported statement: its ledger balance and date.";
@@ -122,7 +128,7 @@ bool RunReconcile(const ReconcileCommandArgs& args) {
     done.marks = MarkFinished(ledger, result);
     load.state.later = ReconcileLater();
     load.state.history.push_back(done);
-    args.saveChanged();
+    args.saveChanged("Reconcile");
     SaveState(args, load);
     DateValue dates;
     dates.SetFormat(args.dateFormat);
@@ -159,7 +165,7 @@ bool RunUndoLastReconcile(const ReconcileCommandArgs& args) {
     if (undone.restored) {
         ledger.NoteChangedRecords();
         ledger.Recalculate();
-        args.saveChanged();
+        args.saveChanged(UndoCaption);
     }
     SaveState(args, load);
     std::string text = std::to_string(undone.restored) +

@@ -26,9 +26,10 @@ struct ReconcileCommandArgs {
     std::string todayKey;  // yyyymmdd: names a kept damaged copy
     std::string now;       // "yyyy-mm-dd hh:mm:ss": when a reconciliation is done
     ImportedStatementProposal imported;
-    // The normal save of the open account after its records changed; false
-    // (its message shown) when it was not saved.
-    std::function<bool()> saveChanged;
+    // The normal save of the open account after its records changed, as one
+    // step of the account's changes named stepName; false (its message shown)
+    // when it was not saved.
+    std::function<bool(const char* stepName)> saveChanged;
 };
 
 // True when the register's records changed (the caller refreshes the grid).

@@ -30,7 +30,7 @@ ReconcileCommandArgs OpenAccountArgs(HWND window) {
     args.readOnly = OnReadOnlyMedia();
     args.todayKey = g_Date.TodayKey();
     args.now = LocalTimeText();
-    args.saveChanged = [] {
+    args.saveChanged = [](const char*) {
         g_Register.modified = true;
         return SaveAccount();
     };
