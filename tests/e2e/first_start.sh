@@ -74,6 +74,8 @@ cat >"$WORK/menu.expected" <<'MENU'
 /1/9	1022	unchecked	&Calculator\tF2
 /1/10	-	separator	-
 /1/11	1010	unchecked	&Balance Checkbook...
+/1/12	1080	unchecked	&Reconcile...
+/1/13	1081	unchecked	Undo &Last Reconcile
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All
