@@ -128,8 +128,10 @@ bool RunReconcile(const ReconcileCommandArgs& args) {
     done.marks = MarkFinished(ledger, result);
     load.state.later = ReconcileLater();
     load.state.history.push_back(done);
-    args.saveChanged("Reconcile");
+    bool saved = args.saveChanged("Reconcile");
     SaveState(args, load);
+    // A failed save has said so; the marks stay in the register, saved with the next change.
+    if (!saved) return true;
     DateValue dates;
     dates.SetFormat(args.dateFormat);
     std::string text = "The statement of " + std::string(dates.KeyToDisplay(done.statement.dateKey.c_str())) +
@@ -162,12 +164,14 @@ bool RunUndoLastReconcile(const ReconcileCommandArgs& args) {
     std::vector<TransNode*> nodes = Nodes(ledger);
     UndoMarksResult undone = UndoReconcileMarks(Records(nodes), last.marks);
     load.state.history.pop_back();
+    bool saved = true;
     if (undone.restored) {
         ledger.NoteChangedRecords();
         ledger.Recalculate();
-        args.saveChanged(UndoCaption);
+        saved = args.saveChanged(UndoCaption);
     }
     SaveState(args, load);
+    if (!saved) return true;
     std::string text = std::to_string(undone.restored) +
                        (undone.restored == 1 ? " transaction is" : " transactions are") + " no longer reconciled.";
     if (!undone.leftAlone.empty()) {
