@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "core/register.h"
+#include "storage/replace_file_win.h"
 #include "workflow_fixture.h"
 #include "workflows/reconcile_commands.h"
 #include "workflows/reconcile_statement_dialog.h"
@@ -126,4 +127,22 @@ TEST_F(ReconcileWorkflowTest, UndoLeavesATransactionChangedSinceAlone) {
     UndoLastReconcileCommand(g_hWndMain);
     EXPECT_EQ(answers.Texts(),
               (std::vector<std::string>{"No reconciliation of this account is kept: there is nothing to undo."}));
+}
+
+// A save that fails has said so; no word of success follows, and the marks
+// stay in the register for the next save.
+TEST_F(ReconcileWorkflowTest, FailedSaveIsNoSuccess) {
+    FileFaultPlan plan;
+    plan.failCreate = true;
+    SetFileFaultPlan(plan);
+    answers.HandleNextDialog(Statement("01/31/26", "1454.90"));
+    answers.HandleNextDialog(TickAllAnd(ReconcileFinishId));
+    ReconcileCommand(g_hWndMain);
+    ClearFileFaultPlan();
+    std::vector<std::string> boxes = answers.CaptionsAndTexts();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].rfind("[Error Saving File]", 0), 0u) << boxes[0];
+    for (const std::string& box : boxes) EXPECT_EQ(box.find("reconciled"), std::string::npos) << box;
+    EXPECT_EQ(Marks(), "R---");
+    EXPECT_DOUBLE_EQ(g_Register.openingBalance, 1454.90);
 }
