@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Edit > Reconcile... by keys alone without an imported statement: the
-# statement typed in, "show later transactions too", Ctrl+A; Later keeps the
-# statement and the ticks for the next Reconcile; Cancel changes nothing;
+# Edit > Reconcile... by keys (and one click) without an imported statement:
+# the statement typed in, "show later transactions too", a click on a tick
+# box, Ctrl+A; Later keeps the statement and the ticks for the next
+# Reconcile; Cancel changes nothing;
 # Finish with a difference left asks, No goes back, Yes adds a "Balance
 # adjustment" on the statement date and marks it with the others; then in
 # View > All a second statement reconciles the later transaction.
@@ -49,7 +50,14 @@ expect_eq "rows up to the statement" "$(drive listview-rows "$window" 10802 3 | 
 xdotool key alt+l
 for _ in $(seq 50); do [ "$(drive listview-rows "$window" 10802 3 | wc -l)" = 3 ] && break; sleep 0.1; done
 expect_eq "with later ones" "$(drive listview-rows "$window" 10802 3 | cut -f4 | tr '\n' '|')" "Grocer|Salary|Later one|"
-xdotool key alt+l alt+t ctrl+a
+xdotool key alt+l
+for _ in $(seq 50); do [ "$(drive listview-rows "$window" 10802 3 | wc -l)" = 2 ] && break; sleep 0.1; done
+# A click on the first row's box (the list's heading is about 24 pixels high here).
+read -r left top _ _ <<<"$(drive rect "$(drive item "$window" 10802)")"
+xdotool mousemove $((left + 10)) $((top + 30)) click 1
+wait_item "$window" 10815 "495.10"
+expect_eq "clicked" "$(drive listview-rows "$window" 10802 3 | cut -f1 | tr '\n' '|')" "checked|unchecked|"
+xdotool key alt+t ctrl+a
 wait_item "$window" 10815 "-4.90"
 expect_eq "ticked" "$(drive listview-rows "$window" 10802 3 | cut -f1 | tr '\n' '|')" "checked|checked|"
 expect_eq "cleared" "$(drive item-text "$window" 10813)" "1,454.90"
