@@ -15,7 +15,9 @@
 namespace {
 const char* const Caption = "Reconcile";
 const char* const ColumnNames[5] = {"Date", "Num", "Transaction Description", "Payment", "Deposit"};
-const int ColumnWidths[5] = {90, 50, 330, 90, 90};
+constexpr WORD EditAtom = 0x0081;
+// The description takes what the others leave of the list's width.
+const int ColumnWidths[5] = {80, 50, 0, 85, 85};
 
 struct WindowState {
     const ReconcileWindowArgs* args;
@@ -77,6 +79,15 @@ void FillList(HWND dialog, WindowState& state) {
     ShowFigures(dialog, state);
 }
 
+int DescriptionWidth(HWND list) {
+    RECT client;
+    GetClientRect(list, &client);
+    int others = 0;
+    for (int width : ColumnWidths) others += width;
+    int width = client.right - others - GetSystemMetrics(SM_CXVSCROLL) - 4;
+    return width > 100 ? width : 100;
+}
+
 void SetUpList(HWND dialog) {
     HWND list = GetDlgItem(dialog, ReconcileListId);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
@@ -84,7 +95,7 @@ void SetUpList(HWND dialog) {
         LVCOLUMNA column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.fmt = c >= 3 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        column.cx = ColumnWidths[c];
+        column.cx = ColumnWidths[c] ? ColumnWidths[c] : DescriptionWidth(list);
         column.pszText = const_cast<char*>(ColumnNames[c]);
         SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
     }
@@ -234,9 +245,12 @@ INT_PTR CALLBACK ReconcileProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return FALSE;
 }
 
+// The value is a read-only edit without a border: its margin keeps a
+// right-aligned amount clear of the edge, where a static cuts its last digit.
 void FigureLine(InlineDialog& d, const char* label, WORD id, short x, short y) {
-    d.Label(label, 0, x, y, 90, 9);
-    d.Add(nullptr, InlineDialog::StaticAtom, "", SS_RIGHT | SS_NOPREFIX, static_cast<short>(x + 92), y, 80, 9, id);
+    d.Label(label, 0, x, y, 100, 9);
+    d.Add(nullptr, EditAtom, "", ES_RIGHT | ES_READONLY | ES_AUTOHSCROLL, static_cast<short>(x + 100), y, 80, 9,
+          id);
 }
 }  // namespace
 
@@ -270,9 +284,9 @@ ReconcileWindowResult RunReconcileWindow(const ReconcileWindowArgs& args) {
     FigureLine(d, "Starting balance:", ReconcileStartingId, 7, 218);
     FigureLine(d, "Payments ticked:", ReconcilePaymentsId, 7, 230);
     FigureLine(d, "Deposits ticked:", ReconcileDepositsId, 7, 242);
-    FigureLine(d, "Cleared balance:", ReconcileClearedId, 230, 218);
-    FigureLine(d, "Statement ending balance:", ReconcileEndingId, 230, 230);
-    FigureLine(d, "Difference:", ReconcileDifferenceId, 230, 242);
+    FigureLine(d, "Cleared balance:", ReconcileClearedId, 240, 218);
+    FigureLine(d, "Statement ending balance:", ReconcileEndingId, 240, 230);
+    FigureLine(d, "Difference:", ReconcileDifferenceId, 240, 242);
     d.Button("&Finish", ReconcileFinishId, 267, 279, 50, true);
     d.Button("Lat&er", ReconcileLaterId, 325, 279, 50);
     d.Button("Cancel", IDCANCEL, 383, 279, 50);
