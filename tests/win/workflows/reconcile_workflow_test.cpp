@@ -27,8 +27,12 @@ std::function<void(HWND)> TickAllAnd(int button, std::string* difference = nullp
         LVITEMA state = {};
         state.stateMask = LVIS_STATEIMAGEMASK;
         state.state = INDEXTOSTATEIMAGEMASK(2);
-        SendDlgItemMessageA(dialog, ReconcileListId, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                            reinterpret_cast<LPARAM>(&state));
+        // One item at a time, as clicks are: a change of all at once (-1) is
+        // one notification on Windows and one per item under Wine.
+        int count = static_cast<int>(SendDlgItemMessageA(dialog, ReconcileListId, LVM_GETITEMCOUNT, 0, 0));
+        for (int item = 0; item < count; ++item)
+            SendDlgItemMessageA(dialog, ReconcileListId, LVM_SETITEMSTATE, static_cast<WPARAM>(item),
+                                reinterpret_cast<LPARAM>(&state));
         if (difference) *difference = DialogAnswerer::ItemText(dialog, ReconcileDifferenceId);
         DialogAnswerer::Click(dialog, button);
     });
