@@ -160,10 +160,10 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         break;
     case CmdReconcile:
         // Opens on read-only media too: its Finish says nothing can be saved.
-        if (CheckForErrors(window)) ReconcileCommand(window);
+        if (CheckForErrors(grid)) ReconcileCommand(state);
         break;
     case CmdUndoReconcile:
-        if (CheckForErrors(window)) UndoLastReconcileCommand(window);
+        if (CheckForErrors(grid)) UndoLastReconcileCommand(state);
         break;
     case CmdViewAll:
     case CmdViewCurrent: ChangeView(grid, id); break;

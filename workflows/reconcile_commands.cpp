@@ -1,4 +1,4 @@
-// The one place the reconcile workflow meets the open account's globals.
+// Where the reconcile workflow meets the window's account and grid.
 #include "workflows/reconcile_commands.h"
 
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/save_account.h"
-#include "storage/app_paths.h"
+#include "win_base/main_window_state.h"
 #include "storage/read_only_media.h"
 #include "workflows/reconcile_command.h"
 
@@ -21,35 +21,35 @@ std::string LocalTimeText() {
     return text;
 }
 
-ReconcileCommandArgs OpenAccountArgs(HWND window) {
+ReconcileCommandArgs OpenAccountArgs(WindowState& window) {
     ReconcileCommandArgs args;
-    args.owner = window;
-    args.ledger = &g_Register;
-    args.accountPath = CurrentAccountPath;
+    args.owner = g_hWndMain;
+    args.ledger = &window.account.ledger;
+    args.accountPath = window.account.path;
     args.dateFormat = g_Date.m_DateFormat;
     args.readOnly = OnReadOnlyMedia();
     args.todayKey = g_Date.TodayKey();
     args.now = LocalTimeText();
-    args.saveChanged = [](const char*) {
-        g_Register.modified = true;
-        return SaveAccount();
+    args.saveChanged = [&window](const char*) {
+        window.account.ledger.MarkModified();
+        return SaveShownAccount(window.grid);
     };
     return args;
 }
 
-void ShowChanged(bool changed) {
-    if (changed) g_Register.ScrollToEnd();
-    g_Grid.RefreshGrid(true);
-    g_Grid.UpdateScrollBar();
+void ShowChanged(WindowState& window, bool changed) {
+    if (changed) window.account.ledger.ScrollToEnd();
+    window.grid.RefreshGrid(true);
+    window.grid.UpdateScrollBar();
 }
 }  // namespace
 
-void ReconcileCommand(HWND window) {
-    if (!g_Register.accountOpen) return;
-    ShowChanged(RunReconcile(OpenAccountArgs(window)));
+void ReconcileCommand(WindowState& window) {
+    if (!window.account.ledger.accountOpen) return;
+    ShowChanged(window, RunReconcile(OpenAccountArgs(window)));
 }
 
-void UndoLastReconcileCommand(HWND window) {
-    if (!g_Register.accountOpen) return;
-    ShowChanged(RunUndoLastReconcile(OpenAccountArgs(window)));
+void UndoLastReconcileCommand(WindowState& window) {
+    if (!window.account.ledger.accountOpen) return;
+    ShowChanged(window, RunUndoLastReconcile(OpenAccountArgs(window)));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Edit > Reconcile... and Edit > Undo Last Reconcile on the open account.
-#include <windows.h>
+// Edit > Reconcile... and Edit > Undo Last Reconcile on the window's account.
+#include "register_view/window_state.h"
 
-void ReconcileCommand(HWND window);
-void UndoLastReconcileCommand(HWND window);
+void ReconcileCommand(WindowState& window);
+void UndoLastReconcileCommand(WindowState& window);

@@ -10,7 +10,7 @@
 #include "workflows/reconcile_commands.h"
 #include "workflows/reconcile_statement_dialog.h"
 #include "workflows/reconcile_window.h"
-#include "win_base/main_window_state.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::function<void(HWND)> Statement(const char* date, const char* balance) {
@@ -93,29 +93,29 @@ TEST_F(ReconcileWorkflowTest, DamagedFileIsSaidOnceAndReconcileGoesOn) {
     answers.HandleNextDialog(Statement("01/31/26", "1454.90"));
     std::string difference;
     answers.HandleNextDialog(TickAllAnd(ReconcileFinishId, &difference));
-    ReconcileCommand(g_hWndMain);
+    ReconcileCommand(TestState());
     EXPECT_EQ(difference, "0.00");
     std::vector<std::string> captions = answers.CaptionsAndTexts();
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_NE(captions[0].find("CHECK1-reconcile.txt"), std::string::npos) << captions[0];
     EXPECT_EQ(captions[1], "[Reconcile] The statement of 01/31/26 is reconciled: 2 transactions marked \"R\".");
     EXPECT_EQ(Marks(), "RRR-");
-    EXPECT_DOUBLE_EQ(g_Register.openingBalance, 1454.90);
+    EXPECT_DOUBLE_EQ(TestLedger().openingBalance, 1454.90);
     EXPECT_NE(ReadRaw("CHECK1-reconcile.txt").find("\nreconciled\t20260131\t145490\t2\t"), std::string::npos);
 }
 
 TEST_F(ReconcileWorkflowTest, UndoLeavesATransactionChangedSinceAlone) {
     answers.HandleNextDialog(Statement("01/31/26", "1454.90"));
     answers.HandleNextDialog(TickAllAnd(ReconcileFinishId));
-    ReconcileCommand(g_hWndMain);
+    ReconcileCommand(TestState());
     ASSERT_EQ(Marks(), "RRR-");
     // Salary's amount changed since (and saved with the next change).
-    for (TransNode* node = g_Register.head; node; node = node->next)
+    for (TransNode* node = TestLedger().head; node; node = node->next)
         if (std::string(node->record.description) == "Salary") node->record.deposit = 501.0;
-    g_Register.NoteChangedRecords();
+    TestLedger().NoteChangedRecords();
 
     answers.Clear();
-    UndoLastReconcileCommand(g_hWndMain);
+    UndoLastReconcileCommand(TestState());
     std::vector<std::string> texts = answers.Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("from the 2 transactions marked by the reconciliation of the statement of 01/31/26"),
@@ -128,7 +128,7 @@ TEST_F(ReconcileWorkflowTest, UndoLeavesATransactionChangedSinceAlone) {
     EXPECT_EQ(Marks(), "R-R-");
     // Nothing is left to undo.
     answers.Clear();
-    UndoLastReconcileCommand(g_hWndMain);
+    UndoLastReconcileCommand(TestState());
     EXPECT_EQ(answers.Texts(),
               (std::vector<std::string>{"No reconciliation of this account is kept: there is nothing to undo."}));
 }
@@ -141,12 +141,12 @@ TEST_F(ReconcileWorkflowTest, FailedSaveIsNoSuccess) {
     SetFileFaultPlan(plan);
     answers.HandleNextDialog(Statement("01/31/26", "1454.90"));
     answers.HandleNextDialog(TickAllAnd(ReconcileFinishId));
-    ReconcileCommand(g_hWndMain);
+    ReconcileCommand(TestState());
     ClearFileFaultPlan();
     std::vector<std::string> boxes = answers.CaptionsAndTexts();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0].rfind("[Error Saving File]", 0), 0u) << boxes[0];
     for (const std::string& box : boxes) EXPECT_EQ(box.find("reconciled"), std::string::npos) << box;
     EXPECT_EQ(Marks(), "R---");
-    EXPECT_DOUBLE_EQ(g_Register.openingBalance, 1454.90);
+    EXPECT_DOUBLE_EQ(TestLedger().openingBalance, 1454.90);
 }
