@@ -30,7 +30,9 @@ ReconcileCommandArgs OpenAccountArgs(WindowState& window) {
     args.readOnly = OnReadOnlyMedia();
     args.todayKey = g_Date.TodayKey();
     args.now = LocalTimeText();
-    args.saveChanged = [&window](const char*) {
+    args.saveChanged = [&window](const char* stepName) {
+        // Finish (or the undo of one) is one step of Edit > Undo, however many marks it set.
+        window.account.history.NameNextChange(stepName);
         window.account.ledger.MarkModified();
         return SaveShownAccount(window.grid);
     };

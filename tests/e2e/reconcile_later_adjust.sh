@@ -22,8 +22,8 @@ open_reconcile() {
   focus_main
   xdotool key alt+e
   sleep 0.3
-  xdotool key r
-  ask=$(drive wait-dialog 10830 10000) || fail "Alt+E, R opened no statement dialog"
+  xdotool key e
+  ask=$(drive wait-dialog 10830 10000) || fail "Alt+E, E opened no statement dialog"
 }
 wait_item() {  # wait_item WINDOW ID TEXT
   for _ in $(seq 50); do [ "$(drive item-text "$1" "$2")" = "$3" ] && return; sleep 0.1; done

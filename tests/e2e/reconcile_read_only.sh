@@ -30,7 +30,7 @@ note "the window opens and ticks"
 for _ in $(seq 50); do drive state "$main" | grep -q "foreground=1" && break; sleep 0.1; done
 xdotool key alt+e
 sleep 0.3
-xdotool key r
+xdotool key e
 ask=$(drive wait-dialog 10830 10000) || fail "no statement dialog on read-only media"
 xdotool type --delay 30 "12/31/26"
 xdotool key Tab

@@ -48,8 +48,8 @@ note "Edit > Reconcile... by keys"
 for _ in $(seq 50); do drive state "$main" | grep -q "foreground=1" && break; sleep 0.1; done
 xdotool key alt+e
 sleep 0.3
-xdotool key r
-ask=$(drive wait-dialog 10830 10000) || fail "Alt+E, R opened no statement dialog"
+xdotool key e
+ask=$(drive wait-dialog 10830 10000) || fail "Alt+E, E opened no statement dialog"
 expect_eq "caption" "$(drive text "$ask")" "Reconcile"
 expect_eq "proposed date" "$(drive item-text "$ask" 10830)" "01/31/26"
 expect_eq "proposed balance" "$(drive item-text "$ask" 10831)" "2387.51"

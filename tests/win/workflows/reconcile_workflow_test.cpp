@@ -4,13 +4,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "core/dates.h"
 #include "core/register.h"
+#include "register_view/undo_commands.h"
 #include "storage/replace_file_win.h"
 #include "workflow_fixture.h"
 #include "workflows/reconcile_commands.h"
 #include "workflows/reconcile_statement_dialog.h"
 #include "workflows/reconcile_window.h"
 #include "win/support/test_window.h"
+#include "win_base/main_window_state.h"
 
 namespace {
 std::function<void(HWND)> Statement(const char* date, const char* balance) {
@@ -49,6 +52,12 @@ protected:
                       {"20260122", 0.0, 500.0, false, "Salary"},
                       {"20260210", 10.0, 0.0, false, "Later one"}});
         OpenFile("CHECK1.CKB");
+    }
+    static std::string MarkedDescriptions() {
+        std::string bytes = ReadRaw("CHECK1.CKB"), marked;
+        for (size_t at = 128; at + 128 <= bytes.size(); at += 128)
+            if (bytes[at] == 'R') marked += std::string(bytes.c_str() + at + 22) + "|";
+        return marked;
     }
     static std::string Marks() {
         std::string bytes = ReadRaw("CHECK1.CKB"), marks;
@@ -149,4 +158,25 @@ TEST_F(ReconcileWorkflowTest, FailedSaveIsNoSuccess) {
     for (const std::string& box : boxes) EXPECT_EQ(box.find("reconciled"), std::string::npos) << box;
     EXPECT_EQ(Marks(), "R---");
     EXPECT_DOUBLE_EQ(TestLedger().openingBalance, 1454.90);
+}
+
+// Finish is one step of Edit > Undo, named for what it did, however many
+// marks it set and whether it added an adjustment.
+TEST_F(ReconcileWorkflowTest, FinishIsOneStepOfEditUndo) {
+    size_t steps = TestAccount().history.Steps();
+    answers.HandleNextDialog(Statement("01/31/26", "1450.00"));
+    answers.HandleNextDialog(TickAllAnd(ReconcileFinishId));
+    answers.AnswerNextMessageBox(IDYES);  // the balance adjustment
+    ReconcileCommand(TestState());
+    ASSERT_EQ(MarkedDescriptions(), "OPENING BALANCE|Grocer|Salary|Balance adjustment|");
+    EXPECT_EQ(TestAccount().history.Steps(), steps + 1);
+    const UndoStep* step = TestAccount().history.NextUndo();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->name, "Reconcile");
+
+    UndoTarget target{TestAccount(), TestGrid(), g_Date, g_hWndMain};
+    ASSERT_TRUE(UndoChange(target));
+    EXPECT_EQ(MarkedDescriptions(), "OPENING BALANCE|");
+    EXPECT_EQ(ReadRaw("CHECK1.CKB").size(), 128u * 5);  // the adjustment gone with it
+    EXPECT_DOUBLE_EQ(TestLedger().openingBalance, 1000.0);
 }
