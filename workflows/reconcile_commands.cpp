@@ -8,6 +8,8 @@
 #include "register_view/edit_grid.h"
 #include "register_view/save_account.h"
 #include "win_base/main_window_state.h"
+#include "register_view/show_outcome.h"
+#include "storage/import_memory_win.h"
 #include "storage/read_only_media.h"
 #include "workflows/reconcile_command.h"
 
@@ -19,6 +21,22 @@ std::string LocalTimeText() {
     std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
                   now.wMinute, now.wSecond);
     return text;
+}
+
+// The statement the last import came from, as the import keeps it beside
+// the account: its ledger balance and date, and its transactions.
+ImportedStatementProposal LastImport(const std::string& accountPath, const std::string& dayKey) {
+    ImportedStatementProposal proposal;
+    ImportMemoryLoad load = LoadImportMemory(accountPath, dayKey);
+    ShowOutcome(load.message);
+    const LastImportedStatement& last = load.memory.last;
+    if (!last.known) return proposal;
+    proposal.hasBalance = last.hasLedgerBalance;
+    proposal.ledger.dateKey = last.ledgerDateKey;
+    proposal.ledger.ending = last.ledgerCents;
+    for (const ImportedRecordValues& record : last.records)
+        proposal.records.push_back({record.dateKey, record.cents});
+    return proposal;
 }
 
 ReconcileCommandArgs OpenAccountArgs(WindowState& window) {
@@ -48,7 +66,9 @@ void ShowChanged(WindowState& window, bool changed) {
 
 void ReconcileCommand(WindowState& window) {
     if (!window.account.ledger.accountOpen) return;
-    ShowChanged(window, RunReconcile(OpenAccountArgs(window)));
+    ReconcileCommandArgs args = OpenAccountArgs(window);
+    args.imported = LastImport(args.accountPath, args.todayKey);
+    ShowChanged(window, RunReconcile(args));
 }
 
 void UndoLastReconcileCommand(WindowState& window) {

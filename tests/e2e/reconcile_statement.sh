@@ -53,6 +53,8 @@ ask=$(drive wait-dialog 10830 10000) || fail "Alt+E, E opened no statement dialo
 expect_eq "caption" "$(drive text "$ask")" "Reconcile"
 expect_eq "proposed date" "$(drive item-text "$ask" 10830)" "01/31/26"
 expect_eq "proposed balance" "$(drive item-text "$ask" 10831)" "2387.51"
+expect_eq "where it came from" "$(drive item-text "$ask" 10833)" \
+  "Proposed from the last imported statement: its ledger balance and date."
 expect_eq "starting balance" "$(drive item-text "$ask" 10832)" "Starting balance (the reconciled total): 1,250.00"
 xdotool key Return
 window=$(drive wait-dialog 10802 10000) || fail "Enter opened no reconcile window"
