@@ -26,6 +26,7 @@
 #include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
+#include "workflows/show_reports.h"
 #include "register_view/save_account.h"
 
 namespace {
@@ -185,6 +186,11 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdFirstTransaction: MoveToViewEnd(false); break;
     case CmdLastTransaction: MoveToViewEnd(true); break;
+    case CmdReports:
+        if (!g_Register.accountOpen || !CheckForErrors(window)) break;
+        ShowReports(window, g_Register, FieldText(g_AccountData.accountName, AccountNameSize), g_Date.m_DateFormat);
+        Refresh();
+        break;
     default:
         if (RunAccountMaintenanceCommand(window, id)) break;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);

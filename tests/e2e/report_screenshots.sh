@@ -1,0 +1,73 @@
+#!/bin/bash
+# View > Reports over a year of transactions ending today: the three charts
+# for the user guide (into $TILLORY_SHOTS, docs/guide/ through
+# tools/guide-screenshots.sh, else the scenario's folder), each a picture of
+# the window's size, and the figures under each chart end at the register's
+# ending balance.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/workflow_helpers.bash"
+e2e_setup
+shots=${TILLORY_SHOTS:-$WORK/shots}
+mkdir -p "$shots"
+
+# A year of a household's money, dated back from today (the program's clock).
+mapfile -t rows < <(python3 - <<'PY'
+import datetime
+today = datetime.date.today()
+start = (today.replace(day=1) - datetime.timedelta(days=335)).replace(day=1)
+rows = [("R", start, "", "OPENING BALANCE", "0", "2450.00")]
+day, n, check = start, 0, 1200
+while day <= today:
+    if day.day in (1, 15): rows.append(("-", day, "", "Pay check", "0", "1875.40"))
+    if day.day == 2: check += 1; rows.append(("-", day, str(check), "Rent", "950.00", "0"))
+    if day.weekday() == 5: rows.append(("-", day, "", "GROCERY STORE %04d" % (n * 37 % 9000), "%.2f" % (80 + n * 7 % 60), "0"))
+    if day.day == 12: rows.append(("-", day, "", "Phone bill %s" % day.strftime("%m/%y"), "45.99", "0"))
+    if day.day == 20: rows.append(("-", day, "", "Power and water", "%.2f" % (90 + n % 50), "0"))
+    if day.day == 25 and day.month % 3 == 0: rows.append(("-", day, "", "Car insurance", "212.00", "0"))
+    if day.weekday() == 2 and day.day < 8: rows.append(("-", day, "", "ATM withdrawal #%d" % n, "60.00", "0"))
+    day += datetime.timedelta(days=1); n += 1
+for mark, d, num, text, pay, dep in rows:
+    print(",".join([mark, d.strftime("%Y%m%d"), num, text, pay, dep]))
+cents = sum(round(float(r[5]) * 100) - round(float(r[4]) * 100) for r in rows)
+print("ENDING %d.%02d" % (cents // 100, cents % 100))
+PY
+)
+ending=${rows[-1]#ENDING }
+unset 'rows[-1]'
+ending=$(python3 -c "v='$ending'; w,f=v.split('.'); print('{:,}'.format(int(w))+'.'+f)")
+mkdir -p "$APP/CKdata"
+python3 "$E2E_DIR/make_account.py" "$APP/CKdata/CHECK1.CKB" "Family Checking" "${rows[@]}"
+
+# figures_with PATTERN: the figures text once it matches (the choice is posted), else fails.
+figures_with() {
+  local text i
+  for i in $(seq 50); do
+    text=$(drive item-text "$reports" 11007) || fail "no figures"
+    # shellcheck disable=SC2053
+    [[ $text == $1 ]] && { echo "$text"; return; }
+    sleep 0.1
+  done
+  fail "the figures never matched '$1': $text"
+}
+
+start_with_existing_account "Family Checking"
+drive command "$main" 1100 >/dev/null
+reports=$(drive wait-dialog 11001 10000) || fail "no Reports window"
+today=$(date +%F)
+figures_with "Balance over time, *Today, $today: $ending*" >/dev/null
+shoot "$reports" report-balance.png
+
+drive choose "$reports" 11001 1 >/dev/null
+# Each week's store payment has its own number: they are one group.
+figures_with "Where the money went, *GROCERY STORE: *" >/dev/null
+shoot "$reports" report-spending.png
+
+drive choose "$reports" 11001 2 >/dev/null
+figures_with "Money in and out, *: in *, out *" >/dev/null
+shoot "$reports" report-months.png
+
+drive click "$reports" 2 >/dev/null
+drive wait-gone "$reports" 5000 || fail "Reports did not close"
+exit_tillory "$main"
+wait_ended
+note "passed"
