@@ -66,6 +66,24 @@ drive choose "$reports" 11001 2 >/dev/null
 figures_with "Money in and out, *: in *, out *" >/dev/null
 shoot "$reports" report-months.png
 
+note "a range, typed backwards, then one that is no date"
+drive choose "$reports" 11002 4 >/dev/null
+figures_with "Money in and out, *" >/dev/null
+drive set-text "$reports" 11003 "12/31/26"
+drive set-text "$reports" 11004 "11/01/26"
+drive click "$reports" 11005 >/dev/null
+range=$(figures_with "Money in and out, 2026-11-01 to 2026-12-31?r?nNov 2026: in *?r?nDec 2026: in *")
+[[ $range == *"Oct 2026"* || $range == *"Jan 2027"* ]] && fail "months outside the range: $range"
+drive set-text "$reports" 11003 "13/45/26"
+drive click "$reports" 11005 >/dev/null
+box=$(drive wait-message-box 10000) || fail "no message for a From date that is no date"
+IFS=$'\t' read -r handle caption text <<<"$box"
+expect_eq "date message caption" "$caption" "Reports"
+[[ $text == *13/45/26* || $text == *date* ]] || fail "the message does not explain the date: $text"
+drive click "$handle" 1 >/dev/null
+drive wait-gone "$handle" 5000 || fail "the date message did not close"
+figures_with "Money in and out, 2026-11-01 to 2026-12-31*" >/dev/null
+
 drive click "$reports" 2 >/dev/null
 drive wait-gone "$reports" 5000 || fail "Reports did not close"
 exit_tillory "$main"
