@@ -3,7 +3,8 @@
 # for the user guide (into $TILLORY_SHOTS, docs/guide/ through
 # tools/guide-screenshots.sh, else the scenario's folder), each a picture of
 # the window's size, and the figures under each chart end at the register's
-# ending balance.
+# ending balance; a range typed backwards and one that is no date; the table
+# as CSV, refused in CKdata.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/workflow_helpers.bash"
 e2e_setup
@@ -83,6 +84,29 @@ expect_eq "date message caption" "$caption" "Reports"
 drive click "$handle" 1 >/dev/null
 drive wait-gone "$handle" 5000 || fail "the date message did not close"
 figures_with "Money in and out, 2026-11-01 to 2026-12-31*" >/dev/null
+
+note "the table as CSV, never into CKdata"
+drive click "$reports" 11010 >/dev/null
+save=$(drive wait-dialog 1148 10000 || drive wait-dialog 1152 5000) || fail "no save dialog"
+expect_eq "caption" "$(drive text "$save")" "Export Report"
+name_id=1148
+drive item "$save" 1148 >/dev/null || name_id=1152
+expect_eq "suggested name" "$(drive item-text "$save" $name_id)" "Family Checking Money in and out.csv"
+drive set-text "$save" $name_id "$(winepath_of "$APP/CKdata/months.csv")" >/dev/null
+drive click "$save" 1 >/dev/null
+box=$(drive wait-message-box 10000) || fail "no refusal of CKdata"
+echo "$box" | grep -q "Exported data cannot be written there" || fail "message: $box"
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+[ -e "$APP/CKdata/months.csv" ] && fail "a report was written into CKdata"
+drive set-text "$save" $name_id "$(winepath_of "$APP/months.csv")" >/dev/null
+drive click "$save" 1 >/dev/null
+box=$(drive wait-message-box 10000) || fail "no confirmation"
+echo "$box" | grep -q "The report has been exported to" || fail "message: $box"
+drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
+printf '\xef\xbb\xbfMonth,In,Out,Net\r\n' >"$WORK/heading.csv"
+cmp -n "$(stat -c %s "$WORK/heading.csv")" "$WORK/heading.csv" "$APP/months.csv" ||
+  { cat -A "$APP/months.csv"; fail "no heading in the CSV"; }
+expect_eq "CSV months" "$(tail -n +2 "$APP/months.csv" | cut -d, -f1 | tr -d '\r' | tr '\n' ' ')" "2026-11 2026-12 "
 
 drive click "$reports" 2 >/dev/null
 drive wait-gone "$reports" 5000 || fail "Reports did not close"
