@@ -73,9 +73,10 @@ private:
     COLORREF oldText_;
 };
 
-// A step of 1, 2 or 5 times a power of ten with about `parts` steps over the range.
+// A step (in cents) of 1, 2 or 5 times a power of ten, about `parts` steps over the range.
 int64_t NiceStep(int64_t range, int parts) {
-    int64_t rough = std::max<int64_t>(1, range / std::max(1, parts));
+    // Never finer than a whole unit of money: a level balance gets a readable scale.
+    int64_t rough = std::max<int64_t>(100, range / std::max(1, parts));
     int64_t power = 1;
     while (power <= rough / 10) power *= 10;
     for (int64_t m : {1, 2, 5, 10})

@@ -77,9 +77,19 @@ struct Drawn {
     int64_t ending;
 };
 
-Drawn DrawYear(Canvas& canvas, const ChartStyle& style, int forecastDays) {
+// Nothing at all, and an account that ends below zero.
+void FillNothing(Register& reg) { reg.Recalculate(); }
+void FillOverdrawn(Register& reg) {
+    g_Date.SetFormat(0);
+    Append(reg, "03/01/26", "", "OPENING BALANCE", 0.0, 120.00, true);
+    Append(reg, "06/15/26", "1001", "Rent", 950.00);
+    Append(reg, "06/16/26", "", "Pay check", 0.0, 310.25);
+    reg.Recalculate();
+}
+
+Drawn DrawYear(Canvas& canvas, const ChartStyle& style, int forecastDays, void (*fill)(Register&) = FillYear) {
     Register reg;
-    FillYear(reg);
+    fill(reg);
     const int today = DayNumber(2027, 1, 1);
     auto points = BalanceOverTime(ReportEntriesOf(reg), {}, ResolvePeriod(ReportPeriodKind::Last12Months, today),
                                   today, forecastDays);
@@ -110,6 +120,22 @@ TEST(BalanceChartPixels, TheLastPointSitsAtTheEndingBalanceAtEachDpi) {
             // A hair's worth of balance higher is another pixel row: the scale is not too coarse for the check.
             EXPECT_NE(ExpectedLastPoint(d.scale, d.ending + (d.scale.high - d.scale.low) / 20).y, p.y);
         }
+    }
+}
+
+TEST(BalanceChartPixels, ALevelLineAndABalanceBelowZero) {
+    for (auto fill : {FillNothing, FillOverdrawn}) {
+        Canvas canvas(600, 260);
+        const ChartStyle style = ChartStyleFor(96, false);
+        Drawn d = DrawYear(canvas, style, 30, fill);
+        SCOPED_TRACE("ending " + std::to_string(d.ending));
+        ASSERT_LE(d.scale.low, d.ending);
+        ASSERT_GE(d.scale.high, d.ending);
+        ASSERT_GE(d.scale.high - d.scale.low, 100);  // at least a whole unit of money
+        const POINT p = ExpectedLastPoint(d.scale, d.ending);
+        EXPECT_EQ(canvas.At(p.x, p.y), style.line) << "no point at " << p.x << "," << p.y;
+        EXPECT_EQ(canvas.At(p.x, p.y - 8), style.background);
+        EXPECT_EQ(canvas.At(p.x, p.y + 8), style.background);
     }
 }
 
