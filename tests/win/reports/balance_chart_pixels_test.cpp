@@ -72,6 +72,11 @@ POINT ExpectedLastPoint(const LineChartScale& s, int64_t cents) {
     return {static_cast<LONG>(x + 0.5), static_cast<LONG>(y + 0.5)};
 }
 
+int ExpectedX(const LineChartScale& s, int day) {
+    const double width = s.plot.right - 1 - s.plot.left;
+    return static_cast<int>(s.plot.left + (day - s.firstDay) * width / (s.lastDay - s.firstDay) + 0.5);
+}
+
 struct Drawn {
     LineChartScale scale;
     int64_t ending;
@@ -121,6 +126,24 @@ TEST(BalanceChartPixels, TheLastPointSitsAtTheEndingBalanceAtEachDpi) {
             EXPECT_NE(ExpectedLastPoint(d.scale, d.ending + (d.scale.high - d.scale.low) / 20).y, p.y);
         }
     }
+}
+
+TEST(BalanceChartPixels, SolidToTodayDashedAfter) {
+    Canvas canvas(600, 260);
+    const ChartStyle style = ChartStyleFor(96, false);
+    Drawn d = DrawYear(canvas, style, 30);
+    // The balance stands still from the last transaction (12/21) on, so the line is level at the ending balance.
+    const int y = ExpectedLastPoint(d.scale, d.ending).y;
+    const int today = ExpectedX(d.scale, DayNumber(2027, 1, 1));
+    int solidGaps = 0;
+    for (int x = ExpectedX(d.scale, DayNumber(2026, 12, 23)); x < today - 1; ++x)
+        solidGaps += canvas.At(x, y) != style.line;
+    EXPECT_EQ(solidGaps, 0);
+    int line = 0, gaps = 0;
+    for (int x = today + 2; x < ExpectedLastPoint(d.scale, d.ending).x - 6; ++x)
+        (canvas.At(x, y) == style.line ? line : gaps) += 1;
+    EXPECT_GT(line, 5);
+    EXPECT_GT(gaps, 5);
 }
 
 TEST(BalanceChartPixels, ALevelLineAndABalanceBelowZero) {
