@@ -188,7 +188,8 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdLastTransaction: MoveToViewEnd(true); break;
     case CmdReports:
         if (!g_Register.accountOpen || !CheckForErrors(window)) break;
-        ShowReports(window, g_Register, FieldText(g_AccountData.accountName, AccountNameSize), g_Date.m_DateFormat);
+        ShowReports(window, g_Register, FieldText(g_AccountData.accountName, AccountNameSize),
+                    g_Date.m_DateFormat);
         Refresh();
         break;
     default:
