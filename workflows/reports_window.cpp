@@ -175,6 +175,8 @@ INT_PTR CALLBACK ReportsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         SendDlgItemMessageA(dialog, ReportsPeriodChoiceId, CB_SETCURSEL, static_cast<WPARAM>(s->kind), 0);
         SendDlgItemMessageA(dialog, ReportsFromId, EM_LIMITTEXT, 8, 0);
         SendDlgItemMessageA(dialog, ReportsToId, EM_LIMITTEXT, 8, 0);
+        // A range of years lists every day: more than an edit control holds by default.
+        SendDlgItemMessageA(dialog, ReportsFiguresId, EM_LIMITTEXT, 0, 0);
         ShowRangeBoxes(dialog, *s);
         ShowReport(dialog, *s);
         return TRUE;
