@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/cents_text.h"
@@ -41,9 +42,13 @@ std::string Title(const ReportsState& s) {
 
 void Compute(ReportsState& s) {
     switch (s.chart) {
-    case ReportChart::Balance:
-        s.points = BalanceOverTime(s.entries, s.args.future, s.period, s.args.today, s.args.forecastDays);
+    case ReportChart::Balance: {
+        const int last = std::max(s.period.last, s.args.today + s.args.forecastDays);
+        std::vector<FutureEntry> future;
+        if (s.args.futureBetween && last > s.args.today) future = s.args.futureBetween(s.args.today + 1, last);
+        s.points = BalanceOverTime(s.entries, future, s.period, s.args.today, s.args.forecastDays);
         break;
+    }
     case ReportChart::Spending: s.spending = WhereMoneyWent(s.entries, s.period, s.args.spendingGroups); break;
     case ReportChart::Months: s.months = MoneyInAndOut(s.entries, s.period); break;
     }

@@ -3,6 +3,7 @@
 // with its figures as text, to print, copy as a picture or save as CSV.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,12 @@ struct ReportsArgs {
     explicit ReportsArgs(const Register& ledger) : account(ledger) {}
     const Register& account;  // read only, for as long as the window is open
     HWND owner = nullptr;
-    std::string accountName;          // code page 1252, as stored
-    int dateFormat = 0;               // of the range boxes
-    int today = 0;                    // day number
-    std::vector<FutureEntry> future;  // scheduled occurrences after today
+    std::string accountName;  // code page 1252, as stored
+    int dateFormat = 0;       // of the range boxes
+    int today = 0;            // day number
+    // The scheduled occurrences still to come from one day to another
+    // (overdue ones on the day after today); none when not given.
+    std::function<std::vector<FutureEntry>(int firstDay, int lastDay)> futureBetween;
     int forecastDays = 30;
     int spendingGroups = 8;
 };

@@ -15,7 +15,11 @@ std::string FirstFigures(const Register& ledger, const std::vector<FutureEntry>&
     ReportsArgs args(ledger);
     args.accountName = "Test";
     args.today = DayNumber(2027, 1, 1);
-    args.future = future;
+    args.futureBetween = [&](int first, int last) {
+        EXPECT_EQ(first, args.today + 1);
+        EXPECT_EQ(last, args.today + 30);  // the forecast's days: the period ends today
+        return future;
+    };
     args.forecastDays = 30;
     std::string figures, picture;
     DialogAnswerer answerer;
