@@ -23,7 +23,7 @@ std::string CentsText(int64_t cents, bool separators) {
 std::string ShareText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%"; }
 
 std::string IsoDayText(int dayNumber) {
-    const CalendarDay d = DayFromNumber(dayNumber);
+    const CalendarDay d = CalendarDayOf(dayNumber);
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
     return text;

@@ -62,7 +62,7 @@ std::vector<BalancePoint> BalanceOverTime(const std::vector<ReportEntry>& entrie
 std::vector<MonthFlow> MoneyInAndOut(const std::vector<ReportEntry>& entries, ReportPeriod period) {
     std::vector<MonthFlow> months;
     if (period.last < period.first) return months;
-    const CalendarDay from = DayFromNumber(period.first), to = DayFromNumber(period.last);
+    const CalendarDay from = CalendarDayOf(period.first), to = CalendarDayOf(period.last);
     const int firstMonth = from.year * 12 + from.month - 1, lastMonth = to.year * 12 + to.month - 1;
     for (int m = firstMonth; m <= lastMonth; ++m) months.push_back({m / 12, m % 12 + 1, 0, 0});
     // Entries come in date order, so the month is found again only when it changes.
@@ -72,7 +72,7 @@ std::vector<MonthFlow> MoneyInAndOut(const std::vector<ReportEntry>& entries, Re
     for (const ReportEntry& e : entries) {
         if (e.day == NoDay || e.day < period.first || e.day > period.last) continue;
         if (e.day != cachedDay && (e.day < cachedFirst || e.day > cachedLast)) {
-            const CalendarDay d = DayFromNumber(e.day);
+            const CalendarDay d = CalendarDayOf(e.day);
             cachedIndex = static_cast<size_t>(d.year * 12 + d.month - 1 - firstMonth);
             cachedFirst = DayNumber(d.year, d.month, 1);
             cachedLast = cachedFirst + DaysInMonth(d.year, d.month) - 1;

@@ -12,7 +12,7 @@ int DayNumber(int year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-CalendarDay DayFromNumber(int dayNumber) {
+CalendarDay CalendarDayOf(int dayNumber) {
     const int z = dayNumber + 719468;
     const int era = (z >= 0 ? z : z - 146096) / 146097;
     const int dayOfEra = z - era * 146097;
@@ -55,7 +55,7 @@ const char* ReportPeriodName(ReportPeriodKind kind) {
 }
 
 ReportPeriod ResolvePeriod(ReportPeriodKind kind, int today, int rangeFirst, int rangeLast) {
-    const CalendarDay t = DayFromNumber(today);
+    const CalendarDay t = CalendarDayOf(today);
     switch (kind) {
     case ReportPeriodKind::ThisMonth:
         return {DayNumber(t.year, t.month, 1), DayNumber(t.year, t.month, DaysInMonth(t.year, t.month))};

@@ -6,7 +6,7 @@
 constexpr int NoDay = -2147483647 - 1;  // an undated transaction
 
 int DayNumber(int year, int month, int day);
-CalendarDay DayFromNumber(int dayNumber);
+CalendarDay CalendarDayOf(int dayNumber);
 int DaysInMonth(int year, int month);
 // The day of a stored yyyymmdd key; NoDay for anything else.
 int DayNumberOfKey(const char* key);

@@ -128,7 +128,7 @@ void ShowRangeBoxes(HWND dialog, const ReportsState& s) {
     EnableWindow(GetDlgItem(dialog, ReportsShowId), range);
     DateValue dates = s.dates;
     for (int id : {ReportsFromId, ReportsToId}) {
-        const CalendarDay d = DayFromNumber(id == ReportsFromId ? s.period.first : s.period.last);
+        const CalendarDay d = CalendarDayOf(id == ReportsFromId ? s.period.first : s.period.last);
         char key[16];
         std::snprintf(key, sizeof key, "%04d%02d%02d", d.year, d.month, d.day);
         SetDlgItemTextA(dialog, id, dates.KeyToDisplay(key));

@@ -24,7 +24,7 @@ void Fill(Register& reg) {
     const int first = Today - 20 * 365;
     for (size_t i = 0; i < Count; ++i) {
         TransRecord& r = reg.AppendBlank()->record;
-        const CalendarDay d = DayFromNumber(first + static_cast<int>(i * (20 * 365) / Count));
+        const CalendarDay d = CalendarDayOf(first + static_cast<int>(i * (20 * 365) / Count));
         std::snprintf(r.dateKey, sizeof r.dateKey, "%04d%02d%02d", d.year, d.month, d.day);
         if (i % 5 == 0) {
             std::snprintf(r.description, sizeof r.description, "Pay check %02d/%02d", d.month, d.day);

@@ -13,7 +13,7 @@ TEST(ReportPeriod, DayNumbersRoundTripOverMonthEndsAndLeapYears) {
     EXPECT_EQ(D(1900, 3, 1) - D(1900, 2, 28), 1);  // 1900 is not
     EXPECT_EQ(D(2027, 1, 1) - D(2026, 12, 31), 1);
     for (int n = D(1979, 12, 1); n <= D(2101, 3, 1); ++n) {
-        CalendarDay c = DayFromNumber(n);
+        CalendarDay c = CalendarDayOf(n);
         ASSERT_EQ(D(c.year, c.month, c.day), n);
         ASSERT_GE(c.day, 1);
         ASSERT_LE(c.day, DaysInMonth(c.year, c.month));
