@@ -123,13 +123,13 @@ ChartStyle ChartStyleFor(int dpi, bool highContrast) {
     return s;
 }
 
-bool HighContrastOn() {
+bool ChartHighContrastOn() {
     HIGHCONTRASTA contrast = {sizeof contrast, 0, nullptr};
     return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
            (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-int WindowDpi(HWND window) {
+int ChartWindowDpi(HWND window) {
     using DpiForWindow = UINT(WINAPI*)(HWND);
     static auto forWindow = reinterpret_cast<DpiForWindow>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));

@@ -16,9 +16,9 @@ struct ChartStyle {
 };
 // System colours when high contrast is on, the chart's own otherwise.
 ChartStyle ChartStyleFor(int dpi, bool highContrast);
-bool HighContrastOn();
+bool ChartHighContrastOn();
 // The DPI of the window (per monitor where Windows says so), else the system's.
-int WindowDpi(HWND window);
+int ChartWindowDpi(HWND window);
 
 // Where a balance chart puts its points: days across, cents up.
 struct LineChartScale {

@@ -60,7 +60,7 @@ HBITMAP ChartBitmap(HWND picture, const ChartDrawing& draw) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
     HGDIOBJ old = SelectObject(memory, bitmap);
     RECT area = {0, 0, size.cx, size.cy};
-    draw(memory, area, ChartStyleFor(WindowDpi(picture), HighContrastOn()));
+    draw(memory, area, ChartStyleFor(ChartWindowDpi(picture), ChartHighContrastOn()));
     SelectObject(memory, old);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
@@ -70,7 +70,7 @@ HBITMAP ChartBitmap(HWND picture, const ChartDrawing& draw) {
 
 HENHMETAFILE ChartMetafile(HWND picture, const ChartDrawing& draw) {
     const SIZE size = PictureSize(picture);
-    const int dpi = WindowDpi(picture);
+    const int dpi = ChartWindowDpi(picture);
     HDC screen = GetDC(nullptr);
     // The frame in hundredths of a millimetre, from the picture's pixels at its DPI.
     RECT frame = {0, 0, MulDiv(size.cx, 2540, dpi), MulDiv(size.cy, 2540, dpi)};
@@ -78,7 +78,7 @@ HENHMETAFILE ChartMetafile(HWND picture, const ChartDrawing& draw) {
     ReleaseDC(nullptr, screen);
     if (!dc) return nullptr;
     RECT area = {0, 0, size.cx, size.cy};
-    draw(dc, area, ChartStyleFor(dpi, HighContrastOn()));
+    draw(dc, area, ChartStyleFor(dpi, ChartHighContrastOn()));
     return CloseEnhMetaFile(dc);
 }
 

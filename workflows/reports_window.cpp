@@ -96,7 +96,7 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         HDC memory = CreateCompatibleDC(dc);
         HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
         HGDIOBJ old = SelectObject(memory, bitmap);
-        ChartStyle style = ChartStyleFor(WindowDpi(window), HighContrastOn());
+        ChartStyle style = ChartStyleFor(ChartWindowDpi(window), ChartHighContrastOn());
         if (s) DrawingOf (*s)(memory, client, style);
         else FillRect(memory, &client, GetSysColorBrush(COLOR_WINDOW));
         BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
