@@ -75,7 +75,7 @@ std::vector<MonthFlow> MoneyInAndOut(const std::vector<ReportEntry>& entries, Re
             const CalendarDay d = CalendarDayOf(e.day);
             cachedIndex = static_cast<size_t>(d.year * 12 + d.month - 1 - firstMonth);
             cachedFirst = DayNumber(d.year, d.month, 1);
-            cachedLast = cachedFirst + DaysInMonth(d.year, d.month) - 1;
+            cachedLast = cachedFirst + DaysInMonthOf(d.year, d.month) - 1;
         }
         cachedDay = e.day;
         months[cachedIndex].inCents += e.depositCents;

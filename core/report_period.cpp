@@ -24,7 +24,7 @@ CalendarDay CalendarDayOf(int dayNumber) {
     return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
-int DaysInMonth(int year, int month) {
+int DaysInMonthOf(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) return 29;
     return days[(month - 1) % 12];
@@ -39,7 +39,7 @@ int DayNumberOfKey(const char* key) {
     const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
     const int month = digits[4] * 10 + digits[5];
     const int day = digits[6] * 10 + digits[7];
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return NoDay;
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonthOf(year, month)) return NoDay;
     return DayNumber(year, month, day);
 }
 
@@ -58,11 +58,11 @@ ReportPeriod ResolvePeriod(ReportPeriodKind kind, int today, int rangeFirst, int
     const CalendarDay t = CalendarDayOf(today);
     switch (kind) {
     case ReportPeriodKind::ThisMonth:
-        return {DayNumber(t.year, t.month, 1), DayNumber(t.year, t.month, DaysInMonth(t.year, t.month))};
+        return {DayNumber(t.year, t.month, 1), DayNumber(t.year, t.month, DaysInMonthOf(t.year, t.month))};
     case ReportPeriodKind::LastMonth: {
         const int year = t.month == 1 ? t.year - 1 : t.year;
         const int month = t.month == 1 ? 12 : t.month - 1;
-        return {DayNumber(year, month, 1), DayNumber(year, month, DaysInMonth(year, month))};
+        return {DayNumber(year, month, 1), DayNumber(year, month, DaysInMonthOf(year, month))};
     }
     case ReportPeriodKind::ThisYear: return {DayNumber(t.year, 1, 1), DayNumber(t.year, 12, 31)};
     case ReportPeriodKind::Last12Months: {

@@ -7,7 +7,7 @@ constexpr int NoDay = -2147483647 - 1;  // an undated transaction
 
 int DayNumber(int year, int month, int day);
 CalendarDay CalendarDayOf(int dayNumber);
-int DaysInMonth(int year, int month);
+int DaysInMonthOf(int year, int month);
 // The day of a stored yyyymmdd key; NoDay for anything else.
 int DayNumberOfKey(const char* key);
 

@@ -16,7 +16,7 @@ TEST(ReportPeriod, DayNumbersRoundTripOverMonthEndsAndLeapYears) {
         CalendarDay c = CalendarDayOf(n);
         ASSERT_EQ(D(c.year, c.month, c.day), n);
         ASSERT_GE(c.day, 1);
-        ASSERT_LE(c.day, DaysInMonth(c.year, c.month));
+        ASSERT_LE(c.day, DaysInMonthOf(c.year, c.month));
     }
 }
 
