@@ -1,16 +1,8 @@
 #include "core/report_data.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/money.h"
 #include "core/register.h"
-
-int64_t CentsOf(double amount) {
-    const double counted = AmountCounted(amount) * 100.0;
-    if (!std::isfinite(counted)) return 0;
-    return std::llround(counted);
-}
 
 std::vector<ReportEntry> ReportEntriesOf(const Register& account) {
     std::vector<ReportEntry> entries;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reconcile_figures.h"  // CentsOf: a stored amount as the cents it counts for
 #include "core/report_period.h"
 
 class Register;
@@ -21,7 +22,6 @@ struct ReportEntry {
 // Every transaction of the register in its order (date order), with each
 // amount as it counts in the balances.
 std::vector<ReportEntry> ReportEntriesOf(const Register& account);
-int64_t CentsOf(double amount);
 
 // A scheduled occurrence still to come: the signed change it brings.
 struct FutureEntry {
