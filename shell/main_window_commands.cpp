@@ -28,6 +28,7 @@
 #include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
+#include "workflows/show_reports.h"
 #include "register_view/save_account.h"
 #include "register_view/window_state.h"
 
@@ -207,6 +208,12 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
     case CmdLastTransaction: MoveToViewEnd(grid, true); break;
+    case CmdReports:
+        if (!state.account.ledger.accountOpen || !CheckForErrors(grid)) break;
+        ShowReports(window, state.account.ledger, FieldText(state.account.header.accountName, AccountNameSize),
+                    g_Date.m_DateFormat);
+        grid.RefreshGrid(true);
+        break;
     default:
         if (RunAccountMaintenanceCommand(state, id)) break;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
