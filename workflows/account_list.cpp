@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -20,8 +21,6 @@ const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
 const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";
 
 namespace {
-constexpr int ListBoxId = 2110;
-constexpr int FileNameId = 2113;
 
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
@@ -30,7 +29,7 @@ std::string FileNameOf(const std::string& path) {
 
 void ShowFileNameOf(HWND dialog, const AccountList& list) {
     if (list.selection >= 1 && list.selection <= list.count)
-        SetDlgItemTextW(dialog, FileNameId, WideText(list.entries[list.selection - 1].fileName).c_str());
+        SetDlgItemTextW(dialog, AccountFileNameId, WideText(list.entries[list.selection - 1].fileName).c_str());
 }
 
 INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -41,7 +40,7 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrA(dialog, DWLP_USER, (LONG_PTR)list);
         PrepareDialog(dialog, list->title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT,
                       DialogFontBold, 0);
-        HWND box = GetDlgItem(dialog, ListBoxId);
+        HWND box = GetDlgItem(dialog, AccountListId);
         for (const auto& entry : list->entries) SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
         SendMessageA(box, LB_SETCURSEL, 0, 0);
         list->selection = 1;
@@ -51,7 +50,7 @@ INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case ListBoxId:
+        case AccountListId:
             if (HIWORD(wParam) == LBN_SELCHANGE) {
                 LRESULT index = SendMessageA((HWND)lParam, LB_GETCURSEL, 0, 0);
                 if (index != LB_ERR) {

@@ -8,6 +8,7 @@
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -21,9 +22,6 @@
 #include "workflows/options_commands.h"
 
 namespace {
-constexpr int FirstTextId = 2300;
-constexpr int SecondTextId = 2301;
-constexpr int AcctInfoFirstId = 2320;
 constexpr size_t PasswordMaxLength = 8;
 // Longer entries are read whole enough to be refused with the message, not cut.
 constexpr int PasswordEntryLimit = 64;
@@ -63,16 +61,16 @@ INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         entry = reinterpret_cast<PasswordEntry*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, entry->index, DialogFontBold, 0);
-        for (int id : {FirstTextId, SecondTextId})
+        for (int id : {PasswordEditId, NewPasswordEditId})
             SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            entry->first = ControlText(dialog, FirstTextId);
-            if (GetDlgItem(dialog, SecondTextId)) entry->second = ControlText(dialog, SecondTextId);
+            entry->first = ControlText(dialog, PasswordEditId);
+            if (GetDlgItem(dialog, NewPasswordEditId)) entry->second = ControlText(dialog, NewPasswordEditId);
             // The controls must not keep the text either.
-            SetDlgItemTextA(dialog, FirstTextId, "");
-            SetDlgItemTextA(dialog, SecondTextId, "");
+            SetDlgItemTextA(dialog, PasswordEditId, "");
+            SetDlgItemTextA(dialog, NewPasswordEditId, "");
             EndDialog(dialog, IDOK);
             return TRUE;
         }
@@ -204,12 +202,12 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
         for (int i = 0; i < AcctInfoStringCount; ++i)
-            SetDlgItemTextA(dialog, AcctInfoFirstId + i, g_AcctInfoStrings[i].c_str());
+            SetDlgItemTextA(dialog, AccountInfoFirstEditId + i, g_AcctInfoStrings[i].c_str());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
             for (int i = 0; i < AcctInfoStringCount; ++i)
-                g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
+                g_AcctInfoStrings[i] = ControlText(dialog, AccountInfoFirstEditId + i);
             MarkAcctInfoEntered();
             EndDialog(dialog, IDOK);
             return TRUE;

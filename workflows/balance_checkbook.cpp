@@ -5,13 +5,13 @@
 #include "core/balance_result.h"
 #include "core/money.h"
 #include "core/register.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "workflows/account_workflows.h"
 
 namespace {
-constexpr int AmountEditId = 2120;
 const char* const Caption = "Balance Checkbook";
 }  // namespace
 
@@ -20,15 +20,15 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_BALANCE, DialogFontBold, 0);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        SendDlgItemMessageA(dialog, AmountEditId, EM_LIMITTEXT, BalanceTextSize - 1, 0);
-        SetDlgItemTextA(dialog, AmountEditId, (const char*)lParam);
+        SendDlgItemMessageA(dialog, EntryEditId, EM_LIMITTEXT, BalanceTextSize - 1, 0);
+        SetDlgItemTextA(dialog, EntryEditId, (const char*)lParam);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
             char* text = (char*)GetWindowLongPtrA(dialog, DWLP_USER);
-            GetDlgItemTextA(dialog, AmountEditId, text, BalanceTextSize);
+            GetDlgItemTextA(dialog, EntryEditId, text, BalanceTextSize);
             if (SignedAmountHasBadChars(text) || StatementAmountOutOfRange(text)) {
-                SetFocus(GetDlgItem(dialog, AmountEditId));
+                SetFocus(GetDlgItem(dialog, EntryEditId));
                 ShowInfo("Enter a valid amount in the following\nformat 0,000,000.00.", "Amount Error");
                 return TRUE;
             }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -17,8 +18,6 @@
 #include "win_base/wide_path.h"
 
 namespace {
-constexpr int NameId = 2110;
-constexpr int FileNameId = 2113;
 constexpr INT_PTR Deleted = 1;
 constexpr INT_PTR NotDeleted = 3;  // OK pressed, but the account file is still there
 
@@ -64,8 +63,8 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
-        SetDlgItemTextA(dialog, NameId, SelectedAccountName);
-        SetDlgItemTextW(dialog, FileNameId, WideText(SelectedFileName).c_str());
+        SetDlgItemTextA(dialog, DeleteVerifyNameId, SelectedAccountName);
+        SetDlgItemTextW(dialog, DeleteVerifyFileNameId, WideText(SelectedFileName).c_str());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {

@@ -10,13 +10,13 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
 
 namespace {
-constexpr int AllId = 1000, RangeId = 1001, FromId = 2100, ToId = 2101, AccountTextId = 3070;
 const char* const PrintCaption = "Print";
 
 // Column widths in hundredths of the line; amounts are right aligned.
@@ -62,26 +62,26 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
-        CheckRadioButton(dialog, AllId, RangeId, AllId);
-        SendDlgItemMessageA(dialog, FromId, EM_LIMITTEXT, 8, 0);
-        SendDlgItemMessageA(dialog, ToId, EM_LIMITTEXT, 8, 0);
+        CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, PrintAllRadioId);
+        SendDlgItemMessageA(dialog, PrintFromEditId, EM_LIMITTEXT, 8, 0);
+        SendDlgItemMessageA(dialog, PrintToEditId, EM_LIMITTEXT, 8, 0);
         return TRUE;
     case WM_COMMAND: {
         int id = LOWORD(wParam);
         // Typing a date means a range.
-        if ((id == FromId || id == ToId) && HIWORD(wParam) == EN_SETFOCUS) {
-            CheckRadioButton(dialog, AllId, RangeId, RangeId);
+        if ((id == PrintFromEditId || id == PrintToEditId) && HIWORD(wParam) == EN_SETFOCUS) {
+            CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, PrintRangeRadioId);
             return TRUE;
         }
-        if ((id == AllId || id == RangeId) && HIWORD(wParam) == BN_CLICKED) {
-            CheckRadioButton(dialog, AllId, RangeId, id);
+        if ((id == PrintAllRadioId || id == PrintRangeRadioId) && HIWORD(wParam) == BN_CLICKED) {
+            CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, id);
             return TRUE;
         }
         if (id == IDOK) {
-            range->all = IsDlgButtonChecked(dialog, RangeId) != BST_CHECKED;
+            range->all = IsDlgButtonChecked(dialog, PrintRangeRadioId) != BST_CHECKED;
             if (!range->all) {
-                if (!ReadRangeDate(dialog, FromId, DateErrorRangeFrom, range->fromKey) ||
-                    !ReadRangeDate(dialog, ToId, DateErrorRangeTo, range->toKey))
+                if (!ReadRangeDate(dialog, PrintFromEditId, DateErrorRangeFrom, range->fromKey) ||
+                    !ReadRangeDate(dialog, PrintToEditId, DateErrorRangeTo, range->toKey))
                     return TRUE;
                 if (range->fromKey > range->toKey) std::swap(range->fromKey, range->toKey);
             }
@@ -205,7 +205,7 @@ void PrintRegister() {
             std::string name = FieldText(g_AccountData.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
-            if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, name.c_str());
+            if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, PrintingAccountTextId, name.c_str());
             EnableWindow(g_hWndMain, FALSE);
             bool printed = PrintDocument(dc, "Tillory - [" + name + "]", rows);
             EnableWindow(g_hWndMain, TRUE);

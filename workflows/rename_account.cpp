@@ -8,6 +8,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -16,8 +17,6 @@
 #include "register_view/save_account.h"
 
 namespace {
-constexpr int OldNameId = 2200;
-constexpr int NewNameId = 2201;
 constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
 
 struct RenameState {
@@ -31,16 +30,16 @@ INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
         std::string current(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
-        SetDlgItemTextA(dialog, OldNameId, current.c_str());
-        SendDlgItemMessageA(dialog, NewNameId, EM_LIMITTEXT, NameMaxLength, 0);
+        SetDlgItemTextA(dialog, RenameOldNameId, current.c_str());
+        SendDlgItemMessageA(dialog, RenameNewNameId, EM_LIMITTEXT, NameMaxLength, 0);
         return TRUE;
     }
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
             std::memset(state->newName, 0, sizeof state->newName);
-            GetDlgItemTextA(dialog, NewNameId, state->newName, NameMaxLength + 1);
+            GetDlgItemTextA(dialog, RenameNewNameId, state->newName, NameMaxLength + 1);
             if (!state->newName[0]) {
-                SetFocus(GetDlgItem(dialog, NewNameId));
+                SetFocus(GetDlgItem(dialog, RenameNewNameId));
                 ShowInfo("Account must have a name.", "Name Error");
                 return TRUE;
             }

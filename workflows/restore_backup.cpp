@@ -19,12 +19,12 @@
 #include "storage/whole_file_win.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
 
 namespace {
 const char* const Caption = "Restore from Backup";
-constexpr int ListId = 2400;
 
 struct RestoreChoice {
     std::vector<BackupEntry> entries;
@@ -38,7 +38,7 @@ INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         choice = reinterpret_cast<RestoreChoice*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_RESTORE_BACKUP, DialogFontBold, 0);
-        HWND list = GetDlgItem(dialog, ListId);
+        HWND list = GetDlgItem(dialog, BackupListId);
         INT stops[] = {56, 120};
         SendMessageA(list, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
         for (const auto& entry : choice->entries)
@@ -49,11 +49,11 @@ INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case ListId:
+        case BackupListId:
             if (HIWORD(wParam) != LBN_DBLCLK) return TRUE;
             [[fallthrough]];
         case IDOK: {
-            LRESULT index = SendDlgItemMessageA(dialog, ListId, LB_GETCURSEL, 0, 0);
+            LRESULT index = SendDlgItemMessageA(dialog, BackupListId, LB_GETCURSEL, 0, 0);
             choice->picked = index == LB_ERR ? -1 : static_cast<int>(index);
             EndDialog(dialog, IDOK);
             return TRUE;
