@@ -1,5 +1,5 @@
 // The command table of the main window: each menu command or accelerator
-// passes its guard, then runs its workflow.
+// calls one function, which passes its guard and runs its workflow.
 #include <windows.h>
 
 #include <cstring>
@@ -89,105 +89,99 @@ void InsertDate() {
     event.kind = GridEventInsertDate;
     g_Grid.HandleGridEvent(event);
 }
-}  // namespace
 
-bool RunAccountMaintenanceCommand(HWND window, int id) {
-    switch (id) {
-    case CmdPrint:
-        if (CheckForErrors(window)) PrintRegister();
-        return true;
-    case CmdExport:
-        if (CheckForErrors(window)) ExportAccountData();
-        return true;
-    case CmdRename:
-        if (CheckForErrors(window)) RenameOpenAccount();
-        return true;
-    case CmdAccountInfo:
-        if (CheckForErrors(window)) EditAccountInfo();
-        return true;
-    case CmdCreatePassword:
-        if (CheckForErrors(window)) CreatePassword();
-        return true;
-    case CmdChangePassword:
-        if (CheckForErrors(window)) ChangePassword();
-        return true;
-    case CmdRemovePassword:
-        if (CheckForErrors(window)) RemovePassword();
-        return true;
-    case CmdImport:
-        if (CheckForErrors(window)) ImportTransactions();
-        return true;
-    default: return false;
-    }
+// Most commands first check the row being edited; they run only when it
+// has no error (or none is being edited).
+void Guarded(HWND window, void (*run)()) {
+    if (CheckForErrors(window)) run();
 }
+
+void ShowAbout(HWND window) {
+    if (!CheckForErrors(window)) return;
+    DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
+    Refresh();
+}
+
+void CreateAccountCommand(HWND window) {
+    if (CheckForErrors(window)) CreateAccount(&g_AccountData);
+}
+
+void OpenAccountCommand(HWND window) {
+    if (!CheckForErrors(window)) return;
+    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+    OpenAccount();
+}
+
+void DeleteAccountCommand(HWND window) {
+    if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
+}
+
+void NewTransactionCommand(HWND window) {
+    if (CheckForErrorBeforeFind(window)) NewTransaction();
+}
+
+void BalanceCommand(HWND window) {
+    if (!CheckForErrors(window)) return;
+    BalanceCheckbook();
+    Refresh();
+}
+
+void HelpCommand(HWND window) {
+    if (!CheckForErrors(window)) return;
+    Refresh();
+    OpenHelp(window);
+}
+
+void CalculatorCommand(HWND window) {
+    if (!CheckForErrors(window)) return;
+    LaunchCalculator(window);
+    Refresh();
+}
+
+void FindCommand(HWND window) {
+    if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
+}
+}  // namespace
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
     const int id = LOWORD(wParam);
     if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
-    case CmdAbout:
-        if (!CheckForErrors(window)) break;
-        DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
-        Refresh();
-        break;
-    case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
-    case CmdCreateAccount:
-        if (CheckForErrors(window)) CreateAccount(&g_AccountData);
-        break;
-    case CmdOpenAccount:
-        if (!CheckForErrors(window)) break;
-        std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
-        OpenAccount();
-        break;
-    case CmdDeleteAccount:
-        if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
-        break;
-    case CmdNewTransaction:
-        if (CheckForErrorBeforeFind(window)) NewTransaction();
-        break;
+    case CmdAbout: ShowAbout(window); break;
+    case CmdQuit:
+    // The close checks and saves (and asks when saving keeps failing).
+    case CmdExit: PostMessageA(window, WM_CLOSE, 0, 0); break;
+    case CmdCreateAccount: CreateAccountCommand(window); break;
+    case CmdOpenAccount: OpenAccountCommand(window); break;
+    case CmdDeleteAccount: DeleteAccountCommand(window); break;
+    case CmdNewTransaction: NewTransactionCommand(window); break;
     case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
-    case CmdBalance:
-        if (!CheckForErrors(window)) break;
-        BalanceCheckbook();
-        Refresh();
-        break;
+    case CmdBalance: BalanceCommand(window); break;
     case CmdViewAll:
     case CmdViewCurrent: ChangeView(window, id); break;
-    case CmdHelp:
-        if (!CheckForErrors(window)) break;
-        Refresh();
-        OpenHelp(window);
-        break;
+    case CmdHelp: HelpCommand(window); break;
     case CmdInsertDate: InsertDate(); break;
-    case CmdCalculator:
-        if (!CheckForErrors(window)) break;
-        LaunchCalculator(window);
-        Refresh();
-        break;
-    case CmdExit:
-        // The close checks and saves (and asks when saving keeps failing).
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        break;
+    case CmdCalculator: CalculatorCommand(window); break;
     case CmdDateFormatFirst:
     case CmdDateFormatFirst + 1:
     case CmdDateFormatFirst + 2:
     case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
-    case CmdFind:
-        if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
-        break;
-    case CmdRestoreBackup:
-        if (CheckForErrors(window)) RestoreFromBackup();
-        break;
-    case CmdUndoDelete:
-        if (CheckForErrors(window)) UndoDeleteTransaction();
-        break;
+    case CmdFind: FindCommand(window); break;
     case CmdFindNext: RunFindNextCommand(window); break;
+    case CmdRestoreBackup: Guarded(window, RestoreFromBackup); break;
+    case CmdUndoDelete: Guarded(window, UndoDeleteTransaction); break;
     case CmdFirstTransaction: MoveToViewEnd(false); break;
     case CmdLastTransaction: MoveToViewEnd(true); break;
-    default:
-        if (RunAccountMaintenanceCommand(window, id)) break;
-        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    case CmdPrint: Guarded(window, PrintRegister); break;
+    case CmdExport: Guarded(window, ExportAccountData); break;
+    case CmdRename: Guarded(window, RenameOpenAccount); break;
+    case CmdAccountInfo: Guarded(window, EditAccountInfo); break;
+    case CmdCreatePassword: Guarded(window, CreatePassword); break;
+    case CmdChangePassword: Guarded(window, ChangePassword); break;
+    case CmdRemovePassword: Guarded(window, RemovePassword); break;
+    case CmdImport: Guarded(window, ImportTransactions); break;
+    default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     return 0;
 }

@@ -37,6 +37,3 @@ enum MainCommand {
     CmdImport = 1061,
 };
 constexpr int AcceleratorTableId = 1020;
-
-// Print, Rename, Export, Import, Account Info and the password commands; false for any other id.
-bool RunAccountMaintenanceCommand(HWND window, int id);
