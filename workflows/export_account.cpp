@@ -17,7 +17,7 @@
 #include "workflows/export_target.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "workflows/print_register.h"
+#include "workflows/print_range_dialog.h"
 #include "storage/account_file.h"
 #include "win_base/wide_path.h"
 
@@ -93,11 +93,12 @@ bool ExportAsQif(const std::string& path, int filterIndex) {
 
 void ExportAccountData() {
     if (!g_Register.accountOpen) return;
-    PrintRange range;
-    if (!AskPrintRange(range)) {
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
+    if (!asked.confirmed) {
         g_Grid.RefreshGrid(true);
         return;
     }
+    const PrintRange& range = asked.range;
 
     std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
     std::wstring wide = WideText(Cp1252ToUtf8(SafeExportName(name, ".csv")));

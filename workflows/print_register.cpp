@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "register_view/date_message.h"
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
@@ -15,6 +14,7 @@
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
+#include "workflows/print_range_dialog.h"
 
 namespace {
 const char* const PrintCaption = "Print";
@@ -42,56 +42,6 @@ void DrawLine(HDC dc, const RECT& area, int top, int lineHeight, const std::stri
                   DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | Columns[i].align);
         x += w;
     }
-}
-
-bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
-    char text[16] = {};
-    GetDlgItemTextA(dialog, id, text, 9);
-    if (g_Date.ParseDate(text)) {
-        key = g_Date.dateKey;
-        return true;
-    }
-    SetFocus(GetDlgItem(dialog, id));
-    ShowDateError(MessageOwner(), kind);
-    return false;
-}
-
-INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* range = reinterpret_cast<PrintRange*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
-        CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, PrintAllRadioId);
-        SendDlgItemMessageA(dialog, PrintFromEditId, EM_LIMITTEXT, 8, 0);
-        SendDlgItemMessageA(dialog, PrintToEditId, EM_LIMITTEXT, 8, 0);
-        return TRUE;
-    case WM_COMMAND: {
-        int id = LOWORD(wParam);
-        // Typing a date means a range.
-        if ((id == PrintFromEditId || id == PrintToEditId) && HIWORD(wParam) == EN_SETFOCUS) {
-            CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, PrintRangeRadioId);
-            return TRUE;
-        }
-        if ((id == PrintAllRadioId || id == PrintRangeRadioId) && HIWORD(wParam) == BN_CLICKED) {
-            CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, id);
-            return TRUE;
-        }
-        if (id == IDOK) {
-            range->all = IsDlgButtonChecked(dialog, PrintRangeRadioId) != BST_CHECKED;
-            if (!range->all) {
-                if (!ReadRangeDate(dialog, PrintFromEditId, DateErrorRangeFrom, range->fromKey) ||
-                    !ReadRangeDate(dialog, PrintToEditId, DateErrorRangeTo, range->toKey))
-                    return TRUE;
-                if (range->fromKey > range->toKey) std::swap(range->fromKey, range->toKey);
-            }
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        break;
-    }
-    }
-    return TableDialogDefault(dialog, message, wParam);
 }
 
 // The "Printing" window and its Cancel button, for the one print job.
@@ -191,16 +141,11 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
     }
 }
 
-bool AskPrintRange(PrintRange& range) {
-    return DialogBoxFromTable(g_hWndMain, DLG_PRINT_RANGE, PrintRangeProc, reinterpret_cast<LPARAM>(&range)) ==
-           IDOK;
-}
-
 void PrintRegister() {
     if (!g_Register.accountOpen) return;
-    PrintRange range;
-    if (AskPrintRange(range)) {
-        std::vector<PrintRow> rows = CollectPrintRows(g_Register.head, range);
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
+    if (asked.confirmed) {
+        std::vector<PrintRow> rows = CollectPrintRows(g_Register.head, asked.range);
         if (HDC dc = AskPrinter()) {
             std::string name = FieldText(g_AccountData.accountName, AccountNameSize);
             g_PrintCancelled = false;

@@ -8,6 +8,7 @@
 #include "core/register.h"
 #include "main_window_fixture.h"
 #include "portable/core/print_test_account.h"
+#include "workflows/print_range_dialog.h"
 #include "workflows/print_register.h"
 #include "win/support/dialog_answerer.h"
 
@@ -51,8 +52,9 @@ TEST_F(MainWindowTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne)
         SetDlgItemTextA(dialog, 2101, "01/05/26");
         DialogAnswerer::Click(dialog, 1);
     });
-    PrintRange range;
-    ASSERT_TRUE(AskPrintRange(range));
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(window);
+    ASSERT_TRUE(asked.confirmed);
+    const PrintRange& range = asked.range;
     EXPECT_FALSE(range.all);
     EXPECT_EQ(range.fromKey, "20260105");
     EXPECT_EQ(range.toKey, "20260120");
@@ -65,14 +67,12 @@ TEST_F(MainWindowTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne)
         DialogAnswerer::Click(dialog, 1);
         DialogAnswerer::Click(dialog, 2);
     });
-    PrintRange refused;
-    EXPECT_FALSE(AskPrintRange(refused));
+    EXPECT_FALSE(ShowPrintRangeDialog(window).confirmed);
     EXPECT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
 
     answerer.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, 1); });
-    PrintRange whole;
-    whole.all = false;
-    ASSERT_TRUE(AskPrintRange(whole));
-    EXPECT_TRUE(whole.all);
+    PrintRangeDialogResult whole = ShowPrintRangeDialog(window);
+    ASSERT_TRUE(whole.confirmed);
+    EXPECT_TRUE(whole.range.all);
 }

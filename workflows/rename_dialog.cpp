@@ -1,0 +1,52 @@
+#include "workflows/rename_dialog.h"
+
+#include "storage/account_data.h"
+#include "win_base/message_box.h"
+#include "win_base/window_text.h"
+#include "window_kit/dialogs/dialog_ids.h"
+#include "window_kit/dialogs/dialog_table.h"
+
+namespace {
+constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
+
+struct RenameDialog {
+    const RenameDialogArgs& args;
+    RenameDialogResult result;
+};
+
+INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<RenameDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        state = reinterpret_cast<RenameDialog*>(lParam);
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
+        SetDlgItemTextA(dialog, RenameOldNameId, state->args.currentName.c_str());
+        SendDlgItemMessageA(dialog, RenameNewNameId, EM_LIMITTEXT, NameMaxLength, 0);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            std::string typed = WindowTextOf(GetDlgItem(dialog, RenameNewNameId));
+            if (typed.size() > static_cast<size_t>(NameMaxLength)) typed.resize(NameMaxLength);
+            if (typed.empty()) {
+                SetFocus(GetDlgItem(dialog, RenameNewNameId));
+                ShowInfo("Account must have a name.", "Name Error");
+                return TRUE;
+            }
+            state->result.newName = typed;
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        break;
+    }
+    return TableDialogDefault(dialog, message, wParam);
+}
+}  // namespace
+
+RenameDialogResult ShowRenameDialog(HWND owner, const RenameDialogArgs& args) {
+    RenameDialog state{args, {}};
+    state.result.confirmed =
+        DialogBoxFromTable(owner, DLG_RENAME, RenameProc, reinterpret_cast<LPARAM>(&state)) == IDOK;
+    if (!state.result.confirmed) state.result.newName.clear();
+    return state.result;
+}
