@@ -3,19 +3,15 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 
 namespace {
-struct AccountInfoDialog {
-    const AccountInfoDialogArgs& args;
-    AccountInfoDialogResult result;
-};
+using AccountInfoDialog = TableDialogRun<AccountInfoDialogArgs, AccountInfoDialogResult>;
 
 INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<AccountInfoDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* state = RunOf<AccountInfoDialog>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        state = reinterpret_cast<AccountInfoDialog*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
         for (int i = 0; i < AcctInfoStringCount; ++i)
             SetDlgItemTextA(dialog, AccountInfoFirstEditId + i, state->args.texts[i].c_str());
@@ -34,8 +30,5 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 AccountInfoDialogResult ShowAccountInfoDialog(HWND owner, const AccountInfoDialogArgs& args) {
-    AccountInfoDialog state{args, {}};
-    state.result.confirmed =
-        DialogBoxFromTable(owner, DLG_ACCOUNT_INFO, AccountInfoProc, reinterpret_cast<LPARAM>(&state)) == IDOK;
-    return state.result;
+    return ShowTableDialog<AccountInfoDialogResult>(owner, DLG_ACCOUNT_INFO, AccountInfoProc, args);
 }

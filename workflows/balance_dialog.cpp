@@ -4,20 +4,16 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 
 namespace {
-struct BalanceDialog {
-    const BalanceDialogArgs& args;
-    BalanceDialogResult result;
-};
+using BalanceDialog = TableDialogRun<BalanceDialogArgs, BalanceDialogResult>;
 
 INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<BalanceDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* state = RunOf<BalanceDialog>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        state = reinterpret_cast<BalanceDialog*>(lParam);
         PrepareDialog(dialog, DLG_BALANCE, DialogFontBold, 0);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         SendDlgItemMessageA(dialog, EntryEditId, EM_LIMITTEXT, BalanceTextSize - 1, 0);
         SetDlgItemTextA(dialog, EntryEditId, state->args.amountText.c_str());
         return TRUE;
@@ -42,8 +38,5 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
 }  // namespace
 
 BalanceDialogResult ShowBalanceDialog(HWND owner, const BalanceDialogArgs& args) {
-    BalanceDialog state{args, {}};
-    state.result.confirmed =
-        DialogBoxFromTable(owner, DLG_BALANCE, BalanceAmountDialogProc, reinterpret_cast<LPARAM>(&state)) == IDOK;
-    return state.result;
+    return ShowTableDialog<BalanceDialogResult>(owner, DLG_BALANCE, BalanceAmountDialogProc, args);
 }

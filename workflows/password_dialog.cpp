@@ -3,22 +3,23 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 
 namespace {
 // Longer entries are read whole enough to be refused with the message, not cut.
 constexpr int PasswordEntryLimit = 64;
 
+// The result is the caller's own (returned by name, not copied): no copy of
+// the typed texts is left behind for the caller's wipe to miss.
 struct PasswordDialog {
     const PasswordDialogArgs& args;
     PasswordDialogResult& result;
 };
 
 INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<PasswordDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* state = RunOf<PasswordDialog>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        state = reinterpret_cast<PasswordDialog*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, state->args.index, DialogFontBold, 0);
         for (int id : {PasswordEditId, NewPasswordEditId})
             SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);

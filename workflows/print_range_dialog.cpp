@@ -8,8 +8,11 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 
 namespace {
+using PrintRangeRun = TableDialogRun<NoDialogArgs, PrintRangeDialogResult>;
+
 bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
     char text[16] = {};
     GetDlgItemTextA(dialog, id, text, 9);
@@ -23,10 +26,9 @@ bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
 }
 
 INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* range = reinterpret_cast<PrintRange*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* run = RunOf<PrintRangeRun>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
         CheckRadioButton(dialog, PrintAllRadioId, PrintRangeRadioId, PrintAllRadioId);
         SendDlgItemMessageA(dialog, PrintFromEditId, EM_LIMITTEXT, 8, 0);
@@ -44,6 +46,7 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             return TRUE;
         }
         if (id == IDOK) {
+            PrintRange* range = &run->result.range;
             range->all = IsDlgButtonChecked(dialog, PrintRangeRadioId) != BST_CHECKED;
             if (!range->all) {
                 if (!ReadRangeDate(dialog, PrintFromEditId, DateErrorRangeFrom, range->fromKey) ||
@@ -63,8 +66,5 @@ INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 PrintRangeDialogResult ShowPrintRangeDialog(HWND owner) {
-    PrintRangeDialogResult result;
-    result.confirmed = DialogBoxFromTable(owner, DLG_PRINT_RANGE, PrintRangeProc,
-                                          reinterpret_cast<LPARAM>(&result.range)) == IDOK;
-    return result;
+    return ShowTableDialog<PrintRangeDialogResult>(owner, DLG_PRINT_RANGE, PrintRangeProc, NoDialogArgs{});
 }

@@ -5,21 +5,17 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 
 namespace {
 constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
 
-struct RenameDialog {
-    const RenameDialogArgs& args;
-    RenameDialogResult result;
-};
+using RenameDialog = TableDialogRun<RenameDialogArgs, RenameDialogResult>;
 
 INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<RenameDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* state = RunOf<RenameDialog>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        state = reinterpret_cast<RenameDialog*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
         SetDlgItemTextA(dialog, RenameOldNameId, state->args.currentName.c_str());
         SendDlgItemMessageA(dialog, RenameNewNameId, EM_LIMITTEXT, NameMaxLength, 0);
@@ -44,9 +40,5 @@ INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 RenameDialogResult ShowRenameDialog(HWND owner, const RenameDialogArgs& args) {
-    RenameDialog state{args, {}};
-    state.result.confirmed =
-        DialogBoxFromTable(owner, DLG_RENAME, RenameProc, reinterpret_cast<LPARAM>(&state)) == IDOK;
-    if (!state.result.confirmed) state.result.newName.clear();
-    return state.result;
+    return ShowTableDialog<RenameDialogResult>(owner, DLG_RENAME, RenameProc, args);
 }

@@ -2,20 +2,16 @@
 
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "window_kit/dialogs/table_dialog_run.h"
 #include "workflows/restore_backup.h"
 
 namespace {
-struct RestoreBackupDialog {
-    const RestoreBackupDialogArgs& args;
-    RestoreBackupDialogResult result;
-};
+using RestoreBackupDialog = TableDialogRun<RestoreBackupDialogArgs, RestoreBackupDialogResult>;
 
 INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* choice = reinterpret_cast<RestoreBackupDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* choice = RunOf<RestoreBackupDialog>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG: {
-        choice = reinterpret_cast<RestoreBackupDialog*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_RESTORE_BACKUP, DialogFontBold, 0);
         HWND list = GetDlgItem(dialog, BackupListId);
         INT stops[] = {56, 120};
@@ -46,8 +42,5 @@ INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 RestoreBackupDialogResult ShowRestoreBackupDialog(HWND owner, const RestoreBackupDialogArgs& args) {
-    RestoreBackupDialog state{args, {}};
-    state.result.confirmed =
-        DialogBoxFromTable(owner, DLG_RESTORE_BACKUP, RestoreListProc, reinterpret_cast<LPARAM>(&state)) == IDOK;
-    return state.result;
+    return ShowTableDialog<RestoreBackupDialogResult>(owner, DLG_RESTORE_BACKUP, RestoreListProc, args);
 }
