@@ -3,10 +3,10 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 
 namespace {
-using AccountInfoDialog = TableDialogRun<AccountInfoDialogArgs, AccountInfoDialogResult>;
+using AccountInfoDialog = DialogRun<AccountInfoDialogArgs, AccountInfoDialogResult>;
 
 INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = RunOf<AccountInfoDialog>(dialog, message, lParam);

@@ -4,10 +4,10 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 
 namespace {
-using BalanceDialog = TableDialogRun<BalanceDialogArgs, BalanceDialogResult>;
+using BalanceDialog = DialogRun<BalanceDialogArgs, BalanceDialogResult>;
 
 INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = RunOf<BalanceDialog>(dialog, message, lParam);

@@ -3,7 +3,7 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 
 namespace {
 // Longer entries are read whole enough to be refused with the message, not cut.

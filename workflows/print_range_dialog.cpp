@@ -8,10 +8,10 @@
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 
 namespace {
-using PrintRangeRun = TableDialogRun<NoDialogArgs, PrintRangeDialogResult>;
+using PrintRangeRun = DialogRun<NoDialogArgs, PrintRangeDialogResult>;
 
 bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
     char text[16] = {};

@@ -5,12 +5,12 @@
 #include "win_base/window_text.h"
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 
 namespace {
 constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
 
-using RenameDialog = TableDialogRun<RenameDialogArgs, RenameDialogResult>;
+using RenameDialog = DialogRun<RenameDialogArgs, RenameDialogResult>;
 
 INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = RunOf<RenameDialog>(dialog, message, lParam);

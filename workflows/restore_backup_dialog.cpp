@@ -2,11 +2,11 @@
 
 #include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "window_kit/dialogs/table_dialog_run.h"
+#include "window_kit/dialogs/dialog_run.h"
 #include "workflows/restore_backup.h"
 
 namespace {
-using RestoreBackupDialog = TableDialogRun<RestoreBackupDialogArgs, RestoreBackupDialogResult>;
+using RestoreBackupDialog = DialogRun<RestoreBackupDialogArgs, RestoreBackupDialogResult>;
 
 INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* choice = RunOf<RestoreBackupDialog>(dialog, message, lParam);
