@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_ids.h"
+#include "window_kit/dialogs/dialog_run.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -19,7 +22,7 @@
 #include "win_base/wide_path.h"
 
 namespace {
-constexpr INT_PTR Deleted = 1;
+constexpr INT_PTR Deleted = IDOK;
 constexpr INT_PTR NotDeleted = 3;  // OK pressed, but the account file is still there
 
 // Windows file names ignore letter case: one file, however its path is spelt.
@@ -67,16 +70,29 @@ INT_PTR DeleteSelectedAccount() {
     return Deleted;
 }
 
-INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// Delete Account Verification: the account named, deleted on OK while the
+// dialog is still up (its messages then stand over it).
+struct DeleteVerifyArgs {
+    std::string accountName;  // code page 1252
+    std::string fileName;     // UTF-8
+    std::function<bool()> deleteAccount;
+};
+struct DeleteVerifyResult {
+    bool confirmed = false;  // OK, and the account file is gone
+};
+using DeleteVerifyRun = DialogRun<DeleteVerifyArgs, DeleteVerifyResult>;
+
+INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* run = RunOf<DeleteVerifyRun>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
-        SetDlgItemTextA(dialog, DeleteVerifyNameId, SelectedAccountName);
-        SetDlgItemTextW(dialog, DeleteVerifyFileNameId, WideText(SelectedFileName).c_str());
+        SetDlgItemTextA(dialog, DeleteVerifyNameId, run->args.accountName.c_str());
+        SetDlgItemTextW(dialog, DeleteVerifyFileNameId, WideText(run->args.fileName).c_str());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            EndDialog(dialog, DeleteSelectedAccount());
+            EndDialog(dialog, run->args.deleteAccount() ? Deleted : NotDeleted);
             return TRUE;
         }
         break;
@@ -98,8 +114,11 @@ void DeleteAccount() {
     char kept[PathBufferSize];
     std::memcpy(kept, CurrentAccountPath, sizeof kept);
     if (PickAccountToDelete()) {
-        INT_PTR ended = DialogBoxFromTable(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, 0);
-        if (ended == Deleted && SamePath(SelectedAccountPath, CurrentAccountPath)) {
+        DeleteVerifyArgs verify{SelectedAccountName, SelectedFileName,
+                                [] { return DeleteSelectedAccount() == Deleted; }};
+        DeleteVerifyResult verified =
+            ShowTableDialog<DeleteVerifyResult>(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, verify);
+        if (verified.confirmed && SamePath(SelectedAccountPath, CurrentAccountPath)) {
             CloseAccount();
             std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
             CopyToBuffer(SelectedAccountPath, "");
