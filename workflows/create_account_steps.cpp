@@ -14,7 +14,6 @@
 #include "win_base/message_box.h"
 
 namespace {
-constexpr int WizardHintId = 2501;
 constexpr int AmountReadLength = 11;
 constexpr int DateReadLength = 8;
 
@@ -59,7 +58,7 @@ INT_PTR CALLBACK WizardStepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         PrepareDialog(dialog, step->args.index, DialogFontBold, 0);
         // The edit takes what the step reads, so nothing is read but what is shown.
         SendDlgItemMessageA(dialog, EntryEditId, EM_LIMITTEXT, ReadLength(step->args.index), 0);
-        if (step->args.index == DLG_CREATE_DATE) SetDlgItemTextA(dialog, WizardHintId, DateHint);
+        if (step->args.index == DLG_CREATE_DATE) SetDlgItemTextA(dialog, CreateDateHintId, DateHint);
         SetDlgItemTextA(dialog, EntryEditId, step->args.text.c_str());
         return TRUE;
     case WM_COMMAND:

@@ -20,8 +20,10 @@ constexpr int AccountFileNameId = 2113;
 constexpr int DeleteVerifyNameId = 2110;
 constexpr int DeleteVerifyFileNameId = 2113;
 
-// The one entry box of each Create New Account step and of Balance Checkbook.
+// The one entry box of each Create New Account step and of Balance Checkbook,
+// and the date step's hint, which the step replaces with one without the format.
 constexpr int EntryEditId = 2120;
+constexpr int CreateDateHintId = 2501;
 
 // The intro screen's and the account choice's buttons.
 constexpr int CreateNewAccountButtonId = 1032;
