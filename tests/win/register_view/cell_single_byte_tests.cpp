@@ -8,6 +8,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register_view/grid_fixture.h"
+#include "win/support/clipboard.h"
 #include "win/support/message_pump.h"
 
 namespace {
@@ -17,21 +18,6 @@ void TypeWide(const std::wstring& text) {
     PumpMessages();
 }
 
-bool PutWideOnClipboard(const std::wstring& text) {
-    if (!OpenClipboard(g_hWndMain)) return false;
-    EmptyClipboard();
-    size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool put = false;
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!put) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return put;
-}
 }  // namespace
 
 using CellSingleByte = GridTest;
@@ -77,7 +63,8 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kept);
-        ASSERT_TRUE(PutWideOnClipboard(c.pasted)) << "the clipboard could not be set: error " << GetLastError();
+        ASSERT_TRUE(PutWideOnClipboard(g_hWndMain, c.pasted))
+            << "the clipboard could not be set: error " << GetLastError();
         g_Grid.FocusCell(0, DESCRIPTION_FLD);
         SetCell(0, DESCRIPTION_FLD, "");
         int before = Beeps();
@@ -90,7 +77,7 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
     g_Grid.FocusCell(0, DESCRIPTION_FLD);
     SetCell(0, DESCRIPTION_FLD, "");
     g_Register.modified = false;
-    ASSERT_TRUE(PutWideOnClipboard(L"Rent \u0141"));
+    ASSERT_TRUE(PutWideOnClipboard(g_hWndMain, L"Rent \u0141"));
     SendMessageW(GetFocus(), WM_PASTE, 0, 0);
     Key(VK_TAB);
     EXPECT_EQ(std::string(g_Register.head->record.description), "Rent ");
@@ -99,7 +86,8 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
 
 TEST_F(CellSingleByte, TheEditMenusPasteIsCutTheSameWay) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
-    ASSERT_TRUE(PutWideOnClipboard(L"ab\u0141c")) << "the clipboard could not be set: error " << GetLastError();
+    ASSERT_TRUE(PutWideOnClipboard(g_hWndMain, L"ab\u0141c"))
+        << "the clipboard could not be set: error " << GetLastError();
     g_Grid.FocusCell(0, DESCRIPTION_FLD);
     SetCell(0, DESCRIPTION_FLD, "");
     HWND cell = GetFocus();

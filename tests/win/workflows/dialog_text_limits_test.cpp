@@ -118,22 +118,6 @@ TEST_F(DialogTextLimits, TheFindTextTakesAsMuchAsTheLongestField) {
 namespace {
 constexpr int CmdAccountInfo = 1038;
 
-bool PutWideOnClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return false;
-    EmptyClipboard();
-    size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool put = false;
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!put) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return put;
-}
-
 // Types "Ωé€" as the keyboard sends it to a wide window, then pastes "ab Łc".
 void TypeAndPasteOutsideTheCodePage(HWND dialog, int edit, Seen& seen) {
     HWND control = GetDlgItem(dialog, edit);
