@@ -27,40 +27,40 @@
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
 #include "register_view/save_account.h"
+#include "register_view/window_state.h"
 
 namespace {
-void Refresh() { g_Grid.RefreshGrid(true); }
-
 // After a change of view or date format the register is shown from its end.
-void ShowFromEnd(int focusField) {
-    if (!g_Register.accountOpen) return;
-    g_Register.Recalculate();
-    g_Register.ScrollToEnd();
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(g_Register.lastFilledRow, focusField);
-    g_Grid.UpdateScrollBar();
+void ShowFromEnd(EditWindw& grid, int focusField) {
+    Register& ledger = grid.Ledger();
+    if (!ledger.accountOpen) return;
+    ledger.Recalculate();
+    ledger.ScrollToEnd();
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(ledger.lastFilledRow, focusField);
+    grid.UpdateScrollBar();
 }
 
-void ChangeView(HWND window, int id) {
-    if (!CheckForErrors(window)) return;
+void ChangeView(EditWindw& grid, int id) {
+    if (!CheckForErrors(grid)) return;
     MoveMenuCheck(ViewMenuId, id);
-    g_Register.currentView = id == CmdViewCurrent;
-    ShowFromEnd(DATE_FLD);
+    grid.Ledger().currentView = id == CmdViewCurrent;
+    ShowFromEnd(grid, DATE_FLD);
 }
 
-void ChangeDateFormat(HWND window, int id) {
-    if (!g_Grid.DropEmptyLastRow() || !CheckForErrors(window)) return;
+void ChangeDateFormat(EditWindw& grid, int id) {
+    if (!grid.DropEmptyLastRow() || !CheckForErrors(grid)) return;
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
     MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
-    ShowFromEnd(-1);
+    ShowFromEnd(grid, -1);
 }
 
-void DeleteTransactionAsked(HWND window) {
+void DeleteTransactionAsked(HWND window, EditWindw& grid) {
     if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        DeleteTransaction();
-    else g_Grid.FocusCell(-1, -1);
+        DeleteTransaction(grid);
+    else grid.FocusCell(-1, -1);
 }
 
 // The commands that change an account or the options; on read-only media
@@ -84,103 +84,107 @@ bool ChangesSavedData(int id) {
     }
 }
 
-void InsertDate() {
+void InsertDate(EditWindw& grid) {
     GridEvent event;
     event.kind = GridEventInsertDate;
-    g_Grid.HandleGridEvent(event);
+    grid.HandleGridEvent(event);
 }
 
 // Most commands first check the row being edited; they run only when it
 // has no error (or none is being edited).
-void Guarded(HWND window, void (*run)()) {
-    if (CheckForErrors(window)) run();
+void Guarded(WindowState& state, void (*run)(WindowState&)) {
+    if (CheckForErrors(state.grid)) run(state);
+}
+void Guarded(WindowState& state, void (*run)(EditWindw&)) {
+    if (CheckForErrors(state.grid)) run(state.grid);
+}
+void Guarded(WindowState& state, void (*run)()) {
+    if (CheckForErrors(state.grid)) run();
 }
 
-void ShowAbout(HWND window) {
-    if (!CheckForErrors(window)) return;
+void ShowAbout(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
     DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
-    Refresh();
+    grid.RefreshGrid(true);
 }
 
-void CreateAccountCommand(HWND window) {
-    if (CheckForErrors(window)) CreateAccount(&g_AccountData);
+void OpenAccountCommand(WindowState& state) {
+    if (CheckForErrors(state.grid)) OpenAccount(state, OpenRequest::Pick());
 }
 
-void OpenAccountCommand(HWND window) {
-    if (!CheckForErrors(window)) return;
-    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
-    OpenAccount();
+void DeleteAccountCommand(WindowState& state) {
+    if (state.grid.CheckLastRow() && CheckForErrors(state.grid)) DeleteAccount(state);
 }
 
-void DeleteAccountCommand(HWND window) {
-    if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
+void NewTransactionCommand(EditWindw& grid) {
+    if (CheckForErrorBeforeFind(grid)) NewTransaction(grid);
 }
 
-void NewTransactionCommand(HWND window) {
-    if (CheckForErrorBeforeFind(window)) NewTransaction();
+void BalanceCommand(WindowState& state) {
+    if (!CheckForErrors(state.grid)) return;
+    BalanceCheckbook(state.account.ledger);
+    state.grid.RefreshGrid(true);
 }
 
-void BalanceCommand(HWND window) {
-    if (!CheckForErrors(window)) return;
-    BalanceCheckbook();
-    Refresh();
-}
-
-void HelpCommand(HWND window) {
-    if (!CheckForErrors(window)) return;
-    Refresh();
+void HelpCommand(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
+    grid.RefreshGrid(true);
     OpenHelp(window);
 }
 
-void CalculatorCommand(HWND window) {
-    if (!CheckForErrors(window)) return;
+void CalculatorCommand(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
     LaunchCalculator(window);
-    Refresh();
+    grid.RefreshGrid(true);
 }
 
-void FindCommand(HWND window) {
-    if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
+void FindCommand(HWND window, EditWindw& grid) {
+    if (CheckForErrorBeforeFind(grid)) RunFindCommand(window);
 }
 }  // namespace
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
+    WindowState* found = StateOf(window);
+    if (!found) return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    WindowState& state = *found;
+    EditWindw& grid = state.grid;
     const int id = LOWORD(wParam);
     if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
-    case CmdAbout: ShowAbout(window); break;
+    case CmdAbout: ShowAbout(window, grid); break;
     case CmdQuit:
     // The close checks and saves (and asks when saving keeps failing).
     case CmdExit: PostMessageA(window, WM_CLOSE, 0, 0); break;
-    case CmdCreateAccount: CreateAccountCommand(window); break;
-    case CmdOpenAccount: OpenAccountCommand(window); break;
-    case CmdDeleteAccount: DeleteAccountCommand(window); break;
-    case CmdNewTransaction: NewTransactionCommand(window); break;
-    case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
-    case CmdBalance: BalanceCommand(window); break;
+    case CmdCreateAccount: Guarded(state, CreateAccount); break;
+    case CmdOpenAccount: OpenAccountCommand(state); break;
+    case CmdDeleteAccount: DeleteAccountCommand(state); break;
+    case CmdNewTransaction: NewTransactionCommand(grid); break;
+    case CmdDeleteTransaction: DeleteTransactionAsked(window, grid); break;
+    case CmdBalance: BalanceCommand(state); break;
     case CmdViewAll:
-    case CmdViewCurrent: ChangeView(window, id); break;
-    case CmdHelp: HelpCommand(window); break;
-    case CmdInsertDate: InsertDate(); break;
-    case CmdCalculator: CalculatorCommand(window); break;
+    case CmdViewCurrent: ChangeView(grid, id); break;
+    case CmdHelp: HelpCommand(window, grid); break;
+    case CmdInsertDate: InsertDate(grid); break;
+    case CmdCalculator: CalculatorCommand(window, grid); break;
     case CmdDateFormatFirst:
     case CmdDateFormatFirst + 1:
     case CmdDateFormatFirst + 2:
-    case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
-    case CmdFind: FindCommand(window); break;
+    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id); break;
+    case CmdFind: FindCommand(window, grid); break;
     case CmdFindNext: RunFindNextCommand(window); break;
-    case CmdRestoreBackup: Guarded(window, RestoreFromBackup); break;
-    case CmdUndoDelete: Guarded(window, UndoDeleteTransaction); break;
-    case CmdFirstTransaction: MoveToViewEnd(false); break;
-    case CmdLastTransaction: MoveToViewEnd(true); break;
-    case CmdPrint: Guarded(window, PrintRegister); break;
-    case CmdExport: Guarded(window, ExportAccountData); break;
-    case CmdRename: Guarded(window, RenameOpenAccount); break;
-    case CmdAccountInfo: Guarded(window, EditAccountInfo); break;
-    case CmdCreatePassword: Guarded(window, CreatePassword); break;
-    case CmdChangePassword: Guarded(window, ChangePassword); break;
-    case CmdRemovePassword: Guarded(window, RemovePassword); break;
-    case CmdImport: Guarded(window, ImportTransactions); break;
+    case CmdRestoreBackup: Guarded(state, RestoreFromBackup); break;
+    case CmdUndoDelete: Guarded(state, UndoDeleteTransaction); break;
+    case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
+    case CmdLastTransaction: MoveToViewEnd(grid, true); break;
+    case CmdPrint: Guarded(state, PrintRegister); break;
+    case CmdExport: Guarded(state, ExportAccountData); break;
+    case CmdRename: Guarded(state, RenameOpenAccount); break;
+    case CmdAccountInfo: Guarded(state, EditAccountInfo); break;
+    case CmdCreatePassword: Guarded(state, CreatePassword); break;
+    case CmdChangePassword: Guarded(state, ChangePassword); break;
+    case CmdRemovePassword: Guarded(state, RemovePassword); break;
+    case CmdImport: Guarded(state, ImportTransactions); break;
     default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "register_view/undo_delete.h"
+#include "register_view/window_state.h"
 #include "win_base/main_window_state.h"
 
 enum MainCommand {

@@ -8,15 +8,15 @@
 
 #include "storage/acct_info.h"
 
-using AccountInfoTexts = std::array<std::string, AcctInfoStringCount>;
+using AccountInfoStrings = std::array<std::string, AcctInfoStringCount>;
 
 struct AccountInfoDialogArgs {
-    AccountInfoTexts texts;
+    AccountInfoStrings texts;
 };
 
 struct AccountInfoDialogResult {
     bool confirmed = false;
-    AccountInfoTexts texts;  // as typed, when confirmed
+    AccountInfoStrings texts;  // as typed, when confirmed
 };
 
 AccountInfoDialogResult ShowAccountInfoDialog(HWND owner, const AccountInfoDialogArgs& args);

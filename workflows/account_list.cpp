@@ -126,10 +126,8 @@ AccountListDialogResult ShowAccountListDialog(HWND owner, const AccountListDialo
     return ShowTableDialog<AccountListDialogResult>(owner, args.index, AccountListProc, args);
 }
 
-std::string GetPickedAccount(const AccountList& list) {
-    if (list.selection < 1 || list.selection > list.count) return "";
+PickedAccount GetPickedAccount(const AccountList& list) {
+    if (list.selection < 1 || list.selection > list.count) return PickedAccount();
     const AccountEntry& entry = list.entries[list.selection - 1];
-    CopyToBuffer(SelectedAccountName, entry.name.c_str());
-    CopyToBuffer(SelectedFileName, entry.fileName.c_str());
-    return entry.path;
+    return PickedAccount{entry.path, entry.name, entry.fileName};
 }

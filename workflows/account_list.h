@@ -45,6 +45,12 @@ struct AccountListDialogResult {
     int selection = 1;  // 1-based, into the entries
 };
 AccountListDialogResult ShowAccountListDialog(HWND owner, const AccountListDialogArgs& args);
-// Path of the entry at `selection` ("" when there is none); sets
-// SelectedAccountName and SelectedFileName.
-std::string GetPickedAccount(const AccountList& list);
+
+// The account a list picked.
+struct PickedAccount {
+    std::string path;  // "" when there is none
+    std::string name;
+    std::string fileName;
+};
+// The entry at `selection` (an empty path when there is none).
+PickedAccount GetPickedAccount(const AccountList& list);

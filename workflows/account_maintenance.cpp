@@ -158,18 +158,19 @@ void RemovePassword() {
     }
 }
 
-void EditAccountInfo() {
+void EditAccountInfo(WindowState& window) {
+    Account& account = window.account;
     // The texts belong to an account: with none open there is nothing to edit.
-    if (!g_Register.accountOpen) return;
+    if (!account.ledger.accountOpen) return;
     // Texts that could not be read when the account opened get a second chance.
-    if (AcctInfoUnknown()) LoadAcctInfo(CurrentAccountPath);
+    if (account.info.unknown) LoadAcctInfo(account.path, account.info);
     AccountInfoDialogArgs args;
-    for (int i = 0; i < AcctInfoStringCount; ++i) args.texts[i] = g_AcctInfoStrings[i];
+    for (int i = 0; i < AcctInfoStringCount; ++i) args.texts[i] = account.info.strings[i];
     AccountInfoDialogResult edited = ShowAccountInfoDialog(g_hWndMain, args);
     if (edited.confirmed) {
-        for (int i = 0; i < AcctInfoStringCount; ++i) g_AcctInfoStrings[i] = edited.texts[i];
-        MarkAcctInfoEntered();
+        for (int i = 0; i < AcctInfoStringCount; ++i) account.info.strings[i] = edited.texts[i];
+        account.info.unknown = false;  // the user's texts are the ones to keep
     }
-    g_Grid.RefreshGrid(true);
-    SaveAccount();
+    window.grid.RefreshGrid(true);
+    SaveShownAccount(window.grid);
 }

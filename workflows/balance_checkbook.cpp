@@ -14,7 +14,7 @@ namespace {
 const char* const Caption = "Balance Checkbook";
 }  // namespace
 
-void BalanceCheckbook() {
+void BalanceCheckbook(const Register& ledger) {
     int answer = MessageBoxA(MessageOwner(),
                              "Have you typed the letter \"R\" beside each transaction that is listed on "
                              "your bank statement?",
@@ -26,5 +26,5 @@ void BalanceCheckbook() {
     BalanceDialogResult asked = ShowBalanceDialog(g_hWndMain, {});
     if (!asked.confirmed) return;
     double statementBalance = AmountInCentsFromText(asked.amountText.c_str());
-    ShowInfo(BalanceResultText(statementBalance, g_Register.openingBalance).c_str(), Caption);
+    ShowInfo(BalanceResultText(statementBalance, ledger.openingBalance).c_str(), Caption);
 }

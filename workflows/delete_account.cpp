@@ -18,6 +18,7 @@
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/window_state.h"
 #include "interchange/code_page.h"
 #include "win_base/wide_path.h"
 
@@ -33,38 +34,39 @@ bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOU
 
 // Deletes the account file, then its side file, its addition files and its backups.  An account
 // file that stays is reported and the account counts as not deleted.
-INT_PTR DeleteSelectedAccount() {
+INT_PTR DeleteSelectedAccount(const PickedAccount& picked) {
+    const char* path = picked.path.c_str();
+    const char* name = picked.name.c_str();
     char text[2048];
-    if (!Gone(DeleteFileW(WidePath(SelectedAccountPath).c_str()))) {
+    if (!Gone(DeleteFileW(WidePath(path).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" could not be deleted.\nIts file %s may be open in another "
                       "program, or the drive may be write-protected.\nThe account has not been changed.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), SelectedAccountPath);
+                      Cp1252ToUtf8(name).c_str(), path);
         ShowInfoUtf8(text, "Delete Account Error");
         return NotDeleted;
     }
-    std::string sidePath = SideFilePath(SelectedAccountPath);
+    std::string sidePath = SideFilePath(path);
     if (!Gone(DeleteFileW(WidePath(sidePath).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but its account information file\n%s\n"
                       "could not be deleted. Delete that file yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), sidePath.c_str());
+                      Cp1252ToUtf8(name).c_str(), sidePath.c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
-    for (const std::string& name : DeleteAdditionFiles(SelectedAccountPath)) {
+    for (const std::string& file : DeleteAdditionFiles(path)) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but its file\n%s\ncould not be deleted. Delete "
                       "that file yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), name.c_str());
+                      Cp1252ToUtf8(name).c_str(), file.c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
-    int left = RemoveBackupsOf(SelectedAccountPath);
+    int left = RemoveBackupsOf(path);
     if (left > 0) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but %d of its backup files in\n%s\n"
                       "could not be deleted. Delete them yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), left,
-                      BackupFolderFor(SelectedAccountPath).c_str());
+                      Cp1252ToUtf8(name).c_str(), left, BackupFolderFor(path).c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
     return Deleted;
@@ -101,29 +103,25 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 }  // namespace
 
-bool PickAccountToDelete() {
+bool PickAccountToDelete(PickedAccount& picked) {
     AccountList list(ListTitleDelete);
     BuildAccountList(list);
     ShowAccountList(list);
     if (list.result != 1) return false;
-    std::string path = GetPickedAccount(list);
-    return !path.empty() && CopyToBuffer(SelectedAccountPath, path.c_str());
+    picked = GetPickedAccount(list);
+    return !picked.path.empty() && picked.path.size() < PathBufferSize;
 }
 
-void DeleteAccount() {
-    char kept[PathBufferSize];
-    std::memcpy(kept, CurrentAccountPath, sizeof kept);
-    if (PickAccountToDelete()) {
-        DeleteVerifyArgs verify{SelectedAccountName, SelectedFileName,
-                                [] { return DeleteSelectedAccount() == Deleted; }};
-        DeleteVerifyResult verified =
-            ShowTableDialog<DeleteVerifyResult>(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, verify);
-        if (verified.confirmed && SamePath(SelectedAccountPath, CurrentAccountPath)) {
-            CloseAccount();
-            std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
-            CopyToBuffer(SelectedAccountPath, "");
-            ChooseAccountAfterDelete();
-        }
+void DeleteAccount(WindowState& window) {
+    PickedAccount picked;
+    if (!PickAccountToDelete(picked)) return;
+    DeleteVerifyArgs verify{picked.name, picked.fileName,
+                            [&picked] { return DeleteSelectedAccount(picked) == Deleted; }};
+    DeleteVerifyResult verified =
+        ShowTableDialog<DeleteVerifyResult>(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, verify);
+    if (verified.confirmed && SamePath(picked.path.c_str(), window.account.path)) {
+        CloseAccount(window);
+        std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
+        ChooseAccountAfterDelete(window);
     }
-    CopyToBuffer(SelectedAccountPath, kept);
 }

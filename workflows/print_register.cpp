@@ -141,13 +141,14 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
     }
 }
 
-void PrintRegister() {
-    if (!g_Register.accountOpen) return;
+void PrintRegister(WindowState& window) {
+    Register& ledger = window.account.ledger;
+    if (!ledger.accountOpen) return;
     PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
     if (asked.confirmed) {
-        std::vector<PrintRow> rows = CollectPrintRows(g_Register.head, asked.range);
+        std::vector<PrintRow> rows = CollectPrintRows(ledger.head, asked.range);
         if (HDC dc = AskPrinter()) {
-            std::string name = FieldText(g_AccountData.accountName, AccountNameSize);
+            std::string name = FieldText(window.account.header.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
             if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, PrintingAccountTextId, name.c_str());
@@ -161,5 +162,5 @@ void PrintRegister() {
                 ShowInfo("The register could not be printed.\nCheck that the printer is ready.", PrintCaption);
         }
     }
-    g_Grid.RefreshGrid(true);
+    window.grid.RefreshGrid(true);
 }

@@ -14,20 +14,20 @@
 #include "storage/account_file.h"
 #include "register_view/save_account.h"
 
-void RenameOpenAccount() {
-    if (!g_Register.accountOpen) return;
-    RenameDialogArgs args{
-        std::string(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize))};
+void RenameOpenAccount(WindowState& window) {
+    ACCOUNTDATA& header = window.account.header;
+    if (!window.account.ledger.accountOpen) return;
+    RenameDialogArgs args{std::string(header.accountName, strnlen(header.accountName, AccountNameSize))};
     RenameDialogResult renamed = ShowRenameDialog(g_hWndMain, args);
     if (renamed.confirmed) {
         char oldName[AccountNameSize];
-        std::memcpy(oldName, g_AccountData.accountName, sizeof oldName);
-        std::memset(g_AccountData.accountName, 0, sizeof g_AccountData.accountName);
-        std::memcpy(g_AccountData.accountName, renamed.newName.data(), renamed.newName.size());
+        std::memcpy(oldName, header.accountName, sizeof oldName);
+        std::memset(header.accountName, 0, sizeof header.accountName);
+        std::memcpy(header.accountName, renamed.newName.data(), renamed.newName.size());
         // Not saved (the save has told the user): the file still has the old
         // name, so the window keeps showing it too.
-        if (!SaveAccount()) std::memcpy(g_AccountData.accountName, oldName, sizeof oldName);
-        SetMainTitle(g_hWndMain, true);
+        if (!SaveShownAccount(window.grid)) std::memcpy(header.accountName, oldName, sizeof oldName);
+        SetMainTitle(g_hWndMain, &header);
     }
-    g_Grid.RefreshGrid(true);
+    window.grid.RefreshGrid(true);
 }

@@ -58,10 +58,8 @@ std::string AccountNameOf(const std::string& bytes) {
     return std::string(header.accountName, strnlen(header.accountName, sizeof header.accountName));
 }
 
-void ReopenAccount(const std::string& accountPath) {
-    CopyToBuffer(SelectedAccountPath, accountPath.c_str());
-    OpenAccount();
-    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+void ReopenAccount(WindowState& window, const std::string& accountPath) {
+    OpenAccount(window, OpenRequest::File(accountPath));
 }
 }  // namespace
 
@@ -132,12 +130,12 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     return true;
 }
 
-void RestoreFromBackup() {
-    if (!g_Register.accountOpen) {
+void RestoreFromBackup(WindowState& window) {
+    if (!window.account.ledger.accountOpen) {
         ShowInfo("There is no open account to restore.", Caption);
         return;
     }
-    std::string accountPath = CurrentAccountPath;
+    std::string accountPath = window.account.path;
     RestoreBackupDialogArgs choice;
     choice.entries = ListBackups(accountPath);
     if (choice.entries.empty()) {
@@ -150,5 +148,5 @@ void RestoreFromBackup() {
     RestoreBackupDialogResult asked = ShowRestoreBackupDialog(g_hWndMain, choice);
     if (!asked.confirmed || asked.picked < 0 || asked.picked >= static_cast<int>(choice.entries.size())) return;
     if (!ReplaceAccountWithBackup(accountPath, choice.entries[asked.picked])) return;
-    ReopenAccount(accountPath);
+    ReopenAccount(window, accountPath);
 }
