@@ -23,6 +23,7 @@
 #include "workflows/export_account.h"
 #include "workflows/import_transactions.h"
 #include "workflows/print_register.h"
+#include "workflows/register_commands.h"
 #include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
@@ -30,39 +31,6 @@
 #include "register_view/window_state.h"
 
 namespace {
-// After a change of view or date format the register is shown from its end.
-void ShowFromEnd(EditWindw& grid, int focusField) {
-    Register& ledger = grid.Ledger();
-    if (!ledger.accountOpen) return;
-    ledger.Recalculate();
-    ledger.ScrollToEnd();
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
-    grid.FocusCell(ledger.lastFilledRow, focusField);
-    grid.UpdateScrollBar();
-}
-
-void ChangeView(EditWindw& grid, int id) {
-    if (!CheckForErrors(grid)) return;
-    MoveMenuCheck(ViewMenuId, id);
-    grid.Ledger().currentView = id == CmdViewCurrent;
-    ShowFromEnd(grid, DATE_FLD);
-}
-
-void ChangeDateFormat(EditWindw& grid, int id) {
-    if (!grid.DropEmptyLastRow() || !CheckForErrors(grid)) return;
-    int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
-    g_Date.SetFormat(id - CmdDateFormatFirst);
-    MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
-    ShowFromEnd(grid, -1);
-}
-
-void DeleteTransactionAsked(HWND window, EditWindw& grid) {
-    if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        DeleteTransaction(grid);
-    else grid.FocusCell(-1, -1);
-}
-
 // The commands that change an account or the options; on read-only media
 // they are refused before they start.
 bool ChangesSavedData(int id) {
@@ -82,12 +50,6 @@ bool ChangesSavedData(int id) {
     case CmdImport: return true;
     default: return false;
     }
-}
-
-void InsertDate(EditWindw& grid) {
-    GridEvent event;
-    event.kind = GridEventInsertDate;
-    grid.HandleGridEvent(event);
 }
 
 // Most commands first check the row being edited; they run only when it
@@ -163,14 +125,14 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdDeleteTransaction: DeleteTransactionAsked(window, grid); break;
     case CmdBalance: BalanceCommand(state); break;
     case CmdViewAll:
-    case CmdViewCurrent: ChangeView(grid, id); break;
+    case CmdViewCurrent: ChangeView(grid, id, id == CmdViewCurrent); break;
     case CmdHelp: HelpCommand(window, grid); break;
     case CmdInsertDate: InsertDate(grid); break;
     case CmdCalculator: CalculatorCommand(window, grid); break;
     case CmdDateFormatFirst:
     case CmdDateFormatFirst + 1:
     case CmdDateFormatFirst + 2:
-    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id); break;
+    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id - CmdDateFormatFirst, CmdDateFormatFirst); break;
     case CmdFind: FindCommand(window, grid); break;
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdRestoreBackup: Guarded(state, RestoreFromBackup); break;
