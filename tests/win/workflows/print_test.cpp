@@ -6,11 +6,12 @@
 
 #include "core/dates.h"
 #include "core/register.h"
-#include "main_window_fixture.h"
 #include "portable/core/print_test_account.h"
 #include "workflows/print_range_dialog.h"
 #include "workflows/print_register.h"
 #include "win/support/dialog_answerer.h"
+#include "workflow_fixture.h"
+#include "win_base/main_window_state.h"
 
 TEST(PrintRows, APageDrawsItsTitleHeadingsAndOnlyItsRows) {
     auto nodes = PrintTestAccount();
@@ -42,17 +43,18 @@ TEST(PrintRows, APageDrawsItsTitleHeadingsAndOnlyItsRows) {
     DeleteDC(dc);
 }
 
-TEST_F(MainWindowTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne) {
-    ASSERT_NE(Create(), nullptr);
+using PrintRangeTest = WorkflowTest;
+
+TEST_F(PrintRangeTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne) {
     g_Date.SetFormat(0);
-    DialogAnswerer answerer;
+    DialogAnswerer& answerer = answers;
     answerer.HandleNextDialog([](HWND dialog) {
         DialogAnswerer::Click(dialog, 1001);  // the Range button, as a click reports it
         SetDlgItemTextA(dialog, 2100, "01/20/26");
         SetDlgItemTextA(dialog, 2101, "01/05/26");
         DialogAnswerer::Click(dialog, 1);
     });
-    PrintRangeDialogResult asked = ShowPrintRangeDialog(window);
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
     ASSERT_TRUE(asked.confirmed);
     const PrintRange& range = asked.range;
     EXPECT_FALSE(range.all);
@@ -67,12 +69,12 @@ TEST_F(MainWindowTest, PrintRangeDialogReadsTheTwoDatesInOrderAndRefusesABadOne)
         DialogAnswerer::Click(dialog, 1);
         DialogAnswerer::Click(dialog, 2);
     });
-    EXPECT_FALSE(ShowPrintRangeDialog(window).confirmed);
+    EXPECT_FALSE(ShowPrintRangeDialog(g_hWndMain).confirmed);
     EXPECT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
 
     answerer.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, 1); });
-    PrintRangeDialogResult whole = ShowPrintRangeDialog(window);
+    PrintRangeDialogResult whole = ShowPrintRangeDialog(g_hWndMain);
     ASSERT_TRUE(whole.confirmed);
     EXPECT_TRUE(whole.range.all);
 }
