@@ -2,14 +2,10 @@
 // calls one function, which passes its guard and runs its workflow.
 #include <windows.h>
 
-#include <cstring>
-
-#include "core/dates.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
-#include "register_view/view_choice.h"
 #include "workflows/app_commands.h"
 #include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
