@@ -9,8 +9,9 @@ namespace {
 // Longer entries are read whole enough to be refused with the message, not cut.
 constexpr int PasswordEntryLimit = 64;
 
-// The result is the caller's own (returned by name, not copied): no copy of
-// the typed texts is left behind for the caller's wipe to miss.
+// The run refers to the result ShowPasswordDialog returns by name, which GCC
+// builds in the caller's object: no copy of the typed texts is left behind
+// for the caller's wipe to miss.
 struct PasswordDialog {
     const PasswordDialogArgs& args;
     PasswordDialogResult& result;
