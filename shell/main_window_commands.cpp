@@ -2,9 +2,10 @@
 // calls one function, which passes its guard and runs its workflow.
 #include <windows.h>
 
+#include "core/dates.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
-#include "register_view/undo_delete.h"
+#include "register_view/undo_commands.h"
 #include "register_view/edit_grid.h"
 #include "workflows/app_commands.h"
 #include "storage/app_paths.h"
@@ -42,7 +43,8 @@ bool ChangesSavedData(int id) {
     case CmdChangePassword:
     case CmdRemovePassword:
     case CmdRestoreBackup:
-    case CmdUndoDelete:
+    case CmdUndo:
+    case CmdRedo:
     case CmdImport: return true;
     default: return false;
     }
@@ -52,9 +54,6 @@ bool ChangesSavedData(int id) {
 // has no error (or none is being edited).
 void Guarded(WindowState& state, void (*run)(WindowState&)) {
     if (CheckForErrors(state.grid)) run(state);
-}
-void Guarded(WindowState& state, void (*run)(EditWindw&)) {
-    if (CheckForErrors(state.grid)) run(state.grid);
 }
 void Guarded(WindowState& state, void (*run)()) {
     if (CheckForErrors(state.grid)) run();
@@ -99,6 +98,13 @@ void CalculatorCommand(HWND window, EditWindw& grid) {
 void FindCommand(HWND window, EditWindw& grid) {
     if (CheckForErrorBeforeFind(grid)) RunFindCommand(window);
 }
+
+void UndoCommand(HWND window, EditWindw& grid, bool redo) {
+    if (!CheckForErrors(grid)) return;
+    UndoTarget target{grid.ShownAccount(), grid, g_Date, window};
+    if (redo) RedoChange(target);
+    else UndoChange(target);
+}
 }  // namespace
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -132,7 +138,8 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdFind: FindCommand(window, grid); break;
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdRestoreBackup: Guarded(state, RestoreFromBackup); break;
-    case CmdUndoDelete: Guarded(state, UndoDeleteTransaction); break;
+    case CmdUndo:
+    case CmdRedo: UndoCommand(window, grid, id == CmdRedo); break;
     case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
     case CmdLastTransaction: MoveToViewEnd(grid, true); break;
     case CmdPrint: Guarded(state, PrintRegister); break;

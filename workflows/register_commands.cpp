@@ -4,6 +4,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/transaction_commands.h"
+#include "register_view/undo_commands.h"
 #include "register_view/view_choice.h"
 #include "win_base/main_window_state.h"
 
@@ -33,6 +34,7 @@ void ChangeDateFormat(EditWindw& grid, int format, int firstMenuId) {
     int checked = firstMenuId + g_Date.m_DateFormat;
     g_Date.SetFormat(format);
     MoveMenuCheck(checked, firstMenuId + g_Date.m_DateFormat);
+    ShowUndoMenu(g_hWndMain, grid.ShownAccount().history, g_Date);  // its items show dates
     ShowFromEnd(grid, -1);
 }
 
