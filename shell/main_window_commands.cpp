@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
+#include "workflows/reconcile_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflows/account_maintenance.h"
@@ -45,6 +46,7 @@ bool ChangesSavedData(int id) {
     case CmdRestoreBackup:
     case CmdUndo:
     case CmdRedo:
+    case CmdUndoReconcile:
     case CmdImport: return true;
     default: return false;
     }
@@ -126,6 +128,9 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdNewTransaction: NewTransactionCommand(grid); break;
     case CmdDeleteTransaction: DeleteTransactionAsked(window, grid); break;
     case CmdBalance: BalanceCommand(state); break;
+    // Opens on read-only media too: its Finish says nothing can be saved.
+    case CmdReconcile: Guarded(state, ReconcileCommand); break;
+    case CmdUndoReconcile: Guarded(state, UndoLastReconcileCommand); break;
     case CmdViewAll:
     case CmdViewCurrent: ChangeView(grid, id, id == CmdViewCurrent); break;
     case CmdHelp: HelpCommand(window, grid); break;
