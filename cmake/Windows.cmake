@@ -31,14 +31,17 @@ target_link_options(Tillory PRIVATE ${STATIC_LINK} $<$<CONFIG:Release,MinSizeRel
 target_link_options(portable_tests PRIVATE ${STATIC_LINK})
 add_test(NAME portable_tests_wine COMMAND portable_tests)
 
-# One test program per folder under tests/win/; each links the real program
+# One test program per folder under tests/win/ (the folders follow the
+# layers: tests/win/<layer>/ and tests/win/<layer>/<area>/, named
+# win_<layer>_tests and win_<layer>_<area>_tests); each links the real program
 # code (without WinMain) and the resources, so it can create the main window.
 file(GLOB WIN_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/support/*.cpp)
 set(WIN_TEST_MAIN ${CMAKE_SOURCE_DIR}/tests/win/win_test_main.cpp)
-file(GLOB WIN_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/win/*)
+file(GLOB_RECURSE WIN_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/win/*)
 foreach(dir ${WIN_TEST_DIRS})
-  get_filename_component(area ${dir} NAME)
-  if(NOT IS_DIRECTORY ${dir} OR area STREQUAL "support")
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/tests/win ${dir})
+  string(REPLACE "/" "_" area "${relative}")
+  if(NOT IS_DIRECTORY ${dir} OR relative STREQUAL "support")
     continue()
   endif()
   file(GLOB area_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -11,15 +11,15 @@ WheelScroller::WheelScroller() {
 WheelScroller::WheelScroller(bool settingRead, unsigned linesPerNotch) { Init(settingRead, linesPerNotch); }
 
 void WheelScroller::Init(bool settingRead, unsigned linesPerNotch) {
-    m_SettingRead = settingRead;
+    settingRead_ = settingRead;
     unsigned lines = settingRead ? linesPerNotch : 3u;
     // WHEEL_PAGESCROLL (UINT_MAX) and anything above a page count as a page.
     if (lines > static_cast<unsigned>(PageSize)) lines = PageSize;
-    m_LinesPerNotch = static_cast<int>(lines);
+    linesPerNotch_ = static_cast<int>(lines);
 }
 
 int WheelScroller::Steps(int delta) {
-    int sum = delta + m_Remainder;
-    m_Remainder = sum % NotchDelta;
-    return -(sum / NotchDelta) * m_LinesPerNotch;
+    int sum = delta + remainder_;
+    remainder_ = sum % NotchDelta;
+    return -(sum / NotchDelta) * linesPerNotch_;
 }

@@ -10,8 +10,8 @@ public:
 
     // Signed steps for one wheel message: > 0 down, < 0 up, 0 nothing yet.
     int Steps(int delta);
-    int Remainder() const { return m_Remainder; }
-    int LinesPerNotch() const { return m_LinesPerNotch; }
+    int Remainder() const { return remainder_; }
+    int LinesPerNotch() const { return linesPerNotch_; }
 
     static constexpr int PageSize = 18;
     static constexpr int NotchDelta = 120;
@@ -19,7 +19,7 @@ public:
 private:
     void Init(bool settingRead, unsigned linesPerNotch);
 
-    int m_Remainder = 0;
-    bool m_SettingRead = false;
-    int m_LinesPerNotch = 3;
+    int remainder_ = 0;
+    bool settingRead_ = false;
+    int linesPerNotch_ = 3;
 };

@@ -1,16 +1,12 @@
 // The command table of the main window: each menu command or accelerator
-// passes its guard, then runs its workflow.
+// calls one function, which passes its guard and runs its workflow.
 #include <windows.h>
 
-#include <cstring>
-
 #include "core/dates.h"
-#include "core/description_index.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
 #include "register_view/undo_commands.h"
 #include "register_view/edit_grid.h"
-#include "register_view/view_choice.h"
 #include "workflows/app_commands.h"
 #include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
@@ -25,6 +21,7 @@
 #include "workflows/export_account.h"
 #include "workflows/import_transactions.h"
 #include "workflows/print_register.h"
+#include "workflows/register_commands.h"
 #include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
@@ -33,41 +30,6 @@
 #include "register_view/window_state.h"
 
 namespace {
-// After a change of view or date format the register is shown from its end.
-void ShowFromEnd(EditWindw& grid, int focusField) {
-    Register& ledger = grid.Ledger();
-    RowWindow& rows = grid.Rows();
-    if (!ledger.accountOpen) return;
-    ledger.Recalculate();
-    rows.ScrollToEnd();
-    rows.SetTop(rows.topIndex);
-    grid.FillRows(rows.topNode);
-    grid.FocusCell(rows.lastFilledRow, focusField);
-    grid.UpdateScrollBar();
-}
-
-void ChangeView(EditWindw& grid, int id) {
-    if (!CheckForErrors(grid)) return;
-    MoveMenuCheck(ViewMenuId, id);
-    grid.Ledger().currentView = id == CmdViewCurrent;
-    ShowFromEnd(grid, DATE_FLD);
-}
-
-void ChangeDateFormat(EditWindw& grid, int id) {
-    if (!grid.DropEmptyLastRow() || !CheckForErrors(grid)) return;
-    int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
-    g_Date.SetFormat(id - CmdDateFormatFirst);
-    MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
-    ShowUndoMenu(g_hWndMain, grid.ShownAccount().history, g_Date);  // its items show dates
-    ShowFromEnd(grid, -1);
-}
-
-void DeleteTransactionAsked(HWND window, EditWindw& grid) {
-    if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        DeleteTransaction(grid);
-    else grid.FocusCell(-1, -1);
-}
-
 // The commands that change an account or the options; on read-only media
 // they are refused before they start.
 bool ChangesSavedData(int id) {
@@ -91,43 +53,69 @@ bool ChangesSavedData(int id) {
     }
 }
 
-void InsertDate(EditWindw& grid) {
-    GridEvent event;
-    event.kind = GridEventInsertDate;
-    grid.HandleGridEvent(event);
+// Most commands first check the row being edited; they run only when it
+// has no error (or none is being edited).
+void Guarded(WindowState& state, void (*run)(WindowState&)) {
+    if (CheckForErrors(state.grid)) run(state);
+}
+void Guarded(WindowState& state, void (*run)()) {
+    if (CheckForErrors(state.grid)) run();
+}
+
+void ShowAbout(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
+    DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
+    grid.RefreshGrid(true);
+}
+
+void OpenAccountCommand(WindowState& state) {
+    if (CheckForErrors(state.grid)) OpenAccount(state, OpenRequest::Pick());
+}
+
+void DeleteAccountCommand(WindowState& state) {
+    if (state.grid.CheckLastRow() && CheckForErrors(state.grid)) DeleteAccount(state);
+}
+
+void NewTransactionCommand(EditWindw& grid) {
+    if (CheckForErrorBeforeFind(grid)) NewTransaction(grid);
+}
+
+void BalanceCommand(WindowState& state) {
+    if (!CheckForErrors(state.grid)) return;
+    BalanceCheckbook(state.account.ledger);
+    state.grid.RefreshGrid(true);
+}
+
+void HelpCommand(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
+    grid.RefreshGrid(true);
+    OpenHelp(window);
+}
+
+void CalculatorCommand(HWND window, EditWindw& grid) {
+    if (!CheckForErrors(grid)) return;
+    LaunchCalculator(window);
+    grid.RefreshGrid(true);
+}
+
+void FindCommand(HWND window, EditWindw& grid) {
+    if (CheckForErrorBeforeFind(grid)) RunFindCommand(window);
+}
+
+void UndoCommand(HWND window, EditWindw& grid, bool redo) {
+    if (!CheckForErrors(grid)) return;
+    UndoTarget target{grid.ShownAccount(), grid, g_Date, window};
+    if (redo) RedoChange(target);
+    else UndoChange(target);
+}
+
+void ReportsCommand(HWND window, WindowState& state) {
+    if (!state.account.ledger.accountOpen || !CheckForErrors(state.grid)) return;
+    ShowReports(window, state.account.ledger, FieldText(state.account.header.accountName, AccountNameSize),
+                g_Date.m_DateFormat);
+    state.grid.RefreshGrid(true);
 }
 }  // namespace
-
-bool RunAccountMaintenanceCommand(WindowState& state, int id) {
-    EditWindw& grid = state.grid;
-    switch (id) {
-    case CmdPrint:
-        if (CheckForErrors(grid)) PrintRegister(state);
-        return true;
-    case CmdExport:
-        if (CheckForErrors(grid)) ExportAccountData(state);
-        return true;
-    case CmdRename:
-        if (CheckForErrors(grid)) RenameOpenAccount(state);
-        return true;
-    case CmdAccountInfo:
-        if (CheckForErrors(grid)) EditAccountInfo(state);
-        return true;
-    case CmdCreatePassword:
-        if (CheckForErrors(grid)) CreatePassword();
-        return true;
-    case CmdChangePassword:
-        if (CheckForErrors(grid)) ChangePassword();
-        return true;
-    case CmdRemovePassword:
-        if (CheckForErrors(grid)) RemovePassword();
-        return true;
-    case CmdImport:
-        if (CheckForErrors(grid)) ImportTransactions(state);
-        return true;
-    default: return false;
-    }
-}
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
@@ -138,85 +126,45 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
-    case CmdAbout:
-        if (!CheckForErrors(grid)) break;
-        DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
-        grid.RefreshGrid(true);
-        break;
-    case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
-    case CmdCreateAccount:
-        if (CheckForErrors(grid)) CreateAccount(state);
-        break;
-    case CmdOpenAccount:
-        if (!CheckForErrors(grid)) break;
-        OpenAccount(state, OpenRequest::Pick());
-        break;
-    case CmdDeleteAccount:
-        if (grid.CheckLastRow() && CheckForErrors(grid)) DeleteAccount(state);
-        break;
-    case CmdNewTransaction:
-        if (CheckForErrorBeforeFind(grid)) NewTransaction(grid);
-        break;
+    case CmdAbout: ShowAbout(window, grid); break;
+    case CmdQuit:
+    // The close checks and saves (and asks when saving keeps failing).
+    case CmdExit: PostMessageA(window, WM_CLOSE, 0, 0); break;
+    case CmdCreateAccount: Guarded(state, CreateAccount); break;
+    case CmdOpenAccount: OpenAccountCommand(state); break;
+    case CmdDeleteAccount: DeleteAccountCommand(state); break;
+    case CmdNewTransaction: NewTransactionCommand(grid); break;
     case CmdDeleteTransaction: DeleteTransactionAsked(window, grid); break;
-    case CmdBalance:
-        if (!CheckForErrors(grid)) break;
-        BalanceCheckbook(state.account.ledger);
-        grid.RefreshGrid(true);
-        break;
-    case CmdReconcile:
-        // Opens on read-only media too: its Finish says nothing can be saved.
-        if (CheckForErrors(grid)) ReconcileCommand(state);
-        break;
-    case CmdUndoReconcile:
-        if (CheckForErrors(grid)) UndoLastReconcileCommand(state);
-        break;
+    case CmdBalance: BalanceCommand(state); break;
+    // Opens on read-only media too: its Finish says nothing can be saved.
+    case CmdReconcile: Guarded(state, ReconcileCommand); break;
+    case CmdUndoReconcile: Guarded(state, UndoLastReconcileCommand); break;
     case CmdViewAll:
-    case CmdViewCurrent: ChangeView(grid, id); break;
-    case CmdHelp:
-        if (!CheckForErrors(grid)) break;
-        grid.RefreshGrid(true);
-        OpenHelp(window);
-        break;
+    case CmdViewCurrent: ChangeView(grid, id, id == CmdViewCurrent); break;
+    case CmdHelp: HelpCommand(window, grid); break;
     case CmdInsertDate: InsertDate(grid); break;
-    case CmdCalculator:
-        if (!CheckForErrors(grid)) break;
-        LaunchCalculator(window);
-        grid.RefreshGrid(true);
-        break;
-    case CmdExit:
-        // The close checks and saves (and asks when saving keeps failing).
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        break;
+    case CmdCalculator: CalculatorCommand(window, grid); break;
     case CmdDateFormatFirst:
     case CmdDateFormatFirst + 1:
     case CmdDateFormatFirst + 2:
-    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id); break;
-    case CmdFind:
-        if (CheckForErrorBeforeFind(grid)) RunFindCommand(window);
-        break;
-    case CmdRestoreBackup:
-        if (CheckForErrors(grid)) RestoreFromBackup(state);
-        break;
-    case CmdUndo:
-    case CmdRedo:
-        if (CheckForErrors(grid)) {
-            UndoTarget target{grid.ShownAccount(), grid, g_Date, window};
-            if (id == CmdUndo) UndoChange(target);
-            else RedoChange(target);
-        }
-        break;
+    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id - CmdDateFormatFirst, CmdDateFormatFirst); break;
+    case CmdFind: FindCommand(window, grid); break;
     case CmdFindNext: RunFindNextCommand(window); break;
+    case CmdRestoreBackup: Guarded(state, RestoreFromBackup); break;
+    case CmdUndo:
+    case CmdRedo: UndoCommand(window, grid, id == CmdRedo); break;
     case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
     case CmdLastTransaction: MoveToViewEnd(grid, true); break;
-    case CmdReports:
-        if (!state.account.ledger.accountOpen || !CheckForErrors(grid)) break;
-        ShowReports(window, state.account.ledger, FieldText(state.account.header.accountName, AccountNameSize),
-                    g_Date.m_DateFormat);
-        grid.RefreshGrid(true);
-        break;
-    default:
-        if (RunAccountMaintenanceCommand(state, id)) break;
-        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    case CmdReports: ReportsCommand(window, state); break;
+    case CmdPrint: Guarded(state, PrintRegister); break;
+    case CmdExport: Guarded(state, ExportAccountData); break;
+    case CmdRename: Guarded(state, RenameOpenAccount); break;
+    case CmdAccountInfo: Guarded(state, EditAccountInfo); break;
+    case CmdCreatePassword: Guarded(state, CreatePassword); break;
+    case CmdChangePassword: Guarded(state, ChangePassword); break;
+    case CmdRemovePassword: Guarded(state, RemovePassword); break;
+    case CmdImport: Guarded(state, ImportTransactions); break;
+    default: return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     return 0;
 }

@@ -41,6 +41,3 @@ enum MainCommand {
     CmdUndoReconcile = 1081,
 };
 constexpr int AcceleratorTableId = 1020;
-
-// Print, Rename, Export, Import, Account Info and the password commands; false for any other id.
-bool RunAccountMaintenanceCommand(WindowState& state, int id);

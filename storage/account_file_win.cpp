@@ -211,7 +211,7 @@ bool DataFile::ReadRecord(TransRecord& record) {
     return ok;
 }
 
-bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image) {
+bool DataFile::ReadAccountImage(const char* path, std::vector<unsigned char>& image) {
     image.clear();
     if (!OpenFileForReading(path)) return false;
     LARGE_INTEGER size;
@@ -224,7 +224,7 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
         return false;
     }
     bool ok = sized && ReadAllOf(m_hFile, image) == 0;
-    if (!ok) LogMessage("DataFile::ReadWholeFile: error %i", static_cast<int>(GetLastError()));
+    if (!ok) LogMessage("DataFile::ReadAccountImage: error %i", static_cast<int>(GetLastError()));
     CloseFile();
     if (!ok) {
         image.clear();
@@ -314,7 +314,7 @@ LoadResult LoadAccount(const char* path, Account& account) {
     LoadResult result;
     RestoreFromTemporary(path);
     std::vector<unsigned char> image;
-    if (!TheDataFile().ReadWholeFile(path, image)) {
+    if (!TheDataFile().ReadAccountImage(path, image)) {
         result.messages.push_back(TheDataFile().ReadFailure());
         return result;
     }

@@ -8,6 +8,7 @@
 #include "storage/open_retry_win.h"
 #include "storage/read_only_media.h"
 #include "storage/serializer_win.h"
+#include "storage/whole_file_win.h"
 #include "win_base/wide_path.h"
 
 const char* const AcctInfoCreditCard::VersionText = AcctInfoVersionText;
@@ -20,18 +21,8 @@ void AcctInfoCreditCard::DeSerialize(IDeSerializer& in) { DeSerializeAcctInfo(in
 namespace {
 // Whether the file at path already holds exactly these bytes.
 bool FileHolds(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool same = false;
-    DWORD size = GetFileSize(file, nullptr);
-    if (size == bytes.size()) {
-        std::string stored(size, '\0');
-        DWORD got = 0;
-        same = (size == 0 || ReadFile(file, &stored[0], size, &got, nullptr)) && got == size && stored == bytes;
-    }
-    CloseHandle(file);
-    return same;
+    std::string stored;
+    return ReadWholeFile(path, stored, bytes.size()) == 0 && stored == bytes;
 }
 }  // namespace
 

@@ -50,9 +50,10 @@ public:
     bool WriteAccountData(const ACCOUNTDATA& record);
     bool ReadRecord(TransRecord& record);
     bool WriteRecord(const TransRecord& record);
-    // The whole file in one read (opened once); false when it cannot be read
-    // or is too large to load, and ReadFailure then says so.
-    bool ReadWholeFile(const char* path, std::vector<unsigned char>& image);
+    // The whole account file in one read (opened once, through ReadAllOf);
+    // false when it cannot be read or is too large to load, and ReadFailure
+    // then says so.
+    bool ReadAccountImage(const char* path, std::vector<unsigned char>& image);
     long MoveFilePointerPastACCOUNTDATA();
     // What the last failed open for reading or whole-file read has to say;
     // ok after one that succeeded.

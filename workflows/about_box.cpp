@@ -2,11 +2,8 @@
 #include "workflows/app_commands.h"
 #include "win_base/build_settings.h"
 #include "window_kit/controls/hot_link_text.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
-
-namespace {
-constexpr int AboutLinkId = 2220;
-}
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_ids.h"
+#include "window_kit/dialogs/dialog_run.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -20,43 +22,42 @@ const char* const ListTitleOpen = "OPEN EXISTING ACCOUNT";
 const char* const ListTitleDelete = "DELETE EXISTING ACCOUNT";
 
 namespace {
-constexpr int ListBoxId = 2110;
-constexpr int FileNameId = 2113;
 
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void ShowFileNameOf(HWND dialog, const AccountList& list) {
-    if (list.selection >= 1 && list.selection <= list.count)
-        SetDlgItemTextW(dialog, FileNameId, WideText(list.entries[list.selection - 1].fileName).c_str());
+using AccountListRun = DialogRun<AccountListDialogArgs, AccountListDialogResult>;
+
+void ShowFileNameOf(HWND dialog, const AccountListRun& run) {
+    const std::vector<AccountEntry>& entries = run.args.entries;
+    int selection = run.result.selection;
+    if (selection >= 1 && selection <= static_cast<int>(entries.size()))
+        SetDlgItemTextW(dialog, AccountFileNameId, WideText(entries[selection - 1].fileName).c_str());
 }
 
 INT_PTR CALLBACK AccountListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* list = (AccountList*)GetWindowLongPtrA(dialog, DWLP_USER);
+    auto* run = RunOf<AccountListRun>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG: {
-        list = (AccountList*)lParam;
-        SetWindowLongPtrA(dialog, DWLP_USER, (LONG_PTR)list);
-        PrepareDialog(dialog, list->title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT,
-                      DialogFontBold, 0);
-        HWND box = GetDlgItem(dialog, ListBoxId);
-        for (const auto& entry : list->entries) SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
+        PrepareDialog(dialog, run->args.index, DialogFontBold, 0);
+        HWND box = GetDlgItem(dialog, AccountListId);
+        for (const auto& entry : run->args.entries) SendMessageA(box, LB_ADDSTRING, 0, (LPARAM)entry.name.c_str());
         SendMessageA(box, LB_SETCURSEL, 0, 0);
-        list->selection = 1;
-        ShowFileNameOf(dialog, *list);
+        run->result.selection = 1;
+        ShowFileNameOf(dialog, *run);
         SetFocus(box);
         return FALSE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case ListBoxId:
+        case AccountListId:
             if (HIWORD(wParam) == LBN_SELCHANGE) {
                 LRESULT index = SendMessageA((HWND)lParam, LB_GETCURSEL, 0, 0);
                 if (index != LB_ERR) {
-                    list->selection = (int)index + 1;
-                    ShowFileNameOf(dialog, *list);
+                    run->result.selection = (int)index + 1;
+                    ShowFileNameOf(dialog, *run);
                 }
             } else if (HIWORD(wParam) == LBN_DBLCLK) {
                 EndDialog(dialog, IDOK);
@@ -116,8 +117,13 @@ void ShowAccountList(AccountList& list) {
         return;
     }
     int index = list.title == ListTitleDelete ? DLG_DELETE_ACCOUNT : DLG_OPEN_ACCOUNT;
-    INT_PTR ended = DialogBoxFromTable(g_hWndMain, index, AccountListProc, (LPARAM)&list);
-    list.result = ended == IDOK ? 1 : 3;
+    AccountListDialogResult picked = ShowAccountListDialog(g_hWndMain, {index, list.entries});
+    list.selection = picked.selection;
+    list.result = picked.confirmed ? 1 : 3;
+}
+
+AccountListDialogResult ShowAccountListDialog(HWND owner, const AccountListDialogArgs& args) {
+    return ShowTableDialog<AccountListDialogResult>(owner, args.index, AccountListProc, args);
 }
 
 PickedAccount GetPickedAccount(const AccountList& list) {

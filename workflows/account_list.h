@@ -1,6 +1,8 @@
 #pragma once
 // The list from which an existing account is picked (open and delete), and
 // the account files it is built from.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,22 @@ std::vector<std::string> ExistingAccountFiles();
 int CountAccountFiles();
 
 void BuildAccountList(AccountList& list);
+// Says so when there is no account; otherwise the dialog below, its answer
+// kept in list.result and list.selection.
 void ShowAccountList(AccountList& list);
+
+// The Open Existing Account or Delete Existing Account dialog: the accounts
+// by name, the picked one's file name below them.
+struct AccountListDialogArgs {
+    int index;  // DLG_OPEN_ACCOUNT or DLG_DELETE_ACCOUNT
+    std::vector<AccountEntry> entries;
+};
+struct AccountListDialogResult {
+    bool confirmed = false;
+    int selection = 1;  // 1-based, into the entries
+};
+AccountListDialogResult ShowAccountListDialog(HWND owner, const AccountListDialogArgs& args);
+
 // The account a list picked.
 struct PickedAccount {
     std::string path;  // "" when there is none

@@ -11,22 +11,18 @@
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "win_base/window_text.h"
 #include "storage/options_file.h"
 #include "storage/account_file.h"
 #include "storage/app_paths.h"
 #include "storage/acct_info.h"
 #include "register_view/save_account.h"
+#include "workflows/account_info_dialog.h"
 #include "workflows/account_maintenance.h"
+#include "workflows/password_dialog.h"
 #include "workflows/options_commands.h"
 
 namespace {
-constexpr int FirstTextId = 2300;
-constexpr int SecondTextId = 2301;
-constexpr int AcctInfoFirstId = 2320;
 constexpr size_t PasswordMaxLength = 8;
-// Longer entries are read whole enough to be refused with the message, not cut.
-constexpr int PasswordEntryLimit = 64;
 
 const char* const PasswordLengthText = "Your password needs to be between 1 to 8 characters long.";
 const char* const OldLengthText = "Your old password needs to be between 1 to 8 characters long.";
@@ -43,49 +39,13 @@ const char* const ChangeNotSavedText =
 const char* const RemoveNotSavedText =
     "Options.dta could not be written.\nPassword protection has not been removed.";
 
-std::string ControlText(HWND dialog, int id) { return WindowTextOf(GetDlgItem(dialog, id)); }
-
 void Wipe(std::string& text) {
     SecureZeroMemory(&text[0], text.size());
     text.clear();
 }
 
-// One password dialog: its entries (one, or two for Change Password).
-struct PasswordEntry {
-    int index;
-    std::string first, second;
-};
-
-INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* entry = reinterpret_cast<PasswordEntry*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        entry = reinterpret_cast<PasswordEntry*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        PrepareDialog(dialog, entry->index, DialogFontBold, 0);
-        for (int id : {FirstTextId, SecondTextId})
-            SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PasswordEntryLimit, 0);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            entry->first = ControlText(dialog, FirstTextId);
-            if (GetDlgItem(dialog, SecondTextId)) entry->second = ControlText(dialog, SecondTextId);
-            // The controls must not keep the text either.
-            SetDlgItemTextA(dialog, FirstTextId, "");
-            SetDlgItemTextA(dialog, SecondTextId, "");
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        break;
-    }
-    return TableDialogDefault(dialog, message, wParam);
-}
-
-// Shows a password dialog; false when it was cancelled.
-bool AskPassword(PasswordEntry& entry) {
-    return DialogBoxFromTable(g_hWndMain, entry.index, PasswordDialogProc, reinterpret_cast<LPARAM>(&entry)) ==
-           IDOK;
-}
+// Shows a password dialog over the main window.
+PasswordDialogResult AskPassword(int index) { return ShowPasswordDialog(g_hWndMain, {index}); }
 
 bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= PasswordMaxLength; }
 
@@ -96,8 +56,8 @@ bool LengthOk(const std::string& text) { return !text.empty() && text.size() <= 
 // wiped either way.  True when they did not match (ask again).
 bool ConfirmAndSet(int index, std::string& typed, const char* mismatchText, const std::string& setText,
                    const char* setCaption, const char* notSavedText) {
-    PasswordEntry confirm{index, {}, {}};
-    if (!AskPassword(confirm)) {
+    PasswordDialogResult confirm = AskPassword(index);
+    if (!confirm.confirmed) {
         Wipe(typed);
         return false;
     }
@@ -125,8 +85,8 @@ void CreatePassword() {
         return;
     }
     for (;;) {
-        PasswordEntry entry{DLG_CREATE_PASSWORD, {}, {}};
-        if (!AskPassword(entry)) return;
+        PasswordDialogResult entry = AskPassword(DLG_CREATE_PASSWORD);
+        if (!entry.confirmed) return;
         if (!LengthOk(entry.first)) {
             Wipe(entry.first);
             ShowInfo(PasswordLengthText, "Password Error");
@@ -146,8 +106,8 @@ void ChangePassword() {
         return;
     }
     for (;;) {
-        PasswordEntry entry{DLG_CHANGE_PASSWORD, {}, {}};
-        if (!AskPassword(entry)) return;
+        PasswordDialogResult entry = AskPassword(DLG_CHANGE_PASSWORD);
+        if (!entry.confirmed) return;
         const char* problem = nullptr;
         const char* caption = "Password Error";
         if (!LengthOk(entry.first)) {
@@ -178,8 +138,8 @@ void RemovePassword() {
         return;
     }
     for (;;) {
-        PasswordEntry entry{DLG_REMOVE_PASSWORD, {}, {}};
-        if (!AskPassword(entry)) return;
+        PasswordDialogResult entry = AskPassword(DLG_REMOVE_PASSWORD);
+        if (!entry.confirmed) return;
         bool right = VerifyPassword(entry.first.c_str());
         Wipe(entry.first);
         if (!right) {
@@ -198,40 +158,19 @@ void RemovePassword() {
     }
 }
 
-namespace {
-// lParam: the account's AcctInfoTexts.
-INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* texts = reinterpret_cast<AcctInfoTexts*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        texts = reinterpret_cast<AcctInfoTexts*>(lParam);
-        PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
-        for (int i = 0; i < AcctInfoStringCount; ++i)
-            SetDlgItemTextA(dialog, AcctInfoFirstId + i, texts->strings[i].c_str());
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && texts) {
-            for (int i = 0; i < AcctInfoStringCount; ++i)
-                texts->strings[i] = ControlText(dialog, AcctInfoFirstId + i);
-            texts->unknown = false;  // the user's texts are the ones to keep
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        break;
-    }
-    return TableDialogDefault(dialog, message, wParam);
-}
-
-}  // namespace
-
 void EditAccountInfo(WindowState& window) {
     Account& account = window.account;
     // The texts belong to an account: with none open there is nothing to edit.
     if (!account.ledger.accountOpen) return;
     // Texts that could not be read when the account opened get a second chance.
     if (account.info.unknown) LoadAcctInfo(account.path, account.info);
-    DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, reinterpret_cast<LPARAM>(&account.info));
+    AccountInfoDialogArgs args;
+    for (int i = 0; i < AcctInfoStringCount; ++i) args.texts[i] = account.info.strings[i];
+    AccountInfoDialogResult edited = ShowAccountInfoDialog(g_hWndMain, args);
+    if (edited.confirmed) {
+        for (int i = 0; i < AcctInfoStringCount; ++i) account.info.strings[i] = edited.texts[i];
+        account.info.unknown = false;  // the user's texts are the ones to keep
+    }
     window.grid.RefreshGrid(true);
     SaveShownAccount(window.grid);
 }

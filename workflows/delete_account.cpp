@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_ids.h"
+#include "window_kit/dialogs/dialog_run.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -19,9 +23,7 @@
 #include "win_base/wide_path.h"
 
 namespace {
-constexpr int NameId = 2110;
-constexpr int FileNameId = 2113;
-constexpr INT_PTR Deleted = 1;
+constexpr INT_PTR Deleted = IDOK;
 constexpr INT_PTR NotDeleted = 3;  // OK pressed, but the account file is still there
 
 // Windows file names ignore letter case: one file, however its path is spelt.
@@ -70,20 +72,29 @@ INT_PTR DeleteSelectedAccount(const PickedAccount& picked) {
     return Deleted;
 }
 
-// lParam: the PickedAccount to delete.
+// Delete Account Verification: the account named, deleted on OK while the
+// dialog is still up (its messages then stand over it).
+struct DeleteVerifyArgs {
+    std::string accountName;  // code page 1252
+    std::string fileName;     // UTF-8
+    std::function<bool()> deleteAccount;
+};
+struct DeleteVerifyResult {
+    bool confirmed = false;  // OK, and the account file is gone
+};
+using DeleteVerifyRun = DialogRun<DeleteVerifyArgs, DeleteVerifyResult>;
+
 INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* picked = reinterpret_cast<const PickedAccount*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* run = RunOf<DeleteVerifyRun>(dialog, message, lParam);
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        picked = reinterpret_cast<const PickedAccount*>(lParam);
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
-        SetDlgItemTextA(dialog, NameId, picked->name.c_str());
-        SetDlgItemTextW(dialog, FileNameId, WideText(picked->fileName).c_str());
+        SetDlgItemTextA(dialog, DeleteVerifyNameId, run->args.accountName.c_str());
+        SetDlgItemTextW(dialog, DeleteVerifyFileNameId, WideText(run->args.fileName).c_str());
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && picked) {
-            EndDialog(dialog, DeleteSelectedAccount(*picked));
+        if (LOWORD(wParam) == IDOK) {
+            EndDialog(dialog, run->args.deleteAccount() ? Deleted : NotDeleted);
             return TRUE;
         }
         break;
@@ -104,9 +115,11 @@ bool PickAccountToDelete(PickedAccount& picked) {
 void DeleteAccount(WindowState& window) {
     PickedAccount picked;
     if (!PickAccountToDelete(picked)) return;
-    INT_PTR ended =
-        DialogBoxFromTable(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, reinterpret_cast<LPARAM>(&picked));
-    if (ended == Deleted && SamePath(picked.path.c_str(), window.account.path)) {
+    DeleteVerifyArgs verify{picked.name, picked.fileName,
+                            [&picked] { return DeleteSelectedAccount(picked) == Deleted; }};
+    DeleteVerifyResult verified =
+        ShowTableDialog<DeleteVerifyResult>(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, verify);
+    if (verified.confirmed && SamePath(picked.path.c_str(), window.account.path)) {
         CloseAccount(window);
         std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
         ChooseAccountAfterDelete(window);

@@ -17,7 +17,7 @@
 #include "workflows/export_target.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "workflows/print_register.h"
+#include "workflows/print_range_dialog.h"
 #include "storage/account_file.h"
 #include "win_base/wide_path.h"
 
@@ -94,11 +94,12 @@ bool ExportAsQif(const std::string& path, int filterIndex) {
 void ExportAccountData(WindowState& window) {
     Register& ledger = window.account.ledger;
     if (!ledger.accountOpen) return;
-    PrintRange range;
-    if (!AskPrintRange(range)) {
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
+    if (!asked.confirmed) {
         window.grid.RefreshGrid(true);
         return;
     }
+    const PrintRange& range = asked.range;
 
     std::string name(window.account.header.accountName,
                      strnlen(window.account.header.accountName, AccountNameSize));

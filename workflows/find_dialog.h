@@ -1,15 +1,14 @@
 #pragma once
-// The modeless Find dialog (table entry 20).  One object for the run: it keeps
+// The modeless Find dialog (table entry DLG_FIND).  One object for the run: it keeps
 // the find text and both options while the dialog window comes and goes.
 #include <windows.h>
 
 #include <string>
 
+#include "window_kit/dialogs/dialog_ids.h"
+#include "window_kit/dialogs/dialog_table.h"
 #include "window_kit/framework/dialog_base_class.h"
 
-constexpr int FindWhatEditId = 2310;
-constexpr int WholeWordCheckId = 2311;
-constexpr int MatchCaseCheckId = 2312;
 constexpr int FindNextButtonId = IDOK;
 constexpr int FindCancelButtonId = IDCANCEL;
 
@@ -21,7 +20,7 @@ public:
 
     ~FindDialog() override;
 
-    int GetDialogIndex() override { return 20; }
+    int GetDialogIndex() override { return DLG_FIND; }
 
     void Show(HWND owner);
     void Close();

@@ -1,5 +1,6 @@
 // The caption-less start-up screen: two pictures above the four choices.
 #include "workflows/intro_screen.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 
@@ -34,12 +35,13 @@ INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_INTRO, DialogFontBold, 0);
-        SetFocus(GetDlgItem(dialog, 1034));
+        SetFocus(GetDlgItem(dialog, OpenRecentAccountButtonId));
         return FALSE;  // the focus is set
     case WM_PAINT: PaintIntroScreen(dialog); return 0;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
-        if (id == 1032 || id == 1033 || id == 1034) {
+        if (id == CreateNewAccountButtonId || id == OpenExistingAccountButtonId ||
+            id == OpenRecentAccountButtonId) {
             EndDialog(dialog, id);
             return TRUE;
         }

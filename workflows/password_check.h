@@ -2,6 +2,8 @@
 // The start-up password check, over the verifier kept in the options.
 #include <windows.h>
 
+#include "window_kit/dialogs/dialog_ids.h"
+
 enum PasswordAnswer { PasswordGoOn = 0, PasswordCancelled = 1, PasswordQuit = 2 };
 
 class PasswordCheck {
@@ -11,5 +13,4 @@ public:
     PasswordAnswer Check(HWND owner);
 };
 
-constexpr int PasswordEditId = 2300;
 constexpr int PasswordMaxLength = 8;

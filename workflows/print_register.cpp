@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "register_view/date_message.h"
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
+#include "workflows/print_range_dialog.h"
 
 namespace {
-constexpr int AllId = 1000, RangeId = 1001, FromId = 2100, ToId = 2101, AccountTextId = 3070;
 const char* const PrintCaption = "Print";
 
 // Column widths in hundredths of the line; amounts are right aligned.
@@ -42,56 +42,6 @@ void DrawLine(HDC dc, const RECT& area, int top, int lineHeight, const std::stri
                   DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | Columns[i].align);
         x += w;
     }
-}
-
-bool ReadRangeDate(HWND dialog, int id, DateErrorKind kind, std::string& key) {
-    char text[16] = {};
-    GetDlgItemTextA(dialog, id, text, 9);
-    if (g_Date.ParseDate(text)) {
-        key = g_Date.dateKey;
-        return true;
-    }
-    SetFocus(GetDlgItem(dialog, id));
-    ShowDateError(MessageOwner(), kind);
-    return false;
-}
-
-INT_PTR CALLBACK PrintRangeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* range = reinterpret_cast<PrintRange*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG:
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        PrepareDialog(dialog, DLG_PRINT_RANGE, DialogFontBold, 0);
-        CheckRadioButton(dialog, AllId, RangeId, AllId);
-        SendDlgItemMessageA(dialog, FromId, EM_LIMITTEXT, 8, 0);
-        SendDlgItemMessageA(dialog, ToId, EM_LIMITTEXT, 8, 0);
-        return TRUE;
-    case WM_COMMAND: {
-        int id = LOWORD(wParam);
-        // Typing a date means a range.
-        if ((id == FromId || id == ToId) && HIWORD(wParam) == EN_SETFOCUS) {
-            CheckRadioButton(dialog, AllId, RangeId, RangeId);
-            return TRUE;
-        }
-        if ((id == AllId || id == RangeId) && HIWORD(wParam) == BN_CLICKED) {
-            CheckRadioButton(dialog, AllId, RangeId, id);
-            return TRUE;
-        }
-        if (id == IDOK) {
-            range->all = IsDlgButtonChecked(dialog, RangeId) != BST_CHECKED;
-            if (!range->all) {
-                if (!ReadRangeDate(dialog, FromId, DateErrorRangeFrom, range->fromKey) ||
-                    !ReadRangeDate(dialog, ToId, DateErrorRangeTo, range->toKey))
-                    return TRUE;
-                if (range->fromKey > range->toKey) std::swap(range->fromKey, range->toKey);
-            }
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        break;
-    }
-    }
-    return TableDialogDefault(dialog, message, wParam);
 }
 
 // The "Printing" window and its Cancel button, for the one print job.
@@ -191,22 +141,17 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
     }
 }
 
-bool AskPrintRange(PrintRange& range) {
-    return DialogBoxFromTable(g_hWndMain, DLG_PRINT_RANGE, PrintRangeProc, reinterpret_cast<LPARAM>(&range)) ==
-           IDOK;
-}
-
 void PrintRegister(WindowState& window) {
     Register& ledger = window.account.ledger;
     if (!ledger.accountOpen) return;
-    PrintRange range;
-    if (AskPrintRange(range)) {
-        std::vector<PrintRow> rows = CollectPrintRows(ledger.head, range);
+    PrintRangeDialogResult asked = ShowPrintRangeDialog(g_hWndMain);
+    if (asked.confirmed) {
+        std::vector<PrintRow> rows = CollectPrintRows(ledger.head, asked.range);
         if (HDC dc = AskPrinter(g_hWndMain)) {
             std::string name = FieldText(window.account.header.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
-            if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, name.c_str());
+            if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, PrintingAccountTextId, name.c_str());
             EnableWindow(g_hWndMain, FALSE);
             bool printed = PrintDocument(dc, "Tillory - [" + name + "]", rows);
             EnableWindow(g_hWndMain, TRUE);
@@ -225,7 +170,7 @@ bool PrintOnePage(HWND owner, const std::string& title, const std::string& accou
     if (!dc) return false;
     g_PrintCancelled = false;
     g_PrintingDialog = CreateDialogFromTable(owner, DLG_PRINTING, PrintingProc, 0);
-    if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, accountName.c_str());
+    if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, PrintingAccountTextId, accountName.c_str());
     EnableWindow(owner, FALSE);
     const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
     RECT area = {dpiX / 2, dpiY / 2, GetDeviceCaps(dc, HORZRES) - dpiX / 2, GetDeviceCaps(dc, VERTRES) - dpiY / 2};

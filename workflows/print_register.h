@@ -14,9 +14,6 @@
 void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& title, int page,
                    const std::vector<PrintRow>& rows, size_t first, size_t count);
 
-// The Print Range dialog (0); false when cancelled.
-bool AskPrintRange(PrintRange& range);
-
 // The command after its guard.
 void PrintRegister(WindowState& window);
 

@@ -21,50 +21,11 @@
 #include "register_view/undo_commands.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "window_kit/dialogs/dialog_table.h"
 #include "workflows/account_workflows.h"
+#include "workflows/restore_backup_dialog.h"
 
 namespace {
 const char* const Caption = "Restore from Backup";
-constexpr int ListId = 2400;
-
-struct RestoreChoice {
-    std::vector<BackupEntry> entries;
-    int picked = -1;
-};
-
-INT_PTR CALLBACK RestoreListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* choice = reinterpret_cast<RestoreChoice*>(GetWindowLongPtrA(dialog, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG: {
-        choice = reinterpret_cast<RestoreChoice*>(lParam);
-        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        PrepareDialog(dialog, DLG_RESTORE_BACKUP, DialogFontBold, 0);
-        HWND list = GetDlgItem(dialog, ListId);
-        INT stops[] = {56, 120};
-        SendMessageA(list, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
-        for (const auto& entry : choice->entries)
-            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(BackupListLine(entry).c_str()));
-        SendMessageA(list, LB_SETCURSEL, 0, 0);
-        SetFocus(list);
-        return FALSE;
-    }
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case ListId:
-            if (HIWORD(wParam) != LBN_DBLCLK) return TRUE;
-            [[fallthrough]];
-        case IDOK: {
-            LRESULT index = SendDlgItemMessageA(dialog, ListId, LB_GETCURSEL, 0, 0);
-            choice->picked = index == LB_ERR ? -1 : static_cast<int>(index);
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        }
-        break;
-    }
-    return TableDialogDefault(dialog, message, wParam);
-}
 
 // Writes bytes in target's place through the temporary beside it.
 bool ReplaceWith(const std::string& target, const std::string& bytes) {
@@ -177,7 +138,7 @@ void RestoreFromBackup(WindowState& window) {
         return;
     }
     std::string accountPath = window.account.path;
-    RestoreChoice choice;
+    RestoreBackupDialogArgs choice;
     choice.entries = ListBackups(accountPath);
     if (choice.entries.empty()) {
         ShowInfo(
@@ -186,11 +147,9 @@ void RestoreFromBackup(WindowState& window) {
             Caption);
         return;
     }
-    if (DialogBoxFromTable(g_hWndMain, DLG_RESTORE_BACKUP, RestoreListProc, reinterpret_cast<LPARAM>(&choice)) !=
-            IDOK ||
-        choice.picked < 0 || choice.picked >= static_cast<int>(choice.entries.size()))
-        return;
-    if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
+    RestoreBackupDialogResult asked = ShowRestoreBackupDialog(g_hWndMain, choice);
+    if (!asked.confirmed || asked.picked < 0 || asked.picked >= static_cast<int>(choice.entries.size())) return;
+    if (!ReplaceAccountWithBackup(accountPath, choice.entries[asked.picked])) return;
     // The restore is one step of the account's history, which goes on across the reopen.
     UndoHistory kept = std::move(window.account.history);
     ReopenAccount(window, accountPath);

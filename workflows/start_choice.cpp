@@ -2,6 +2,7 @@
 
 #include "workflows/intro_screen.h"
 #include "storage/app_paths.h"
+#include "window_kit/dialogs/dialog_ids.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -15,9 +16,6 @@
 #include "register_view/save_account.h"
 
 namespace {
-constexpr int CreateButton = 1032;
-constexpr int OpenButton = 1033;
-constexpr int RecentButton = 1034;
 constexpr int QuitCommand = 1001;
 
 const char* const NeedAccountText = "You need to create an account to open.";
@@ -63,8 +61,8 @@ INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG: PrepareDialog(dialog, DLG_ACCOUNT_CHOICE, DialogFontBold, 0); return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case CreateButton:
-        case OpenButton: EndDialog(dialog, LOWORD(wParam)); return TRUE;
+        case CreateNewAccountButtonId:
+        case OpenExistingAccountButtonId: EndDialog(dialog, LOWORD(wParam)); return TRUE;
         }
         break;
     }
@@ -82,7 +80,8 @@ void ChooseAccountAtStart(WindowState& window) {
             RequestQuit();
             return;
         }
-        if (button != CreateButton && button != OpenButton && button != RecentButton) {
+        if (button != CreateNewAccountButtonId && button != OpenExistingAccountButtonId &&
+            button != OpenRecentAccountButtonId) {
             // The dialog could not be shown at all: leave rather than loop.
             RequestQuit();
             return;
@@ -94,8 +93,8 @@ void ChooseAccountAtStart(WindowState& window) {
             return;
         }
         if (answer == PasswordCancelled) continue;
-        if (button == OpenButton) OpenPicked(window, accountCount);
-        else if (button == CreateButton) CreateFresh(window);
+        if (button == OpenExistingAccountButtonId) OpenPicked(window, accountCount);
+        else if (button == CreateNewAccountButtonId) CreateFresh(window);
         else OpenMostRecent(window, accountCount);
         if (window.account.ledger.accountOpen) return;
     }
@@ -106,8 +105,8 @@ void ChooseAccountAfterDelete(WindowState& window) {
     int accountCount = CountAccountFiles();
     for (;;) {
         INT_PTR button = DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_CHOICE, AccountChoiceProc, 0);
-        if (button == CreateButton) CreateFresh(window);
-        else if (button == OpenButton) OpenPicked(window, accountCount);
+        if (button == CreateNewAccountButtonId) CreateFresh(window);
+        else if (button == OpenExistingAccountButtonId) OpenPicked(window, accountCount);
         else {
             RequestQuit();
             return;

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <string>
 
 #include "win_base/shell_open.h"
 #include "win_base/wide_path.h"
+#include "win_base/window_text.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ HotLinkRecord* RecordOf(HWND window) { return reinterpret_cast<HotLinkRecord*>(G
 void Paint(HWND window, HotLinkRecord* record) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    int shown = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    std::string text = WindowTextOf(window);
 
     HGDIOBJ baseFont = record && record->font ? static_cast<HGDIOBJ>(record->font) : GetStockObject(SYSTEM_FONT);
     LOGFONTA logFont = {};
@@ -35,7 +34,7 @@ void Paint(HWND window, HotLinkRecord* record) {
 
     SetBkColor(dc, g_backgroundFlag == 0 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
     SetTextColor(dc, RGB(0, 0, 255));
-    TextOutA(dc, 0, 0, text.data(), shown > 0 ? shown : 0);
+    TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
 
     SelectObject(dc, previous);
     DeleteObject(underlined);

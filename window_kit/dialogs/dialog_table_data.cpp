@@ -2,6 +2,7 @@
 // item-list table that points at them.
 #include "win_base/build_settings.h"
 #include "window_kit/dialogs/dialog_entries.h"
+#include "window_kit/dialogs/dialog_ids.h"
 
 const wchar_t EmptyTableText[1] = {0};
 
@@ -94,22 +95,22 @@ constexpr DialogControlEntry End() { return DialogControlEntry{}; }
 const DialogControlEntry PrintRangeControls[] = {
     Label(2500, L"From:", 54, 50, 23, 9),
     Label(2501, L"To:", 54, 64, 23, 9),
-    Radio(1000, L"&All", 15, 31, 23, 12),
-    Radio(1001, L"&Range", 15, 49, 32, 12),
-    EditBox(2100, 79, 48, 33, 12),
-    EditBox(2101, 79, 63, 33, 12),
-    Default(1, L"&OK", 29, 96, 31, 14),
-    Push(2, L"&Cancel", 76, 96, 31, 14),
+    Radio(PrintAllRadioId, L"&All", 15, 31, 23, 12),
+    Radio(PrintRangeRadioId, L"&Range", 15, 49, 32, 12),
+    EditBox(PrintFromEditId, 79, 48, 33, 12),
+    EditBox(PrintToEditId, 79, 63, 33, 12),
+    Default(IDOK, L"&OK", 29, 96, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 76, 96, 31, 14),
     C(2504, GroupStyle, Button, L"Print Range", 8, 13, 117, 71),
     Marker(),
     End(),
 };
 
 const DialogControlEntry OpenAccountControls[] = {
-    List(2110, 6, 17, 111, 43),
-    Label(2113, L"CHECK1.CKB", 50, 63, 70, 9),
-    Default(1, L"&OK", 26, 79, 31, 14),
-    Push(2, L"&Cancel", 65, 79, 31, 14),
+    List(AccountListId, 6, 17, 111, 43),
+    Label(AccountFileNameId, L"CHECK1.CKB", 50, 63, 70, 9),
+    Default(IDOK, L"&OK", 26, 79, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 65, 79, 31, 14),
     Label(2500, L"Account:", 6, 6, 33, 9),
     Label(2501, L"File Name:", 6, 63, 37, 9),
     Marker(),
@@ -117,12 +118,12 @@ const DialogControlEntry OpenAccountControls[] = {
 };
 
 const DialogControlEntry DeleteVerifyControls[] = {
-    CentredText(2110, L"CHECK1.CKB", 8, 19, 107, 9),
+    CentredText(DeleteVerifyNameId, L"CHECK1.CKB", 8, 19, 107, 9),
     Label(2500, L"Account:", 6, 6, 33, 9),
     Label(2501, L"File Name:", 6, 35, 37, 9),
-    Default(1, L"&OK", 26, 50, 31, 14),
-    Push(2, L"&Cancel", 65, 50, 31, 14),
-    Label(2113, L"CHECK1.CKB", 50, 35, 70, 9),
+    Default(IDOK, L"&OK", 26, 50, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 65, 50, 31, 14),
+    Label(DeleteVerifyFileNameId, L"CHECK1.CKB", 50, 35, 70, 9),
     Label(2502, L"Deletion of this account is permanent.", 5, 79, 101, 18),
     Rule(2503, 5, 72, 102, 2),
     Label(2504, L"Its backup copies in CKdata\\Backup are deleted with it.", 5, 97, 101, 27),
@@ -131,20 +132,20 @@ const DialogControlEntry DeleteVerifyControls[] = {
 };
 
 const DialogControlEntry DeleteAccountControls[] = {
-    List(2110, 6, 17, 111, 43),
-    Label(2113, L"CHECK1.CKB", 50, 63, 70, 9),
+    List(AccountListId, 6, 17, 111, 43),
+    Label(AccountFileNameId, L"CHECK1.CKB", 50, 63, 70, 9),
     Label(2500, L"Account:", 6, 6, 33, 9),
     Label(2501, L"File Name:", 6, 63, 37, 9),
-    Default(1, L"&OK", 26, 79, 31, 14),
-    Push(2, L"&Cancel", 65, 79, 31, 14),
+    Default(IDOK, L"&OK", 26, 79, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 65, 79, 31, 14),
     Marker(),
     End(),
 };
 
 const DialogControlEntry CreateNameControls[] = {
-    EditBox(2120, 5, 18, 111, 12),
-    Default(1, L"&OK", 26, 38, 31, 14),
-    Push(2, L"&Cancel", 65, 38, 31, 14),
+    EditBox(EntryEditId, 5, 18, 111, 12),
+    Default(IDOK, L"&OK", 26, 38, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 65, 38, 31, 14),
     Label(2500, L"Checking Account Name:", 16, 6, 80, 9),
     Label(2501, L"Enter a name for this checking account.  Examples:  Tom's Checking, State Bank.", 5, 69, 111,
           27),
@@ -154,9 +155,9 @@ const DialogControlEntry CreateNameControls[] = {
 };
 
 const DialogControlEntry CreateBalanceControls[] = {
-    EditBox(2120, 32, 18, 42, 12),
-    Default(1, L"&OK", 21, 38, 31, 14),
-    Push(2, L"&Cancel", 60, 38, 31, 14),
+    EditBox(EntryEditId, 32, 18, 42, 12),
+    Default(IDOK, L"&OK", 21, 38, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
     Label(2500, L"Ending Balance:", 25, 6, 55, 9),
     Label(2501, L"Enter the ending balance from your last statement for this checking account.", 5, 69, 101, 27),
     Label(2502, L"$", 25, 20, 4, 9),
@@ -166,31 +167,32 @@ const DialogControlEntry CreateBalanceControls[] = {
 };
 
 const DialogControlEntry CreateDateControls[] = {
-    EditBox(2120, 38, 18, 32, 12),
-    Default(1, L"&OK", 21, 38, 31, 14),
-    Push(2, L"&Cancel", 60, 38, 31, 14),
+    EditBox(EntryEditId, 38, 18, 32, 12),
+    Default(IDOK, L"&OK", 21, 38, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
     Label(2500, L"Date:", 46, 6, 19, 9),
-    Label(2501, L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY ", 5, 63,
-          101, 27),
+    Label(CreateDateHintId,
+          L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY ", 5, 63, 101,
+          27),
     Rule(2503, 5, 58, 102, 2),
     Marker(),
     End(),
 };
 
 const DialogControlEntry IntroControls[] = {
-    Push(1032, L"Create &New Account", 11, 116, 148, 14),
-    Push(1033, L"&Open Existing Account", 11, 134, 148, 14),
-    Default(1034, L"Open Most &Recently Used Account", 11, 152, 148, 14),
-    Push(2, L"&Quit", 68, 170, 34, 14),
+    Push(CreateNewAccountButtonId, L"Create &New Account", 11, 116, 148, 14),
+    Push(OpenExistingAccountButtonId, L"&Open Existing Account", 11, 134, 148, 14),
+    Default(OpenRecentAccountButtonId, L"Open Most &Recently Used Account", 11, 152, 148, 14),
+    Push(IDCANCEL, L"&Quit", 68, 170, 34, 14),
     Marker(),
     End(),
 };
 
 const DialogControlEntry PrintingControls[] = {
     Centred(2500, L"Sending", 0, 10, 100, 9),
-    CentredText(3070, E, 0, 20, 100, 9),
+    CentredText(PrintingAccountTextId, E, 0, 20, 100, 9),
     Centred(2501, L"to print spooler.", 0, 30, 100, 9),
-    Default(2, L"Cancel", 34, 50, 32, 14),
+    Default(IDCANCEL, L"Cancel", 34, 50, 32, 14),
     Marker(),
     End(),
 };
@@ -203,16 +205,16 @@ const DialogControlEntry AboutControls[] = {
     Centred(2505, TILLORY_WIDEN(TILLORY_MAKER_NAME), 22, 90, 94, 9),
     Centred(2506, TILLORY_WIDEN(TILLORY_MAKER_STREET), 22, 100, 94, 9),
     Centred(2507, TILLORY_WIDEN(TILLORY_MAKER_TOWN), 22, 110, 94, 9),
-    C(2220, LinkStyle, HotLink, TILLORY_WIDEN(TILLORY_ABOUT_LINK_TEXT), 17, 128, 104, 8),
-    Default(1, L"&OK", 48, 149, 42, 14),
+    C(AboutLinkId, LinkStyle, HotLink, TILLORY_WIDEN(TILLORY_ABOUT_LINK_TEXT), 17, 128, 104, 8),
+    Default(IDOK, L"&OK", 48, 149, 42, 14),
     Marker(),
     End(),
 };
 
 const DialogControlEntry BalanceControls[] = {
-    EditBox(2120, 32, 18, 47, 12),
-    Default(1, L"&OK", 21, 38, 31, 14),
-    Push(2, L"&Cancel", 60, 38, 31, 14),
+    EditBox(EntryEditId, 32, 18, 47, 12),
+    Default(IDOK, L"&OK", 21, 38, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
     Label(2500, L"Current Balance:", 28, 6, 55, 9),
     Label(2501, L"Enter the current (ending) balance from your checking account bank statement.", 5, 69, 101, 26),
     Label(2502, L"$", 25, 20, 4, 9),
@@ -222,10 +224,10 @@ const DialogControlEntry BalanceControls[] = {
 };
 
 const DialogControlEntry RenameControls[] = {
-    EditBox(2201, 5, 43, 111, 12),
-    CentredText(2200, L"Old Name", 5, 17, 111, 12),
-    Default(1, L"&OK", 26, 64, 31, 14),
-    Push(2, L"&Cancel", 65, 64, 31, 14),
+    EditBox(RenameNewNameId, 5, 43, 111, 12),
+    CentredText(RenameOldNameId, L"Old Name", 5, 17, 111, 12),
+    Default(IDOK, L"&OK", 26, 64, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 65, 64, 31, 14),
     Label(2500, L"Current Name:", 5, 6, 80, 9),
     Label(2501, L"New Name:", 5, 33, 80, 9),
     Label(2502, L"Enter a new name for this checking account.", 5, 93, 101, 27),
@@ -235,17 +237,17 @@ const DialogControlEntry RenameControls[] = {
 };
 
 const DialogControlEntry AccountChoiceControls[] = {
-    Push(1032, L"Create &New Account", 11, 11, 148, 14),
-    Default(1033, L"&Open Existing Account", 11, 32, 148, 14),
-    Push(2, L"&Quit", 68, 53, 34, 14),
+    Push(CreateNewAccountButtonId, L"Create &New Account", 11, 11, 148, 14),
+    Default(OpenExistingAccountButtonId, L"&Open Existing Account", 11, 32, 148, 14),
+    Push(IDCANCEL, L"&Quit", 68, 53, 34, 14),
     Marker(),
     End(),
 };
 
 const DialogControlEntry CreatePasswordControls[] = {
-    PasswordBox(2300, 25, 18, 60, 12),
-    Default(1, L"&OK", 18, 38, 30, 14),
-    Push(2, L"&Cancel", 58, 38, 30, 14),
+    PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    Default(IDOK, L"&OK", 18, 38, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Label(2501, L"Your password needs to be between 1 to 8 characters long.", 5, 69, 100, 27),
     Rule(2502, 5, 62, 100, 2),
@@ -254,45 +256,45 @@ const DialogControlEntry CreatePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmPasswordControls[] = {
-    PasswordBox(2300, 25, 18, 60, 12),
-    Default(1, L"&OK", 18, 38, 30, 14),
-    Push(2, L"&Cancel", 58, 38, 30, 14),
+    PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    Default(IDOK, L"&OK", 18, 38, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry PasswordControls[] = {
-    PasswordBox(2300, 25, 18, 60, 12),
-    Default(1, L"&OK", 18, 38, 30, 14),
-    Push(2, L"&Cancel", 58, 38, 30, 14),
+    PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    Default(IDOK, L"&OK", 18, 38, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry PasswordIncorrectControls[] = {
-    Default(4, L"&Retry", 12, 38, 36, 14),
-    Push(2, L"&Quit", 58, 38, 36, 14),
+    Default(IDRETRY, L"&Retry", 12, 38, 36, 14),
+    Push(IDCANCEL, L"&Quit", 58, 38, 36, 14),
     Label(2500, L"The password you entered is not correct.", 5, 6, 100, 27),
     Marker(),
     End(),
 };
 
 const DialogControlEntry RemovePasswordControls[] = {
-    PasswordBox(2300, 25, 28, 60, 12),
-    Default(1, L"&OK", 18, 48, 30, 14),
-    Push(2, L"&Cancel", 58, 48, 30, 14),
+    PasswordBox(PasswordEditId, 25, 28, 60, 12),
+    Default(IDOK, L"&OK", 18, 48, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 48, 30, 14),
     Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
     Marker(),
     End(),
 };
 
 const DialogControlEntry ChangePasswordControls[] = {
-    PasswordBox(2300, 25, 18, 60, 12),
-    PasswordBox(2301, 25, 45, 60, 12),
-    Default(1, L"&OK", 18, 65, 30, 14),
-    Push(2, L"&Cancel", 58, 65, 30, 14),
+    PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    PasswordBox(NewPasswordEditId, 25, 45, 60, 12),
+    Default(IDOK, L"&OK", 18, 65, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 65, 30, 14),
     Centred(2500, L"Old Password:", 23, 6, 64, 9),
     Centred(2501, L"New Password:", 23, 33, 64, 9),
     Marker(),
@@ -300,9 +302,9 @@ const DialogControlEntry ChangePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmNewPasswordControls[] = {
-    PasswordBox(2300, 25, 18, 60, 12),
-    Default(1, L"&OK", 18, 38, 30, 14),
-    Push(2, L"&Cancel", 58, 38, 30, 14),
+    PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    Default(IDOK, L"&OK", 18, 38, 30, 14),
+    Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
     Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),
     Marker(),
     End(),
@@ -310,23 +312,23 @@ const DialogControlEntry ConfirmNewPasswordControls[] = {
 
 const DialogControlEntry FindControls[] = {
     Label(2500, L"&Find what:", 3, 6, 33, 9),
-    EditBox(2310, 36, 5, 96, 10),
-    Check(2311, L"Match &whole word only ", 3, 21, 65, 10),
-    Check(2312, L"Match &case ", 3, 34, 39, 10),
-    Default(1, L"&Find Next", 137, 4, 37, 12),
-    Push(2, L"Cancel", 137, 19, 37, 12),
+    EditBox(FindWhatEditId, 36, 5, 96, 10),
+    Check(WholeWordCheckId, L"Match &whole word only ", 3, 21, 65, 10),
+    Check(MatchCaseCheckId, L"Match &case ", 3, 34, 39, 10),
+    Default(IDOK, L"&Find Next", 137, 4, 37, 12),
+    Push(IDCANCEL, L"Cancel", 137, 19, 37, 12),
     Marker(),
     End(),
 };
 
 const DialogControlEntry AccountInfoControls[] = {
-    EditBox(2320, 56, 10, 124, 12),
-    Memo(2321, 56, 25, 124, 36),
-    EditBox(2322, 56, 60, 124, 12),
-    EditBox(2323, 56, 74, 124, 12),
-    EditBox(2324, 56, 88, 124, 12),
-    EditBox(2325, 56, 102, 30, 12),
-    Memo(2326, 56, 116, 124, 36),
+    EditBox(AccountInfoFirstEditId, 56, 10, 124, 12),
+    Memo(AccountInfoFirstEditId + 1, 56, 25, 124, 36),
+    EditBox(AccountInfoFirstEditId + 2, 56, 60, 124, 12),
+    EditBox(AccountInfoFirstEditId + 3, 56, 74, 124, 12),
+    EditBox(AccountInfoFirstEditId + 4, 56, 88, 124, 12),
+    EditBox(AccountInfoFirstEditId + 5, 56, 102, 30, 12),
+    Memo(AccountInfoFirstEditId + 6, 56, 116, 124, 36),
     RightLabel(2500, L"Financial Institution:", 3, 12, 50, 8),
     RightLabel(2501, L"Address:", 3, 25, 50, 8),
     RightLabel(2502, L"Phone:", 3, 62, 50, 8),
@@ -335,8 +337,8 @@ const DialogControlEntry AccountInfoControls[] = {
     RightLabel(2505, L"Interest Rate:", 3, 104, 50, 8),
     RightLabel(2506, L"Notes:", 3, 116, 50, 8),
     C(2507, TabLabelStyle, Static, L"%", 89, 104, 9, 8),
-    Push(1, L"&OK", 57, 158, 31, 14),
-    Push(2, L"&Cancel", 95, 158, 31, 14),
+    Push(IDOK, L"&OK", 57, 158, 31, 14),
+    Push(IDCANCEL, L"&Cancel", 95, 158, 31, 14),
     Marker(),
     End(),
 };
@@ -344,9 +346,9 @@ const DialogControlEntry AccountInfoControls[] = {
 // The backups of the open account, newest first; tab stops set by the dialog.
 const DialogControlEntry RestoreBackupControls[] = {
     Label(2500, L"Choose the backup to restore:", 6, 6, 200, 9),
-    C(2400, ListStyle | 0x80, ListBox, E, 6, 18, 208, 92),  // LBS_USETABSTOPS
-    Default(1, L"&Restore", 62, 114, 40, 14),
-    Push(2, L"&Cancel", 118, 114, 40, 14),
+    C(BackupListId, ListStyle | 0x80, ListBox, E, 6, 18, 208, 92),  // LBS_USETABSTOPS
+    Default(IDOK, L"&Restore", 62, 114, 40, 14),
+    Push(IDCANCEL, L"&Cancel", 118, 114, 40, 14),
     Marker(),
     End(),
 };

@@ -1,6 +1,7 @@
 // Every dialog edit takes as many characters as its entry keeps, and a key
 // past that is refused with the beep: nothing is cut without a word.
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,23 @@ protected:
         SetGridBeepHandler(nullptr);
         WorkflowTest::TearDown();
     }
+    // Opens an account, runs the case's command up to its dialog (answering
+    // the steps before it), lets type work in the dialog, then cancels it.
+    Seen RunCase(const Case& c, const std::function<void(HWND, Seen&)>& type) {
+        WriteAccount("CHECK1.CKB", "Checking", {{"20261201", 0, 100.0, true, "OPENING BALANCE"}});
+        OpenFile("CHECK1.CKB");
+        answers.Clear();
+        for (int i = 0; i < c.yesBoxesFirst; ++i) answers.AnswerNextMessageBox(IDYES);
+        for (const std::string& entry : c.stepsBefore) answers.HandleNextDialog(TypeAndClick(2120, entry, IDOK));
+        Seen seen;
+        answers.HandleNextDialog(OnceActive([&seen, &type](HWND dialog) {
+            type(dialog, seen);
+            DialogAnswerer::Click(dialog, IDCANCEL);
+        }));
+        SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
+        CloseAccount(TestState());
+        return seen;
+    }
     void Expect(const Seen& seen, int limit) {
         EXPECT_EQ(seen.limit, limit);
         EXPECT_EQ(seen.kept.size(), static_cast<size_t>(limit));
@@ -86,19 +104,8 @@ TEST_F(DialogTextLimits, EachEditTakesWhatItsEntryKeepsAndBeepsPastIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAccount("CHECK1.CKB", "Checking", {{"20261201", 0, 100.0, true, "OPENING BALANCE"}});
-        OpenFile("CHECK1.CKB");
-        answers.Clear();
-        for (int i = 0; i < c.yesBoxesFirst; ++i) answers.AnswerNextMessageBox(IDYES);
-        for (const std::string& entry : c.stepsBefore) answers.HandleNextDialog(TypeAndClick(2120, entry, IDOK));
-        Seen seen;
-        answers.HandleNextDialog(OnceActive([&seen, &c](HWND dialog) {
-            TypePastTheLimit(dialog, c.edit, c.limit, seen);
-            DialogAnswerer::Click(dialog, IDCANCEL);
-        }));
-        SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
+        Seen seen = RunCase(c, [&c](HWND dialog, Seen& seen) { TypePastTheLimit(dialog, c.edit, c.limit, seen); });
         Expect(seen, c.limit);
-        CloseAccount(TestState());
     }
 }
 
@@ -118,22 +125,6 @@ TEST_F(DialogTextLimits, TheFindTextTakesAsMuchAsTheLongestField) {
 
 namespace {
 constexpr int CmdAccountInfo = 1038;
-
-bool PutWideOnClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return false;
-    EmptyClipboard();
-    size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool put = false;
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!put) GlobalFree(memory);
-    }
-    CloseClipboard();
-    return put;
-}
 
 // Types "Ωé€" as the keyboard sends it to a wide window, then pastes "ab Łc".
 void TypeAndPasteOutsideTheCodePage(HWND dialog, int edit, Seen& seen) {
@@ -175,19 +166,8 @@ TEST_F(DialogTextLimits, EachEditRefusesALetterItsEntryCannotStoreWithABeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAccount("CHECK1.CKB", "Checking", {{"20261201", 0, 100.0, true, "OPENING BALANCE"}});
-        OpenFile("CHECK1.CKB");
-        answers.Clear();
-        for (int i = 0; i < c.yesBoxesFirst; ++i) answers.AnswerNextMessageBox(IDYES);
-        for (const std::string& entry : c.stepsBefore) answers.HandleNextDialog(TypeAndClick(2120, entry, IDOK));
-        Seen seen;
-        answers.HandleNextDialog(OnceActive([&seen, &c](HWND dialog) {
-            TypeAndPasteOutsideTheCodePage(dialog, c.edit, seen);
-            DialogAnswerer::Click(dialog, IDCANCEL);
-        }));
-        SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
-        ExpectOnlyTheCodePageKept(seen);
-        CloseAccount(TestState());
+        ExpectOnlyTheCodePageKept(
+            RunCase(c, [&c](HWND dialog, Seen& seen) { TypeAndPasteOutsideTheCodePage(dialog, c.edit, seen); }));
     }
 }
 
