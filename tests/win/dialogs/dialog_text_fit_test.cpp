@@ -1,0 +1,104 @@
+// Every text of every table dialog fits its control: measured with the font
+// the control was given, against the size the control has.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "window_kit/dialogs/dialog_table.h"
+#include "win/dialogs/expected_dialogs.h"
+#include "win/dialogs/test_windows.h"
+
+namespace {
+
+struct LayoutArgs {
+    int index;
+    int fontChoice;
+};
+
+INT_PTR CALLBACK PreparingProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto* args = reinterpret_cast<const LayoutArgs*>(lParam);
+        PrepareDialog(dialog, args->index, args->fontChoice, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+std::wstring ControlText(HWND control) {
+    wchar_t text[512] = {};
+    GetWindowTextW(control, text, 512);
+    return text;
+}
+
+// Pixels a text needs: single line, or wrapped to width when wrap is set.
+SIZE Measure(HWND control, const std::wstring& text, int width, UINT extraFormat) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT r = {0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | extraFormat);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+// What does not fit, one line per control; empty when all fit.
+std::string Clipped(HWND dialog, int index, int dpi) {
+    std::string out;
+    auto note = [&](const ExpectedControl& c, const char* why, int need, int have) {
+        out += std::to_string(dpi) + " dpi, control " + std::to_string(c.id) + " \"" + c.text + "\": " + why +
+               " needs " + std::to_string(need) + ", has " + std::to_string(have) + "\n";
+    };
+    auto scaled = [dpi](int pixels96) { return MulDiv(pixels96, dpi, 96); };
+    for (const ExpectedControl& c : ExpectedDialogs()[index].controls) {
+        HWND control = GetDlgItem(dialog, c.id);
+        if (!control) continue;
+        const std::wstring text = ControlText(control);
+        if (text.empty()) continue;
+        RECT client;
+        GetClientRect(control, &client);
+        const int width = client.right, height = client.bottom;
+        const LONG style = GetWindowLongW(control, GWL_STYLE);
+        const UINT prefix = (style & SS_NOPREFIX) && c.className == "STATIC" ? DT_NOPREFIX : 0;
+        if (c.className == "STATIC") {
+            const int kind = style & SS_TYPEMASK;
+            if (kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT) continue;
+            const SIZE need = Measure(control, text, width, DT_WORDBREAK | DT_EXPANDTABS | prefix);
+            if (need.cx > width) note(c, "width", need.cx, width);
+            if (need.cy > height) note(c, "height", need.cy, height);
+        } else if (c.className == "BUTTON") {
+            const int kind = style & BS_TYPEMASK;
+            const SIZE need = Measure(control, text, 0, DT_SINGLELINE);
+            int room = width;
+            if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX || kind == BS_RADIOBUTTON ||
+                kind == BS_AUTORADIOBUTTON)
+                room -= scaled(13) + scaled(4);                    // the box and its gap
+            else room -= 2 * scaled(kind == BS_GROUPBOX ? 8 : 3);  // frame and padding
+            if (need.cx > room) note(c, "width", need.cx, room);
+            if (need.cy > height) note(c, "height", need.cy, height);
+        } else if (c.className == "HotLinkText") {
+            const SIZE need = Measure(control, text, 0, DT_SINGLELINE);
+            if (need.cx > width) note(c, "width", need.cx, width);
+            if (need.cy > height) note(c, "height", need.cy, height);
+        }
+    }
+    return out;
+}
+
+class EveryDialogText : public testing::TestWithParam<int> {};
+
+TEST_P(EveryDialogText, FitsItsControlAtTheScreensDpi) {
+    const int index = GetParam();
+    StandInMainWindow main(100, 80, 800, 600);
+    LayoutArgs args{index, index == DLG_FIND ? DialogFontFind : DialogFontBold};
+    HWND dialog = CreateDialogFromTable(main.Handle(), index, PreparingProc, reinterpret_cast<LPARAM>(&args));
+    ASSERT_NE(dialog, nullptr);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(Clipped(dialog, index, dpi), "") << ExpectedDialogs()[index].title;
+    DestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllIndexes, EveryDialogText, testing::Range(0, static_cast<int>(DialogCount)));
+
+}  // namespace
