@@ -2,8 +2,11 @@
 // the control was given, against the size the control has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 
+#include "window_kit/dialogs/dialog_layout.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "win/dialogs/expected_dialogs.h"
 #include "win/dialogs/test_windows.h"
@@ -49,14 +52,19 @@ std::string Clipped(HWND dialog, int index, int dpi) {
                " needs " + std::to_string(need) + ", has " + std::to_string(have) + "\n";
     };
     auto scaled = [dpi](int pixels96) { return MulDiv(pixels96, dpi, 96); };
+    RECT dialogClient;
+    GetClientRect(dialog, &dialogClient);
     for (const ExpectedControl& c : ExpectedDialogs()[index].controls) {
         HWND control = GetDlgItem(dialog, c.id);
         if (!control) continue;
         const std::wstring text = ControlText(control);
         if (text.empty()) continue;
-        RECT client;
-        GetClientRect(control, &client);
-        const int width = client.right, height = client.bottom;
+        // Only the part inside the dialog shows.
+        RECT place;
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        const int width = (std::min)(place.right, dialogClient.right) - place.left;
+        const int height = (std::min)(place.bottom, dialogClient.bottom) - place.top;
         const LONG style = GetWindowLongW(control, GWL_STYLE);
         const UINT prefix = (style & SS_NOPREFIX) && c.className == "STATIC" ? DT_NOPREFIX : 0;
         if (c.className == "STATIC") {
@@ -100,5 +108,47 @@ TEST_P(EveryDialogText, FitsItsControlAtTheScreensDpi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllIndexes, EveryDialogText, testing::Range(0, static_cast<int>(DialogCount)));
+
+// Wine scales nothing itself, so the layout for other screens is made in
+// process: the dialog as created here, laid out again for each DPI.
+class EveryDialogAtDpi : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(EveryDialogAtDpi, FitsTextsAndScalesTheTable) {
+    const int index = std::get<0>(GetParam()), dpi = std::get<1>(GetParam());
+    StandInMainWindow main(100, 80, 800, 600);
+    LayoutArgs args{index, index == DLG_FIND ? DialogFontFind : DialogFontBold};
+    HWND dialog = CreateDialogFromTable(main.Handle(), index, PreparingProc, reinterpret_cast<LPARAM>(&args));
+    ASSERT_NE(dialog, nullptr);
+    LayOutDialogAt(dialog, index, args.fontChoice, dpi);
+    EXPECT_EQ(Clipped(dialog, index, dpi), "") << ExpectedDialogs()[index].title;
+
+    const ExpectedDialog& want = ExpectedDialogs()[index];
+    // Above 96 DPI the table's places are scaled (at 96 the template's stay).
+    RECT client;
+    GetClientRect(dialog, &client);
+    if (dpi != 96) {
+        EXPECT_EQ(client.right, MulDiv(2 * want.width, dpi, 96));
+        EXPECT_EQ(client.bottom, MulDiv(2 * want.height, dpi, 96));
+        const ExpectedControl& last = want.controls[0];
+        HWND control = GetDlgItem(dialog, last.id);
+        RECT r;
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, MulDiv(2 * last.x, dpi, 96)) << last.id;
+        EXPECT_EQ(r.top, MulDiv(2 * last.y, dpi, 96)) << last.id;
+    }
+    // Buttons are never given a smaller font: theirs is the dialog's in points.
+    HWND ok = GetDlgItem(dialog, index == DLG_PASSWORD_INCORRECT ? 4 : 2);
+    if (!ok) ok = GetDlgItem(dialog, 1);
+    ASSERT_NE(ok, nullptr);
+    LOGFONTW face = {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)), sizeof face, &face);
+    EXPECT_EQ(face.lfHeight, -MulDiv(index == DLG_FIND ? 9 : 10, dpi, 72));
+    DestroyWindow(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllIndexes, EveryDialogAtDpi,
+                         testing::Combine(testing::Range(0, static_cast<int>(DialogCount)),
+                                          testing::Values(96, 120, 144, 192)));
 
 }  // namespace

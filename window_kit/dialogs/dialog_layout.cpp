@@ -1,0 +1,172 @@
+#include "window_kit/dialogs/dialog_layout.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "win_base/dpi_scale.h"
+#include "win_base/main_window_state.h"
+#include "window_kit/dialogs/dialog_entries.h"
+
+namespace {
+
+// Table values are half pixels at 96 DPI.
+RECT TableRect(const DialogControlEntry& e, int dpi) {
+    return {ScaleToDpi(2 * e.x, dpi), ScaleToDpi(2 * e.y, dpi), ScaleToDpi(2 * (e.x + e.width), dpi),
+            ScaleToDpi(2 * (e.y + e.height), dpi)};
+}
+
+RECT PlaceInDialog(HWND dialog, HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+SharedFace FaceOf(int fontChoice) {
+    switch (fontChoice) {
+    case DialogFontRegister: return SharedFace::Register;
+    case DialogFontFind: return SharedFace::Find;
+    default: return SharedFace::Bold;
+    }
+}
+
+enum class TextKind { None, Label, LeftLabel, Box };
+
+TextKind KindOf(const DialogControlEntry& e) {
+    if (lstrcmpiW(e.className, L"STATIC") == 0) {
+        const DWORD kind = e.style & SS_TYPEMASK;
+        if (kind == SS_LEFT) return TextKind::LeftLabel;
+        if (kind == SS_CENTER || kind == SS_RIGHT) return TextKind::Label;
+    } else if (lstrcmpiW(e.className, L"BUTTON") == 0) {
+        const DWORD kind = e.style & BS_TYPEMASK;
+        if (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)
+            return TextKind::Box;
+    }
+    return TextKind::None;
+}
+
+struct Placed {
+    const DialogControlEntry* entry;
+    HWND window;
+    RECT rect;
+    HFONT font;
+};
+
+bool Overlap(LONG a0, LONG a1, LONG b0, LONG b1) { return a0 < b1 && b0 < a1; }
+bool Contains(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+// The free edges right of and below a control: up to the next control there
+// (a frame around it does not count) or the dialog's edge.
+RECT FreeRoom(const std::vector<Placed>& all, size_t self, const RECT& client, int dpi) {
+    const RECT& r = all[self].rect;
+    RECT room = {r.left, r.top, client.right - ScaleToDpi(2, dpi), client.bottom - ScaleToDpi(2, dpi)};
+    for (size_t i = 0; i < all.size(); ++i) {
+        const RECT& o = all[i].rect;
+        if (i == self || all[i].entry->id == MarkerControlId || Contains(o, r)) continue;
+        if (Overlap(r.top, r.bottom, o.top, o.bottom) && o.left >= r.right && o.left < room.right)
+            room.right = o.left - ScaleToDpi(1, dpi);
+        if (Overlap(r.left, r.right, o.left, o.right) && o.top >= r.bottom && o.top < room.bottom)
+            room.bottom = o.top;
+    }
+    if (room.right < r.right) room.right = r.right;
+    if (room.bottom < r.bottom) room.bottom = r.bottom;
+    return room;
+}
+
+// The size a text needs in a control of that width.
+SIZE Need(HDC dc, HFONT font, const std::wstring& text, TextKind kind, bool noPrefix, int width, int dpi) {
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT r = {0, 0, width, 0};
+    UINT format = DT_CALCRECT | (noPrefix ? DT_NOPREFIX : 0);
+    if (kind == TextKind::Box) {
+        DrawTextW(dc, text.c_str(), -1, &r, format | DT_SINGLELINE);
+        r.right += ScaleToDpi(17, dpi);  // the box and its gap
+    } else {
+        DrawTextW(dc, text.c_str(), -1, &r, format | DT_WORDBREAK | DT_EXPANDTABS);
+    }
+    SelectObject(dc, old);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+bool FitsIn(SIZE need, const RECT& r) { return need.cx <= r.right - r.left && need.cy <= r.bottom - r.top; }
+
+// Tries the control's own rectangle, then grown down, right, or both, with
+// the dialog's font and then smaller sizes of it down to three quarters.
+void FitText(HDC dc, std::vector<Placed>& all, size_t self, const RECT& client, SharedFace face, int dpi) {
+    Placed& p = all[self];
+    const TextKind kind = KindOf(*p.entry);
+    if (kind == TextKind::None || !p.entry->text || !*p.entry->text) return;
+    const std::wstring text = p.entry->text;
+    const bool noPrefix = (p.entry->style & SS_NOPREFIX) && kind != TextKind::Box;
+    const RECT room = FreeRoom(all, self, client, dpi);
+    const RECT own = p.rect;
+    RECT down = own, right = own, both = room;
+    down.bottom = room.bottom;
+    right.right = room.right;
+    if (kind == TextKind::Label) both = down;  // centred and right-aligned texts keep their width
+    const int baseHeight = -FontHeightForPoints(SharedFacePoints(face), dpi);
+    for (int height = baseHeight; height * 4 >= baseHeight * 3; --height) {
+        HFONT font = SharedFontOfHeight(face, -height);
+        const RECT* candidates[] = {&own, &down, &right, &both};
+        for (const RECT* candidate : candidates) {
+            if (candidate == &right && kind == TextKind::Label) continue;
+            const SIZE need = Need(dc, font, text, kind, noPrefix, candidate->right - candidate->left, dpi);
+            if (!FitsIn(need, *candidate)) continue;
+            RECT chosen = *candidate;
+            // Only as much of the room as the text takes.
+            if (chosen.right > own.right) chosen.right = (std::max)(own.right, own.left + need.cx);
+            if (chosen.bottom > own.bottom) chosen.bottom = (std::max)(own.bottom, own.top + need.cy);
+            p.rect = chosen;
+            p.font = font;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi) {
+    const DialogControlEntry* entry = DialogItemListAt(index);
+    const DialogHeader* header = DialogHeaderAt(index);
+    if (!entry || !header) return;
+    const SharedFace face = FaceOf(fontChoice);
+    const HFONT font = SharedFontAtDpi(face, dpi);
+
+    RECT client;
+    if (dpi != BaseDpi) {
+        RECT outer;
+        GetWindowRect(dialog, &outer);
+        GetClientRect(dialog, &client);
+        const int width = ScaleToDpi(2 * header->width, dpi), height = ScaleToDpi(2 * header->height, dpi);
+        SetWindowPos(dialog, nullptr, 0, 0, outer.right - outer.left - client.right + width,
+                     outer.bottom - outer.top - client.bottom + height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    GetClientRect(dialog, &client);
+
+    std::vector<Placed> all;
+    // Walked in creation order: two controls of a dialog may share an id.
+    HWND next = GetWindow(dialog, GW_CHILD);
+    for (; entry->className; ++entry) {
+        HWND control = next && GetDlgCtrlID(next) == entry->id ? next : GetDlgItem(dialog, entry->id);
+        if (next) next = GetWindow(next, GW_HWNDNEXT);
+        if (!control) continue;
+        all.push_back(
+            {entry, control, dpi == BaseDpi ? PlaceInDialog(dialog, control) : TableRect(*entry, dpi), font});
+    }
+    const std::vector<Placed> given = all;
+    HDC dc = GetDC(dialog);
+    for (size_t i = 0; i < all.size(); ++i) FitText(dc, all, i, client, face, dpi);
+    ReleaseDC(dialog, dc);
+
+    for (size_t i = 0; i < all.size(); ++i) {
+        const RECT& r = all[i].rect;
+        if (!EqualRect(&r, &given[i].rect) || dpi != BaseDpi)
+            MoveWindow(all[i].window, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+        SendMessageA(all[i].window, WM_SETFONT, reinterpret_cast<WPARAM>(all[i].font), FALSE);
+    }
+}
