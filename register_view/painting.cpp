@@ -39,16 +39,17 @@ void Line(HDC dc, HPEN pen, std::initializer_list<POINT> points) {
     Polyline(dc, points.begin(), static_cast<int>(points.size()));
 }
 
-void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align) {
+void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align, int dpi) {
     char text[64];
     std::snprintf(text, sizeof text, "%s", box.text);
-    RECT r = {GridOffsetX + box.left, top, GridOffsetX + box.right, bottom};
+    RECT r = {GridOffsetX + ScaleToDpi(box.left, dpi), ScaleToDpi(top, dpi),
+              GridOffsetX + ScaleToDpi(box.right, dpi), ScaleToDpi(bottom, dpi)};
     DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | align);
 }
 }  // namespace
 
-void DrawFrame(HDC dc) {
-    const int x0 = GridOffsetX, x1 = GridOffsetX + ClientWidth, h = LayoutHeight;
+void DrawFrame(HDC dc, int dpi) {
+    const int x0 = GridOffsetX, x1 = GridOffsetX + ClientWidth, h = ScaleToDpi(LayoutHeight, dpi);
     HPEN black = CreatePen(PS_SOLID, 1, Black);
     HPEN lightGrey = CreatePen(PS_SOLID, 1, LightGrey);
     HPEN white = CreatePen(PS_SOLID, 1, White);
@@ -61,8 +62,8 @@ void DrawFrame(HDC dc) {
     Line(dc, white, {{x0 + 2, h - 2}, {x0 + 2, 2}, {x1 - 2, 2}});
     Line(dc, darkGrey, {{x1 - 2, 2}, {x1 - 2, h - 2}, {x0 + 2, h - 2}});
     // Under the last grid row and under the headings.
-    const int gridLine = GridBottom + LayoutMargin + 1;
-    const int headingLine = LayoutMargin + RowPitch - 1;
+    const int gridLine = ScaleToDpi(GridBottom + LayoutMargin + 1, dpi);
+    const int headingLine = ScaleToDpi(LayoutMargin + RowPitch - 1, dpi);
     Line(dc, darkGrey, {{x0 + 3, gridLine}, {x1 - 3, gridLine}});
     Line(dc, darkGrey, {{x0 + 3, headingLine}, {x1 - 3, headingLine}});
 
@@ -73,10 +74,10 @@ void DrawFrame(HDC dc) {
     DeleteObject(darkGrey);
 }
 
-void DrawHeadings(HDC dc) {
+void DrawHeadings(HDC dc, int dpi) {
     SetBkColor(dc, LightGrey);
-    for (const TextBox& heading : Headings) DrawBox(dc, heading, HeadingTop, HeadingBottom, DT_CENTER);
-    for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT);
+    for (const TextBox& heading : Headings) DrawBox(dc, heading, HeadingTop, HeadingBottom, DT_CENTER, dpi);
+    for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT, dpi);
 }
 
 void SetMainTitle(HWND hWnd, bool withName) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
-void DrawFrame(HDC dc);
-void DrawHeadings(HDC dc);
+#include "win_base/dpi_scale.h"
+
+// Both draw the 96-DPI layout scaled to dpi.
+void DrawFrame(HDC dc, int dpi = BaseDpi);
+void DrawHeadings(HDC dc, int dpi = BaseDpi);
 void SetMainTitle(HWND hWnd, bool withName);

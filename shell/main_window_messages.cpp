@@ -17,6 +17,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/options_commands.h"
+#include "win_base/window_dpi.h"
 
 namespace {
 bool GridReady() { return g_Grid.editR[0] != nullptr; }
@@ -46,16 +47,17 @@ void OnPaint(HWND window) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     HGDIOBJ oldFont = SelectObject(dc, RegisterFont);
-    DrawFrame(dc);
+    const int dpi = LayoutDpi(window);
+    DrawFrame(dc, dpi);
     if (FirstPaintPending) {
         // Cleared first: a paint while the start-up dialog is open must not start it again.
         FirstPaintPending = false;
         SetGridFont();
-        DrawHeadings(dc);
+        DrawHeadings(dc, dpi);
         ChooseAccountAtStart();
         SaveChangedOptions();
     } else {
-        DrawHeadings(dc);
+        DrawHeadings(dc, dpi);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);
@@ -82,6 +84,20 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+// Moved to a screen of another DPI: the suggested rectangle keeps the
+// window's place on it; fonts and places follow.
+void OnDpiChanged(HWND window, int dpi, const RECT* suggested) {
+    SetLayoutDpi(window, dpi);
+    ApplyLayoutDpi(dpi);
+    SetGridFont();
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(window, &SavedWindowRect);
+    if (IsZoomed(window)) GridOffsetX = CenteredGridOffset();
+    RelayoutControls();
+    InvalidateRect(window, nullptr, TRUE);
+}
+
 void OnClose(HWND window) {
     if (!ReadyToClose(window)) return;
     DestroyWindow(window);
@@ -100,7 +116,10 @@ void OnMoving(const RECT* proposed) {
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_DESTROY:
+        SetLayoutDpi(window, 0);
+        OnDestroy();
+        return 0;
     case WM_SIZE: OnSize(window, wParam); return 0;
     case WM_SETFOCUS:
         if (GridReady()) g_Grid.FocusCell(-1, -1);
@@ -116,6 +135,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
         return 0;
     case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_DPICHANGED: OnDpiChanged(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_TIMER:
         if (wParam == StartChoiceTimerId) {
             OnStartChoiceTimer(window);

@@ -3,13 +3,19 @@
 #include "win_base/dpi_scale.h"
 
 namespace {
+const char LayoutDpiProperty[] = "TilloryLayoutDpi";
+
 using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
+using GetMetricForDpiProc = int(WINAPI*)(int, UINT);
+
+FARPROC UserCall(const char* name) {
+    HMODULE user = GetModuleHandleA("user32.dll");
+    return user ? GetProcAddress(user, name) : nullptr;
+}
 
 // Looked up by name: systems before Windows 10 have no GetDpiForWindow.
 GetDpiForWindowProc DpiForWindowCall() {
-    HMODULE user = GetModuleHandleA("user32.dll");
-    if (!user) return nullptr;
-    return reinterpret_cast<GetDpiForWindowProc>(reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")));
+    return reinterpret_cast<GetDpiForWindowProc>(reinterpret_cast<void*>(UserCall("GetDpiForWindow")));
 }
 }  // namespace
 
@@ -27,4 +33,24 @@ int WindowDpi(HWND window) {
         }
     }
     return SystemDpi();
+}
+
+int MetricForDpi(int index, int dpi) {
+    auto call = reinterpret_cast<GetMetricForDpiProc>(reinterpret_cast<void*>(UserCall("GetSystemMetricsForDpi")));
+    if (call) return call(index, static_cast<UINT>(dpi));
+    return GetSystemMetrics(index);
+}
+
+int LayoutDpi(HWND window) {
+    if (HANDLE kept = GetPropA(window, LayoutDpiProperty))
+        return static_cast<int>(reinterpret_cast<INT_PTR>(kept));
+    return WindowDpi(window);
+}
+
+void SetLayoutDpi(HWND window, int dpi) {
+    if (dpi == 0) {
+        RemovePropA(window, LayoutDpiProperty);
+        return;
+    }
+    SetPropA(window, LayoutDpiProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
 }

@@ -1,14 +1,24 @@
 // The caption-less start-up screen: two pictures above the four choices.
 #include "workflows/intro_screen.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "win_base/dpi_scale.h"
 #include "win_base/main_window_state.h"
+#include "win_base/window_dpi.h"
 
 namespace {
 
-void BlitBitmap(HDC target, HDC memory, HBITMAP bitmap, int x, int y, int width, int height) {
+// Places are those of 96 DPI; above it the picture is stretched to scale.
+void BlitBitmap(HDC target, HDC memory, HBITMAP bitmap, int x, int y, int width, int height, int dpi) {
     if (!bitmap) return;  // a missing picture is just not drawn
     SelectObject(memory, bitmap);
-    BitBlt(target, x, y, width, height, memory, 0, 0, SRCCOPY);
+    if (dpi == BaseDpi) {
+        BitBlt(target, x, y, width, height, memory, 0, 0, SRCCOPY);
+        return;
+    }
+    SetStretchBltMode(target, HALFTONE);
+    SetBrushOrgEx(target, 0, 0, nullptr);
+    StretchBlt(target, ScaleToDpi(x, dpi), ScaleToDpi(y, dpi), ScaleToDpi(x + width, dpi) - ScaleToDpi(x, dpi),
+               ScaleToDpi(y + height, dpi) - ScaleToDpi(y, dpi), memory, 0, 0, width, height, SRCCOPY);
 }
 
 void PaintIntroScreen(HWND dialog) {
@@ -18,8 +28,9 @@ void PaintIntroScreen(HWND dialog) {
     HBITMAP intro = LoadBitmapA(g_hInst, "IntroScr");
     HBITMAP notice = LoadBitmapA(g_hInst, "CopyRight");
     HGDIOBJ original = GetCurrentObject(memory, OBJ_BITMAP);
-    BlitBitmap(dc, memory, intro, 24, 16, 291, 162);
-    BlitBitmap(dc, memory, notice, 10, 178, 320, 50);
+    const int dpi = WindowDpi(dialog);
+    BlitBitmap(dc, memory, intro, 24, 16, 291, 162, dpi);
+    BlitBitmap(dc, memory, notice, 10, 178, 320, 50, dpi);
     // The bitmaps can only be deleted once they are out of the context.
     SelectObject(memory, original);
     DeleteDC(memory);
