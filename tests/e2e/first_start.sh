@@ -82,14 +82,14 @@ cat >"$WORK/menu.expected" <<'MENU'
 /2/4	1053	unchecked	&Last Transaction\tCtrl+End
 /3	0	unchecked	&Options
 /3/0	0	unchecked	&Date Format
-/3/0/0	1026	DATEMARK	MM/DD/YY
-/3/0/1	1027	unchecked	DD/MM/YY
-/3/0/2	1028	unchecked	YY/MM/DD
-/3/0/3	1029	unchecked	YY/DD/MM
+/3/0/0	1026	DATEMARK	&MM/DD/YY
+/3/0/1	1027	unchecked	&DD/MM/YY
+/3/0/2	1028	unchecked	&YY/MM/DD
+/3/0/3	1029	unchecked	YY&/DD/MM
 /3/1	0	unchecked	&Password Protect
-/3/1/0	1035	unchecked	Create Password...
-/3/1/1	1036	unchecked	Change Password...
-/3/1/2	1037	unchecked	Remove Password...
+/3/1/0	1035	unchecked	&Create Password...
+/3/1/1	1036	unchecked	C&hange Password...
+/3/1/2	1037	unchecked	&Remove Password...
 /4	0	unchecked	&About
 /4/0	1016	unchecked	&Tillory Help\tF1
 /4/1	-	separator	-

@@ -1,5 +1,6 @@
 #include "window_kit/controls/hot_link_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -37,10 +38,27 @@ void Paint(HWND window, HotLinkRecord* record) {
     SetTextColor(dc, RGB(0, 0, 255));
     TextOutA(dc, 0, 0, text.data(), shown > 0 ? shown : 0);
 
+    // The focus shows as the dotted rectangle around the text.
+    if (GetFocus() == window) {
+        SIZE size = {};
+        GetTextExtentPoint32A(dc, text.data(), shown > 0 ? shown : 0, &size);
+        RECT client;
+        GetClientRect(window, &client);
+        RECT around = {0, 0, (std::min)(size.cx + 1, client.right), (std::min)(size.cy, client.bottom)};
+        DrawFocusRect(dc, &around);
+    }
+
     SelectObject(dc, previous);
     DeleteObject(underlined);
     EndPaint(window, &ps);
 }
+
+void Open(HWND window, HotLinkRecord* record) {
+    if (record && record->target)
+        g_ShellExecuteW(window, nullptr, WideText(record->target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+bool IsOpenKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 }  // namespace
 
@@ -69,10 +87,21 @@ LRESULT CALLBACK HotLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
         }
         return 0;
-    case WM_LBUTTONDOWN:
-        if (record && record->target)
-            g_ShellExecuteW(window, nullptr, WideText(record->target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    case WM_LBUTTONDOWN: Open(window, record); return 0;
+    // Reached by Tab, opened by Enter or Space as by a click.
+    case WM_GETDLGCODE: {
+        const MSG* pending = reinterpret_cast<const MSG*>(lParam);
+        if (pending && pending->message == WM_KEYDOWN && IsOpenKey(pending->wParam)) return DLGC_WANTMESSAGE;
         return 0;
+    }
+    case WM_KEYDOWN:
+        if (IsOpenKey(wParam)) {
+            Open(window, record);
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(window, nullptr, TRUE); return 0;
     case WM_PAINT: Paint(window, record); return 0;
     case WM_DESTROY:
         if (record) {

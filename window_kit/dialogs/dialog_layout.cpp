@@ -168,5 +168,12 @@ void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi) {
         if (!EqualRect(&r, &given[i].rect) || dpi != BaseDpi)
             MoveWindow(all[i].window, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
         SendMessageA(all[i].window, WM_SETFONT, reinterpret_cast<WPARAM>(all[i].font), FALSE);
+        const DialogControlEntry& e = *all[i].entry;
+        if (dpi != BaseDpi && lstrcmpiW(e.className, L"STATIC") == 0 && (e.style & SS_TYPEMASK) == SS_ICON) {
+            // The icon's own drawing for that size (shared: the system keeps it).
+            const int size = ScaleToDpi(32, dpi);
+            HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), e.text, IMAGE_ICON, size, size, LR_SHARED);
+            if (icon) SendMessageW(all[i].window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        }
     }
 }

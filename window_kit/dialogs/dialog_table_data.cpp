@@ -24,8 +24,8 @@ constexpr DWORD RuleStyle = 0x10000007;
 constexpr DWORD MarkerStyle = 0x10000006;
 constexpr DWORD PushStyle = 0x10000000;
 constexpr DWORD DefaultStyle = 0x10000001;
-constexpr DWORD CheckStyle = 0x10000003;
-constexpr DWORD RadioStyle = 0x10000004;
+constexpr DWORD CheckStyle = 0x10010003;  // WS_TABSTOP: Tab reaches what a user can change
+constexpr DWORD RadioStyle = 0x10010004;
 constexpr DWORD GroupStyle = 0x10000007;
 // Text boxes scroll (ES_AUTOHSCROLL, and ES_AUTOVSCROLL for memos): without it
 // a box takes only what fits its width, so an 88-character account name, say,
@@ -35,7 +35,7 @@ constexpr DWORD EditStyle = 0x10810080;
 constexpr DWORD PasswordStyle = 0x108100A0;
 constexpr DWORD MemoStyle = 0x10811044;
 constexpr DWORD ListStyle = 0x10A10001;
-constexpr DWORD LinkStyle = 0x10000000;
+constexpr DWORD LinkStyle = 0x10010000;
 
 const wchar_t Static[] = L"STATIC";
 const wchar_t Button[] = L"BUTTON";
@@ -309,7 +309,7 @@ const DialogControlEntry ConfirmNewPasswordControls[] = {
 };
 
 const DialogControlEntry FindControls[] = {
-    Label(2500, L"&Find what:", 3, 6, 33, 9),
+    Label(2500, L"Fi&nd what:", 3, 6, 33, 9),
     EditBox(2310, 36, 5, 96, 10),
     Check(2311, L"Match &whole word only ", 3, 21, 65, 10),
     Check(2312, L"Match &case ", 3, 34, 39, 10),

@@ -5,9 +5,9 @@
 namespace {
 constexpr uint32_t kLabel = 0x10000000, kCentred = 0x10000001, kCentredText = 0x10000081, kRight = 0x10010002,
                    kTab = 0x10010000, kIcon = 0x10000003, kRule = 0x10000007, kMarker = 0x10000006,
-                   kPush = 0x10000000, kDefault = 0x10000001, kCheck = 0x10000003, kRadio = 0x10000004,
+                   kPush = 0x10000000, kDefault = 0x10000001, kCheck = 0x10010003, kRadio = 0x10010004,
                    kGroup = 0x10000007, kEdit = 0x10810080, kPassword = 0x108100A0, kMemo = 0x10811044,
-                   kList = 0x10A10001, kLink = 0x10000000;
+                   kList = 0x10A10001, kLink = 0x10010000;
 constexpr uint32_t kCaption = 0x80C00000, kBorder = 0x80800000, kVisible = 0x90C00000, kFind = 0x90C80000;
 
 ExpectedControl S(int id, uint32_t style, std::string text, int x, int y, int w, int h) {
@@ -185,7 +185,7 @@ std::vector<ExpectedDialog> Build() {
         kFind,
         177,
         51,
-        {S(2500, kLabel, "&Find what:", 3, 6, 33, 9), Ed(2310, kEdit, 36, 5, 96, 10),
+        {S(2500, kLabel, "Fi&nd what:", 3, 6, 33, 9), Ed(2310, kEdit, 36, 5, 96, 10),
          B(2311, kCheck, "Match &whole word only ", 3, 21, 65, 10), B(2312, kCheck, "Match &case ", 3, 34, 39, 10),
          B(1, kDefault, "&Find Next", 137, 4, 37, 12), B(2, kPush, "Cancel", 137, 19, 37, 12), Mk()}};
     d[21] = {"Checking Account Info",
