@@ -48,6 +48,9 @@ AccessibleAnswer ProbeClient(HWND window) {
     BSTR name = nullptr;
     if (SUCCEEDED(object->get_accName(self, &name)) && name) answer.name = name;
     if (name) freeText(name);
+    BSTR description = nullptr;
+    if (SUCCEEDED(object->get_accDescription(self, &description)) && description) answer.description = description;
+    if (description) freeText(description);
     VARIANT role, state;
     role.vt = state.vt = VT_EMPTY;
     if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4) answer.role = role.lVal;

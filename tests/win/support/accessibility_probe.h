@@ -10,6 +10,7 @@ struct AccessibleAnswer {
     bool answered = false;  // false: no object (why says what failed)
     std::string why;
     std::wstring name;
+    std::wstring description;
     long role = 0;
     long state = 0;
 };
