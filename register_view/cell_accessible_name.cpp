@@ -10,9 +10,9 @@ constexpr int BalanceField = 6;
 }  // namespace
 
 AccessibleFacts CellAccessibleFacts(int controlId) {
-    if (controlId == OpeningTotalId) return {L"Opening Balance", true};
-    if (controlId == EndingTotalId) return {L"Ending Balance", true};
+    if (controlId == OpeningTotalId) return {L"Opening Balance", true, L""};
+    if (controlId == EndingTotalId) return {L"Ending Balance", true, L""};
     const int index = controlId - GridControlBaseId;
     const int row = index / 7, field = index % 7;
-    return {std::wstring(Headings[field]) + L", row " + std::to_wstring(row + 1), field == BalanceField};
+    return {std::wstring(Headings[field]) + L", row " + std::to_wstring(row + 1), field == BalanceField, L""};
 }

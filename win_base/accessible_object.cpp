@@ -93,7 +93,10 @@ public:
         return inner_->get_accValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return inner_->get_accDescription(child, text);
+        if (!IsSelf(child) || facts_.description.empty()) return inner_->get_accDescription(child, text);
+        if (!text) return E_POINTER;
+        *text = Calls().allocText(facts_.description.c_str());
+        return *text ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         return inner_->get_accRole(child, role);

@@ -9,6 +9,7 @@
 struct AccessibleFacts {
     std::wstring name;
     bool readOnly = false;
+    std::wstring description;  // empty: the system's
 };
 
 // The answer to WM_GETOBJECT: for OBJID_CLIENT the system's object with these

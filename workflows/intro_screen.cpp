@@ -1,6 +1,7 @@
 // The caption-less start-up screen: two pictures above the four choices.
 #include "workflows/intro_screen.h"
 #include "window_kit/dialogs/dialog_table.h"
+#include "win_base/accessible_object.h"
 #include "win_base/dpi_scale.h"
 #include "win_base/main_window_state.h"
 #include "win_base/window_dpi.h"
@@ -41,13 +42,24 @@ void PaintIntroScreen(HWND dialog) {
 
 }  // namespace
 
-INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         PrepareDialog(dialog, DLG_INTRO, DialogFontBold, 0);
         SetFocus(GetDlgItem(dialog, 1034));
         return FALSE;  // the focus is set
     case WM_PAINT: PaintIntroScreen(dialog); return 0;
+    case WM_GETOBJECT: {
+        // No caption and pictures for text: the name and the pictures' words
+        // are given to assistive technology here.
+        bool answered = false;
+        const AccessibleFacts facts{
+            L"Tillory", false, L"Tillory checkbook register. Tillory - portable checkbook, free to use and share."};
+        const LRESULT object = AnswerAccessibleObject(dialog, wParam, lParam, facts, answered);
+        if (!answered) return FALSE;
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, object);
+        return TRUE;
+    }
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (id == 1032 || id == 1033 || id == 1034) {

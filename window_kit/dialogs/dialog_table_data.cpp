@@ -92,11 +92,11 @@ constexpr DialogControlEntry Marker() { return C(MarkerControlId, MarkerStyle, S
 constexpr DialogControlEntry End() { return DialogControlEntry{}; }
 
 const DialogControlEntry PrintRangeControls[] = {
-    Label(2500, L"From:", 54, 50, 23, 9),
-    Label(2501, L"To:", 54, 64, 23, 9),
     Radio(1000, L"&All", 15, 31, 23, 12),
     Radio(1001, L"&Range", 15, 49, 32, 12),
+    Label(2500, L"From:", 54, 50, 23, 9),
     EditBox(2100, 79, 48, 33, 12),
+    Label(2501, L"To:", 54, 64, 23, 9),
     EditBox(2101, 79, 63, 33, 12),
     Default(1, L"&OK", 29, 96, 31, 14),
     Push(2, L"&Cancel", 76, 96, 31, 14),
@@ -106,12 +106,12 @@ const DialogControlEntry PrintRangeControls[] = {
 };
 
 const DialogControlEntry OpenAccountControls[] = {
+    Label(2500, L"Account:", 6, 6, 33, 9),
     List(2110, 6, 17, 111, 43),
+    Label(2501, L"File Name:", 6, 63, 37, 9),
     Label(2113, L"CHECK1.CKB", 50, 63, 70, 9),
     Default(1, L"&OK", 26, 79, 31, 14),
     Push(2, L"&Cancel", 65, 79, 31, 14),
-    Label(2500, L"Account:", 6, 6, 33, 9),
-    Label(2501, L"File Name:", 6, 63, 37, 9),
     Marker(),
     End(),
 };
@@ -131,10 +131,10 @@ const DialogControlEntry DeleteVerifyControls[] = {
 };
 
 const DialogControlEntry DeleteAccountControls[] = {
-    List(2110, 6, 17, 111, 43),
-    Label(2113, L"CHECK1.CKB", 50, 63, 70, 9),
     Label(2500, L"Account:", 6, 6, 33, 9),
+    List(2110, 6, 17, 111, 43),
     Label(2501, L"File Name:", 6, 63, 37, 9),
+    Label(2113, L"CHECK1.CKB", 50, 63, 70, 9),
     Default(1, L"&OK", 26, 79, 31, 14),
     Push(2, L"&Cancel", 65, 79, 31, 14),
     Marker(),
@@ -142,10 +142,10 @@ const DialogControlEntry DeleteAccountControls[] = {
 };
 
 const DialogControlEntry CreateNameControls[] = {
+    Label(2500, L"Checking Account Name:", 16, 6, 80, 9),
     EditBox(2120, 5, 18, 111, 12),
     Default(1, L"&OK", 26, 38, 31, 14),
     Push(2, L"&Cancel", 65, 38, 31, 14),
-    Label(2500, L"Checking Account Name:", 16, 6, 80, 9),
     Label(2501, L"Enter a name for this checking account.  Examples:  Tom's Checking, State Bank.", 5, 69, 111,
           27),
     Rule(2502, 5, 62, 111, 2),
@@ -154,22 +154,22 @@ const DialogControlEntry CreateNameControls[] = {
 };
 
 const DialogControlEntry CreateBalanceControls[] = {
+    Label(2502, L"$", 25, 20, 4, 9),
+    Label(2500, L"Ending Balance:", 25, 6, 55, 9),
     EditBox(2120, 32, 18, 42, 12),
     Default(1, L"&OK", 21, 38, 31, 14),
     Push(2, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Ending Balance:", 25, 6, 55, 9),
     Label(2501, L"Enter the ending balance from your last statement for this checking account.", 5, 69, 101, 27),
-    Label(2502, L"$", 25, 20, 4, 9),
     Rule(2503, 5, 62, 102, 2),
     Marker(),
     End(),
 };
 
 const DialogControlEntry CreateDateControls[] = {
+    Label(2500, L"Date:", 46, 6, 19, 9),
     EditBox(2120, 38, 18, 32, 12),
     Default(1, L"&OK", 21, 38, 31, 14),
     Push(2, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Date:", 46, 6, 19, 9),
     Label(2501, L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY ", 5, 63,
           101, 27),
     Rule(2503, 5, 58, 102, 2),
@@ -210,24 +210,24 @@ const DialogControlEntry AboutControls[] = {
 };
 
 const DialogControlEntry BalanceControls[] = {
+    Label(2502, L"$", 25, 20, 4, 9),
+    Label(2500, L"Current Balance:", 28, 6, 55, 9),
     EditBox(2120, 32, 18, 47, 12),
     Default(1, L"&OK", 21, 38, 31, 14),
     Push(2, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Current Balance:", 28, 6, 55, 9),
     Label(2501, L"Enter the current (ending) balance from your checking account bank statement.", 5, 69, 101, 26),
-    Label(2502, L"$", 25, 20, 4, 9),
     Rule(2503, 5, 62, 102, 2),
     Marker(),
     End(),
 };
 
 const DialogControlEntry RenameControls[] = {
-    EditBox(2201, 5, 43, 111, 12),
+    Label(2500, L"Current Name:", 5, 6, 80, 9),
     CentredText(2200, L"Old Name", 5, 17, 111, 12),
+    Label(2501, L"New Name:", 5, 33, 80, 9),
+    EditBox(2201, 5, 43, 111, 12),
     Default(1, L"&OK", 26, 64, 31, 14),
     Push(2, L"&Cancel", 65, 64, 31, 14),
-    Label(2500, L"Current Name:", 5, 6, 80, 9),
-    Label(2501, L"New Name:", 5, 33, 80, 9),
     Label(2502, L"Enter a new name for this checking account.", 5, 93, 101, 27),
     Rule(2502, 5, 86, 102, 2),
     Marker(),
@@ -243,10 +243,10 @@ const DialogControlEntry AccountChoiceControls[] = {
 };
 
 const DialogControlEntry CreatePasswordControls[] = {
+    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Label(2501, L"Your password needs to be between 1 to 8 characters long.", 5, 69, 100, 27),
     Rule(2502, 5, 62, 100, 2),
     Marker(),
@@ -254,19 +254,19 @@ const DialogControlEntry CreatePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmPasswordControls[] = {
+    Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
     PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry PasswordControls[] = {
+    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Marker(),
     End(),
 };
@@ -280,30 +280,30 @@ const DialogControlEntry PasswordIncorrectControls[] = {
 };
 
 const DialogControlEntry RemovePasswordControls[] = {
+    Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
     PasswordBox(2300, 25, 28, 60, 12),
     Default(1, L"&OK", 18, 48, 30, 14),
     Push(2, L"&Cancel", 58, 48, 30, 14),
-    Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
     Marker(),
     End(),
 };
 
 const DialogControlEntry ChangePasswordControls[] = {
+    Centred(2500, L"Old Password:", 23, 6, 64, 9),
     PasswordBox(2300, 25, 18, 60, 12),
+    Centred(2501, L"New Password:", 23, 33, 64, 9),
     PasswordBox(2301, 25, 45, 60, 12),
     Default(1, L"&OK", 18, 65, 30, 14),
     Push(2, L"&Cancel", 58, 65, 30, 14),
-    Centred(2500, L"Old Password:", 23, 6, 64, 9),
-    Centred(2501, L"New Password:", 23, 33, 64, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry ConfirmNewPasswordControls[] = {
+    Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),
     PasswordBox(2300, 25, 18, 60, 12),
     Default(1, L"&OK", 18, 38, 30, 14),
     Push(2, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),
     Marker(),
     End(),
 };
@@ -320,21 +320,21 @@ const DialogControlEntry FindControls[] = {
 };
 
 const DialogControlEntry AccountInfoControls[] = {
-    EditBox(2320, 56, 10, 124, 12),
-    Memo(2321, 56, 25, 124, 36),
-    EditBox(2322, 56, 60, 124, 12),
-    EditBox(2323, 56, 74, 124, 12),
-    EditBox(2324, 56, 88, 124, 12),
-    EditBox(2325, 56, 102, 30, 12),
-    Memo(2326, 56, 116, 124, 36),
     RightLabel(2500, L"Financial Institution:", 3, 12, 50, 8),
+    EditBox(2320, 56, 10, 124, 12),
     RightLabel(2501, L"Address:", 3, 25, 50, 8),
+    Memo(2321, 56, 25, 124, 36),
     RightLabel(2502, L"Phone:", 3, 62, 50, 8),
+    EditBox(2322, 56, 60, 124, 12),
     RightLabel(2503, L"Account #:", 3, 76, 50, 8),
+    EditBox(2323, 56, 74, 124, 12),
     RightLabel(2504, L"Account Type:", 3, 90, 50, 8),
+    EditBox(2324, 56, 88, 124, 12),
     RightLabel(2505, L"Interest Rate:", 3, 104, 50, 8),
-    RightLabel(2506, L"Notes:", 3, 116, 50, 8),
+    EditBox(2325, 56, 102, 30, 12),
     C(2507, TabLabelStyle, Static, L"%", 89, 104, 9, 8),
+    RightLabel(2506, L"Notes:", 3, 116, 50, 8),
+    Memo(2326, 56, 116, 124, 36),
     Push(1, L"&OK", 57, 158, 31, 14),
     Push(2, L"&Cancel", 95, 158, 31, 14),
     Marker(),

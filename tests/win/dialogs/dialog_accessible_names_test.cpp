@@ -1,6 +1,7 @@
 // Every field of a table dialog is named by its label, as a screen reader
 // reads it through oleacc, and the caption-less start-up screen has a name.
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <string>
 
@@ -56,20 +57,44 @@ INT_PTR CALLBACK PreparingProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-TEST(DialogFieldNames, EveryFieldIsNamedByItsLabel) {
+bool IsList(const NamedField& field) { return field.id == 2110 || field.id == 2400; }
+
+// What is wrong with the names of the fields chosen; unanswered collects the
+// ones this system gives no proxy (Wine's oleacc has none for list boxes:
+// their object is a plain client area without a name).
+std::string NameFaults(bool lists, std::string& unanswered, std::string& why) {
     StandInMainWindow main(100, 80, 800, 600);
     std::string faults;
     for (const NamedField& field : Fields) {
+        if (IsList(field) != lists) continue;
         HWND dialog = CreateDialogFromTable(main.Handle(), field.dialog, PreparingProc, field.dialog);
-        ASSERT_NE(dialog, nullptr) << field.dialog;
+        if (!dialog) return "dialog " + std::to_string(field.dialog) + " was not created";
         AccessibleAnswer answer = ProbeClient(GetDlgItem(dialog, field.id));
         DestroyWindow(dialog);
-        if (!answer.answered) GTEST_SKIP() << "no accessible object under this system: " << answer.why;
+        const std::string where = std::to_string(field.dialog) + "/" + std::to_string(field.id);
+        if (!answer.answered) why = answer.why;
+        if (!answer.answered || answer.role == ROLE_SYSTEM_CLIENT) {
+            unanswered += " " + where;
+            continue;
+        }
         if (WithoutMnemonic(answer.name) != field.name)
-            faults += "dialog " + std::to_string(field.dialog) + " control " + std::to_string(field.id) +
-                      ": named \"" + Narrow(answer.name) + "\", label \"" + Narrow(field.name) + "\"\n";
+            faults += where + ": named \"" + Narrow(answer.name) + "\", label \"" + Narrow(field.name) + "\"\n";
     }
-    EXPECT_EQ(faults, "");
+    return faults;
+}
+
+TEST(DialogFieldNames, EveryTextBoxIsNamedByItsLabel) {
+    std::string unanswered, why;
+    EXPECT_EQ(NameFaults(false, unanswered, why), "");
+    if (!unanswered.empty()) GTEST_SKIP() << "no accessible object (" << why << ") for" << unanswered;
+}
+
+TEST(DialogFieldNames, EveryListIsNamedByItsLabel) {
+    std::string unanswered, why;
+    EXPECT_EQ(NameFaults(true, unanswered, why), "");
+    if (!unanswered.empty())
+        GTEST_SKIP() << "not checked: this system gives these lists (dialog/control) no accessible proxy:"
+                     << unanswered;
 }
 
 TEST(DialogFieldNames, TheStartUpScreenIsNamedAfterTheProgram) {
