@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "win/dialogs/test_windows.h"
 #include "win/support/accessibility_probe.h"
 #include "window_kit/dialogs/dialog_table.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "shell/main_window.h"
 #include "win/dialogs/expected_dialogs.h"
 #include "win/dialogs/shell_recorder.h"

@@ -1,3 +1,0 @@
-#pragma once
-// File > Rename Open Account (after its guard).
-void RenameOpenAccount();
