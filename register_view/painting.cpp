@@ -29,11 +29,6 @@ constexpr TextBox Labels[] = {
 };
 constexpr int LabelTop = 505, LabelBottom = 529;
 
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF LightGrey = RGB(192, 192, 192);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF DarkGrey = RGB(128, 128, 128);
-
 void Line(HDC dc, HPEN pen, std::initializer_list<POINT> points) {
     SelectObject(dc, pen);
     Polyline(dc, points.begin(), static_cast<int>(points.size()));
@@ -48,12 +43,12 @@ void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align, int dp
 }
 }  // namespace
 
-void DrawFrame(HDC dc, int dpi) {
+void DrawFrame(HDC dc, int dpi, const SurfaceColours& colours) {
     const int x0 = GridOffsetX, x1 = GridOffsetX + ClientWidth, h = ScaleToDpi(LayoutHeight, dpi);
-    HPEN black = CreatePen(PS_SOLID, 1, Black);
-    HPEN lightGrey = CreatePen(PS_SOLID, 1, LightGrey);
-    HPEN white = CreatePen(PS_SOLID, 1, White);
-    HPEN darkGrey = CreatePen(PS_SOLID, 1, DarkGrey);
+    HPEN black = CreatePen(PS_SOLID, 1, colours.text);
+    HPEN lightGrey = CreatePen(PS_SOLID, 1, colours.face);
+    HPEN white = CreatePen(PS_SOLID, 1, colours.light);
+    HPEN darkGrey = CreatePen(PS_SOLID, 1, colours.shadow);
     HGDIOBJ oldPen = SelectObject(dc, black);
 
     Line(dc, black, {{x0, h}, {x0, 0}, {x1, 0}, {x1, h}, {x0, h}});
@@ -74,8 +69,9 @@ void DrawFrame(HDC dc, int dpi) {
     DeleteObject(darkGrey);
 }
 
-void DrawHeadings(HDC dc, int dpi) {
-    SetBkColor(dc, LightGrey);
+void DrawHeadings(HDC dc, int dpi, const SurfaceColours& colours) {
+    SetBkColor(dc, colours.face);
+    SetTextColor(dc, colours.text);
     for (const TextBox& heading : Headings) DrawBox(dc, heading, HeadingTop, HeadingBottom, DT_CENTER, dpi);
     for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT, dpi);
 }

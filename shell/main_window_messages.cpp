@@ -18,6 +18,7 @@
 #include "workflows/find.h"
 #include "workflows/options_commands.h"
 #include "register_view/window_state.h"
+#include "win_base/surface_colours.h"
 #include "win_base/window_dpi.h"
 
 namespace {
@@ -53,16 +54,17 @@ void OnPaint(HWND window) {
     HDC dc = BeginPaint(window, &ps);
     HGDIOBJ oldFont = SelectObject(dc, RegisterFont);
     const int dpi = LayoutDpi(window);
-    DrawFrame(dc, dpi);
+    const SurfaceColours colours = CurrentSurfaceColours();
+    DrawFrame(dc, dpi, colours);
     if (FirstPaintPending) {
         // Cleared first: a paint while the start-up dialog is open must not start it again.
         FirstPaintPending = false;
         SetGridFont();
-        DrawHeadings(dc, dpi);
+        DrawHeadings(dc, dpi, colours);
         if (WindowState* state = StateOf(window)) ChooseAccountAtStart(*state);
         SaveChangedOptions(OpenAccountPath(window));
     } else {
-        DrawHeadings(dc, dpi);
+        DrawHeadings(dc, dpi, colours);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);
@@ -152,6 +154,19 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
         return 0;
     case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_ERASEBKGND:
+        // The class brush is the fixed grey; a high-contrast scheme gets its window colour.
+        if (HighContrastOn()) {
+            RECT client;
+            GetClientRect(window, &client);
+            HBRUSH brush = CreateSolidBrush(CurrentSurfaceColours().face);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            DeleteObject(brush);
+            return 1;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED: InvalidateRect(window, nullptr, TRUE); return 0;
     case WM_DPICHANGED: OnDpiChanged(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_TIMER:
         if (wParam == StartChoiceTimerId) {

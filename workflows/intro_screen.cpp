@@ -4,6 +4,7 @@
 #include "win_base/accessible_object.h"
 #include "win_base/dpi_scale.h"
 #include "win_base/main_window_state.h"
+#include "win_base/surface_colours.h"
 #include "win_base/window_dpi.h"
 
 namespace {
@@ -22,9 +23,36 @@ void BlitBitmap(HDC target, HDC memory, HBITMAP bitmap, int x, int y, int width,
                ScaleToDpi(y + height, dpi) - ScaleToDpi(y, dpi), memory, 0, 0, width, height, SRCCOPY);
 }
 
+// Under a high-contrast scheme the pictures give way to their words, in the
+// scheme's colours.
+void PaintHighContrastForm(HWND dialog, HDC dc, int dpi) {
+    const SurfaceColours colours = CurrentSurfaceColours();
+    RECT client;
+    GetClientRect(dialog, &client);
+    HBRUSH background = CreateSolidBrush(colours.dialog);
+    RECT pictures = {0, 0, client.right, ScaleToDpi(228, dpi)};
+    FillRect(dc, &pictures, background);
+    DeleteObject(background);
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.dialog);
+    HGDIOBJ old = SelectObject(dc, SharedFontOfHeight(SharedFace::Bold, FontHeightForPoints(24, dpi)));
+    RECT title = {0, ScaleToDpi(24, dpi), client.right, ScaleToDpi(76, dpi)};
+    DrawTextA(dc, "Tillory", -1, &title, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    SelectObject(dc, DialogBoldFont);
+    RECT lines = {0, ScaleToDpi(80, dpi), client.right, ScaleToDpi(226, dpi)};
+    DrawTextA(dc, "Checkbook register\n\nTillory - portable checkbook\nFree to use and share", -1, &lines,
+              DT_CENTER | DT_NOPREFIX);
+    SelectObject(dc, old);
+}
+
 void PaintIntroScreen(HWND dialog) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(dialog, &ps);
+    if (HighContrastOn()) {
+        PaintHighContrastForm(dialog, dc, WindowDpi(dialog));
+        EndPaint(dialog, &ps);
+        return;
+    }
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP intro = LoadBitmapA(g_hInst, "IntroScr");
     HBITMAP notice = LoadBitmapA(g_hInst, "CopyRight");
@@ -54,7 +82,8 @@ INT_PTR CALLBACK IntroScreenProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         // are given to assistive technology here.
         bool answered = false;
         const AccessibleFacts facts{
-            L"Tillory", false, L"Tillory checkbook register. Tillory - portable checkbook, free to use and share."};
+            L"Tillory", false,
+            L"Tillory checkbook register. Tillory - portable checkbook, free to use and share."};
         const LRESULT object = AnswerAccessibleObject(dialog, wParam, lParam, facts, answered);
         if (!answered) return FALSE;
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, object);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win_base/shell_open.h"
+#include "win_base/surface_colours.h"
 #include "win_base/wide_path.h"
 
 namespace {
@@ -34,8 +35,9 @@ void Paint(HWND window, HotLinkRecord* record) {
     HFONT underlined = CreateFontIndirectA(&logFont);
     HGDIOBJ previous = SelectObject(dc, underlined);
 
-    SetBkColor(dc, g_backgroundFlag == 0 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
-    SetTextColor(dc, RGB(0, 0, 255));
+    const SurfaceColours colours = CurrentSurfaceColours();
+    SetBkColor(dc, g_backgroundFlag == 0 ? colours.dialog : GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, colours.link);
     TextOutA(dc, 0, 0, text.data(), shown > 0 ? shown : 0);
 
     // The focus shows as the dotted rectangle around the text.

@@ -1,6 +1,7 @@
 #include "window_kit/dialogs/dialog_table.h"
 
 #include "register_view/grid_beep.h"
+#include "win_base/surface_colours.h"
 
 INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam) {
     switch (message) {
@@ -13,8 +14,14 @@ INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam) {
         if (LOWORD(wParam) != IDCANCEL) return FALSE;
         EndDialog(dialog, IDCANCEL);
         return TRUE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+    case WM_CTLCOLORSTATIC:
+        if (HighContrastOn()) {
+            const SurfaceColours colours = CurrentSurfaceColours();
+            SetTextColor(reinterpret_cast<HDC>(wParam), colours.text);
+            SetBkColor(reinterpret_cast<HDC>(wParam), colours.dialog);
+        }
+        return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
     }
     return FALSE;
 }
