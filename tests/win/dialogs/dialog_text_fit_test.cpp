@@ -152,3 +152,27 @@ INSTANTIATE_TEST_SUITE_P(AllIndexes, EveryDialogAtDpi,
                                           testing::Values(96, 120, 144, 192)));
 
 }  // namespace
+
+namespace {
+// The About box's icon is the icon's own drawing for the DPI, not the
+// 32-pixel one stretched.
+TEST(AboutIconAtDpi, IsTheDrawingOfItsSize) {
+    StandInMainWindow main(100, 80, 800, 600);
+    LayoutArgs args{DLG_ABOUT, DialogFontBold};
+    HWND dialog = CreateDialogFromTable(main.Handle(), DLG_ABOUT, PreparingProc, reinterpret_cast<LPARAM>(&args));
+    ASSERT_NE(dialog, nullptr);
+    for (int dpi : {144, 192}) {
+        LayOutDialogAt(dialog, DLG_ABOUT, DialogFontBold, dpi);
+        HICON icon = reinterpret_cast<HICON>(SendDlgItemMessageW(dialog, 2500, STM_GETICON, 0, 0));
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour = {};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof colour, &colour);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        EXPECT_EQ(colour.bmWidth, MulDiv(32, dpi, 96)) << dpi;
+    }
+    DestroyWindow(dialog);
+}
+}  // namespace
