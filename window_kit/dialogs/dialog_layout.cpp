@@ -92,6 +92,24 @@ SIZE Need(HDC dc, HFONT font, const std::wstring& text, TextKind kind, bool noPr
     return {r.right - r.left, r.bottom - r.top};
 }
 
+// What the last layout was made of, kept with the dialog: index, font
+// choice and DPI in one value.
+const char LayoutProperty[] = "TilloryDialogLayout";
+struct KeptLayout {
+    int index, fontChoice, dpi;
+};
+void KeepLayout(HWND dialog, const KeptLayout& kept) {
+    const INT_PTR packed = (kept.index + 1) | (kept.fontChoice << 8) | (kept.dpi << 16);
+    SetPropA(dialog, LayoutProperty, reinterpret_cast<HANDLE>(packed));
+}
+bool KeptLayoutOf(HWND dialog, KeptLayout& kept) {
+    const INT_PTR packed = reinterpret_cast<INT_PTR>(GetPropA(dialog, LayoutProperty));
+    if (!packed) return false;
+    kept = {static_cast<int>(packed & 0xFF) - 1, static_cast<int>((packed >> 8) & 0xFF),
+            static_cast<int>(packed >> 16)};
+    return true;
+}
+
 bool FitsIn(SIZE need, const RECT& r) { return need.cx <= r.right - r.left && need.cy <= r.bottom - r.top; }
 
 // Tries the control's own rectangle, then grown down, right, or both, with
@@ -136,8 +154,12 @@ void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi) {
     const SharedFace face = FaceOf(fontChoice);
     const HFONT font = SharedFontAtDpi(face, dpi);
 
+    // The template's places stand only for the first layout at 96 DPI; one
+    // made after another DPI starts again from the table.
+    KeptLayout before = {};
+    const bool fromTemplate = dpi == BaseDpi && !KeptLayoutOf(dialog, before);
     RECT client;
-    if (dpi != BaseDpi) {
+    if (!fromTemplate) {
         RECT outer;
         GetWindowRect(dialog, &outer);
         GetClientRect(dialog, &client);
@@ -156,7 +178,7 @@ void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi) {
         if (next) next = GetWindow(next, GW_HWNDNEXT);
         if (!control) continue;
         all.push_back(
-            {entry, control, dpi == BaseDpi ? PlaceInDialog(dialog, control) : TableRect(*entry, dpi), font});
+            {entry, control, fromTemplate ? PlaceInDialog(dialog, control) : TableRect(*entry, dpi), font});
     }
     const std::vector<Placed> given = all;
     HDC dc = GetDC(dialog);
@@ -165,15 +187,31 @@ void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi) {
 
     for (size_t i = 0; i < all.size(); ++i) {
         const RECT& r = all[i].rect;
-        if (!EqualRect(&r, &given[i].rect) || dpi != BaseDpi)
+        if (!EqualRect(&r, &given[i].rect) || !fromTemplate)
             MoveWindow(all[i].window, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
         SendMessageA(all[i].window, WM_SETFONT, reinterpret_cast<WPARAM>(all[i].font), FALSE);
         const DialogControlEntry& e = *all[i].entry;
-        if (dpi != BaseDpi && lstrcmpiW(e.className, L"STATIC") == 0 && (e.style & SS_TYPEMASK) == SS_ICON) {
+        if (!fromTemplate && lstrcmpiW(e.className, L"STATIC") == 0 && (e.style & SS_TYPEMASK) == SS_ICON) {
             // The icon's own drawing for that size (shared: the system keeps it).
             const int size = ScaleToDpi(32, dpi);
             HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), e.text, IMAGE_ICON, size, size, LR_SHARED);
             if (icon) SendMessageW(all[i].window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
         }
     }
+    KeepLayout(dialog, {index, fontChoice, dpi});
+}
+
+bool RelayOutDialogAt(HWND dialog, int dpi) {
+    KeptLayout kept = {};
+    if (!KeptLayoutOf(dialog, kept)) return false;
+    RECT before;
+    GetWindowRect(dialog, &before);
+    LayOutDialogAt(dialog, kept.index, kept.fontChoice, dpi);
+    RECT after;
+    GetWindowRect(dialog, &after);
+    const int width = after.right - after.left, height = after.bottom - after.top;
+    SetWindowPos(dialog, nullptr, (before.left + before.right - width) / 2,
+                 (before.top + before.bottom - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(dialog, nullptr, TRUE);
+    return true;
 }

@@ -7,3 +7,6 @@
 // At 96 DPI the places the template gave are kept; only texts that do not
 // fit change their control's size or font.
 void LayOutDialogAt(HWND dialog, int index, int fontChoice, int dpi);
+// Lays a dialog out again for the DPI of the screen it was moved to, keeping
+// its centre; false when it was never laid out by LayOutDialogAt.
+bool RelayOutDialogAt(HWND dialog, int dpi);

@@ -1,6 +1,7 @@
 #include "window_kit/dialogs/dialog_table.h"
 
 #include "register_view/grid_beep.h"
+#include "window_kit/dialogs/dialog_layout.h"
 #include "win_base/surface_colours.h"
 
 INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam) {
@@ -21,6 +22,7 @@ INT_PTR TableDialogDefault(HWND dialog, UINT message, WPARAM wParam) {
             SetBkColor(reinterpret_cast<HDC>(wParam), colours.dialog);
         }
         return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
+    case WM_DPICHANGED: return RelayOutDialogAt(dialog, HIWORD(wParam)) ? TRUE : FALSE;
     case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(DialogWhiteBrush());
     }
     return FALSE;

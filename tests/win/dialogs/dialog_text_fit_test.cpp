@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -18,13 +19,13 @@ struct LayoutArgs {
     int fontChoice;
 };
 
-INT_PTR CALLBACK PreparingProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR CALLBACK PreparingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         const auto* args = reinterpret_cast<const LayoutArgs*>(lParam);
         PrepareDialog(dialog, args->index, args->fontChoice, 0);
         return TRUE;
     }
-    return FALSE;
+    return TableDialogDefault(dialog, message, wParam);
 }
 
 std::wstring ControlText(HWND control) {
@@ -172,6 +173,39 @@ TEST(AboutIconAtDpi, IsTheDrawingOfItsSize) {
         if (info.hbmColor) DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
         EXPECT_EQ(colour.bmWidth, MulDiv(32, dpi, 96)) << dpi;
+    }
+    DestroyWindow(dialog);
+}
+}  // namespace
+
+namespace {
+// Moved to a screen of another DPI, an open dialog is laid out again there,
+// around the same centre, and comes back when moved back.
+TEST(DialogDpiChange, LaysTheOpenDialogOutAgainAroundItsCentre) {
+    StandInMainWindow main(100, 80, 800, 600);
+    LayoutArgs args{DLG_ACCOUNT_INFO, DialogFontBold};
+    HWND dialog =
+        CreateDialogFromTable(main.Handle(), DLG_ACCOUNT_INFO, PreparingProc, reinterpret_cast<LPARAM>(&args));
+    ASSERT_NE(dialog, nullptr);
+    auto centre = [dialog] {
+        RECT r;
+        GetWindowRect(dialog, &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    auto boxLeft = [dialog] {
+        RECT r;
+        GetWindowRect(GetDlgItem(dialog, 2320), &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        return r.left;
+    };
+    const POINT before = centre();
+    for (int dpi : {144, 192, 96}) {
+        RECT suggested = {0, 0, 10, 10};
+        SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        EXPECT_EQ(boxLeft(), MulDiv(112, dpi, 96)) << dpi;
+        EXPECT_LE(std::abs(centre().x - before.x), 1) << dpi;
+        EXPECT_LE(std::abs(centre().y - before.y), 1) << dpi;
+        EXPECT_EQ(Clipped(dialog, DLG_ACCOUNT_INFO, dpi), "");
     }
     DestroyWindow(dialog);
 }
