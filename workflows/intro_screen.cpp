@@ -40,7 +40,7 @@ void PaintHighContrastForm(HWND dialog, HDC dc, int dpi) {
     DrawTextA(dc, "Tillory", -1, &title, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SelectObject(dc, DialogBoldFont);
     RECT lines = {0, ScaleToDpi(80, dpi), client.right, ScaleToDpi(226, dpi)};
-    DrawTextA(dc, "Checkbook register\n\nTillory - portable checkbook\nFree to use and share", -1, &lines,
+    DrawTextA(dc, "A checkbook register\n\nTillory - portable checkbook\nFree to use and share", -1, &lines,
               DT_CENTER | DT_NOPREFIX);
     SelectObject(dc, old);
 }
