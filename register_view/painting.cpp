@@ -39,7 +39,9 @@ void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align, int dp
     std::snprintf(text, sizeof text, "%s", box.text);
     RECT r = {GridOffsetX + ScaleToDpi(box.left, dpi), ScaleToDpi(top, dpi),
               GridOffsetX + ScaleToDpi(box.right, dpi), ScaleToDpi(bottom, dpi)};
-    DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | align);
+    // The box places the text; fonts do not scale exactly with the DPI, so a
+    // label a pixel or two wider than its box is not cut.
+    DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | align);
 }
 }  // namespace
 
