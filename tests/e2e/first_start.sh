@@ -76,6 +76,8 @@ cat >"$WORK/menu.expected" <<'MENU'
 /1/11	1022	unchecked	&Calculator\tF2
 /1/12	-	separator	-
 /1/13	1010	unchecked	&Balance Checkbook...\tCtrl+B
+/1/14	1080	unchecked	R&econcile...
+/1/15	1081	unchecked	Undo &Last Reconcile
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All
