@@ -63,6 +63,9 @@ void EditField::SetText(const char* text) {
         return;
     }
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_Text));
+    // A screen reader follows the cell's value: a scroll changes it silently otherwise.
+    if (std::strcmp(m_Shown, m_Text) != 0)
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     std::memcpy(m_Shown, m_Text, sizeof m_Shown);
     MarkCellTextKnown(HandleIndex());
 }

@@ -295,5 +295,10 @@ void EditRecord::setDateField() {
     }
     Fields[DATE_FLD]->SetText("");
     Fields[DATE_FLD]->SetText(g_Date.KeyToDisplay(g_Date.TodayKey()));
+    // Typing on goes after the date, not before it.
+    if (HWND control = Fields[DATE_FLD]->Handle()) {
+        const int end = GetWindowTextLengthA(control);
+        SendMessageA(control, EM_SETSEL, end, end);
+    }
     Ledger().MarkModified();
 }

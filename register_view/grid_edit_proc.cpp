@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/register.h"
+#include "register_view/cell_accessible_name.h"
 #include "register_view/cell_text_limit.h"
 #include "register_view/cell_text_state.h"
 #include "register_view/edit_grid.h"
@@ -96,6 +97,12 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     if (MayChangeCellText(message)) MarkCellTextTouched(cell);
     if (MayChangeCellSelection(message)) MarkCellMaySelect(cell);
     switch (message) {
+    case WM_GETOBJECT: {
+        bool answered = false;
+        LRESULT object =
+            AnswerAccessibleObject(hWnd, wParam, lParam, CellAccessibleFacts(GetDlgCtrlID(hWnd)), answered);
+        return answered ? object : PassOn(hWnd, message, wParam, lParam);
+    }
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
         if (key == GridKeyTab && GetKeyState(VK_SHIFT) < 0) key = GridKeyShiftTab;

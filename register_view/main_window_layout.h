@@ -2,6 +2,8 @@
 // The fixed geometry of the main window's register layout.
 #include <windows.h>
 
+#include "win_base/dpi_scale.h"
+
 // The screen size the layout is drawn for.
 constexpr int LayoutScreenWidth = 800;
 constexpr int LayoutScreenHeight = 600;
@@ -21,6 +23,13 @@ constexpr LayoutEntry LayoutTable[10] = {
     {3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22},   {128, 27, 385, 22}, {512, 27, 81, 22},
     {592, 27, 81, 22}, {672, 27, 91, 22}, {125, 507, 92, 20}, {550, 507, 92, 20}, {764, 27, 23, 457},
 };
+// A place of the table (row offset added to y) at a window's DPI; x is still
+// relative to GridOffsetX.
+inline RECT ScaledPlace(const LayoutEntry& e, int rowOffset, int dpi) {
+    const int top = e.y + rowOffset;
+    return {ScaleToDpi(e.x, dpi), ScaleToDpi(top, dpi), ScaleToDpi(e.x + e.width, dpi),
+            ScaleToDpi(top + e.height, dpi)};
+}
 constexpr int OpeningTotalEntry = 7;
 constexpr int EndingTotalEntry = 8;
 constexpr int ScrollBarEntry = 9;

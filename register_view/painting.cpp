@@ -29,30 +29,28 @@ constexpr TextBox Labels[] = {
 };
 constexpr int LabelTop = 505, LabelBottom = 529;
 
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF LightGrey = RGB(192, 192, 192);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF DarkGrey = RGB(128, 128, 128);
-
 void Line(HDC dc, HPEN pen, std::initializer_list<POINT> points) {
     SelectObject(dc, pen);
     Polyline(dc, points.begin(), static_cast<int>(points.size()));
 }
 
-void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align) {
+void DrawBox(HDC dc, const TextBox& box, int top, int bottom, UINT align, int dpi) {
     char text[64];
     std::snprintf(text, sizeof text, "%s", box.text);
-    RECT r = {GridOffsetX + box.left, top, GridOffsetX + box.right, bottom};
-    DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | align);
+    RECT r = {GridOffsetX + ScaleToDpi(box.left, dpi), ScaleToDpi(top, dpi),
+              GridOffsetX + ScaleToDpi(box.right, dpi), ScaleToDpi(bottom, dpi)};
+    // The box places the text; fonts do not scale exactly with the DPI, so a
+    // label a pixel or two wider than its box is not cut.
+    DrawTextA(dc, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | align);
 }
 }  // namespace
 
-void DrawFrame(HDC dc) {
-    const int x0 = GridOffsetX, x1 = GridOffsetX + ClientWidth, h = LayoutHeight;
-    HPEN black = CreatePen(PS_SOLID, 1, Black);
-    HPEN lightGrey = CreatePen(PS_SOLID, 1, LightGrey);
-    HPEN white = CreatePen(PS_SOLID, 1, White);
-    HPEN darkGrey = CreatePen(PS_SOLID, 1, DarkGrey);
+void DrawFrame(HDC dc, int dpi, const SurfaceColours& colours) {
+    const int x0 = GridOffsetX, x1 = GridOffsetX + ClientWidth, h = ScaleToDpi(LayoutHeight, dpi);
+    HPEN black = CreatePen(PS_SOLID, 1, colours.text);
+    HPEN lightGrey = CreatePen(PS_SOLID, 1, colours.face);
+    HPEN white = CreatePen(PS_SOLID, 1, colours.light);
+    HPEN darkGrey = CreatePen(PS_SOLID, 1, colours.shadow);
     HGDIOBJ oldPen = SelectObject(dc, black);
 
     Line(dc, black, {{x0, h}, {x0, 0}, {x1, 0}, {x1, h}, {x0, h}});
@@ -61,8 +59,8 @@ void DrawFrame(HDC dc) {
     Line(dc, white, {{x0 + 2, h - 2}, {x0 + 2, 2}, {x1 - 2, 2}});
     Line(dc, darkGrey, {{x1 - 2, 2}, {x1 - 2, h - 2}, {x0 + 2, h - 2}});
     // Under the last grid row and under the headings.
-    const int gridLine = GridBottom + LayoutMargin + 1;
-    const int headingLine = LayoutMargin + RowPitch - 1;
+    const int gridLine = ScaleToDpi(GridBottom + LayoutMargin + 1, dpi);
+    const int headingLine = ScaleToDpi(LayoutMargin + RowPitch - 1, dpi);
     Line(dc, darkGrey, {{x0 + 3, gridLine}, {x1 - 3, gridLine}});
     Line(dc, darkGrey, {{x0 + 3, headingLine}, {x1 - 3, headingLine}});
 
@@ -73,10 +71,11 @@ void DrawFrame(HDC dc) {
     DeleteObject(darkGrey);
 }
 
-void DrawHeadings(HDC dc) {
-    SetBkColor(dc, LightGrey);
-    for (const TextBox& heading : Headings) DrawBox(dc, heading, HeadingTop, HeadingBottom, DT_CENTER);
-    for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT);
+void DrawHeadings(HDC dc, int dpi, const SurfaceColours& colours) {
+    SetBkColor(dc, colours.face);
+    SetTextColor(dc, colours.text);
+    for (const TextBox& heading : Headings) DrawBox(dc, heading, HeadingTop, HeadingBottom, DT_CENTER, dpi);
+    for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT, dpi);
 }
 
 void SetMainTitle(HWND hWnd, const ACCOUNTDATA* shown) {

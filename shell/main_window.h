@@ -7,6 +7,8 @@
 void RegisterMainClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance, int showCommand);
 void RelayoutControls();
+// The fonts, the layout's width and the smallest window size for a DPI.
+void ApplyLayoutDpi(int dpi);
 LRESULT CALLBACK MainWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 DWORD GridCellStyle(int field);

@@ -13,6 +13,8 @@
 #include "shell/window_place.h"
 #include "storage/log.h"
 #include "register_view/window_state.h"
+#include "win_base/dpi_scale.h"
+#include "win_base/window_dpi.h"
 
 POINT g_MinTrackSize;
 
@@ -41,11 +43,20 @@ void RegisterMainClass(HINSTANCE instance) {
     RegisterClassA(&wc);
 }
 
+void ApplyLayoutDpi(int dpi) {
+    UseSharedFontsAtDpi(dpi);
+    g_MinTrackSize.x = ScaleToDpi(790, dpi) + 2 * MetricForDpi(SM_CYFRAME, dpi);
+    g_MinTrackSize.y = ScaleToDpi(LayoutHeight, dpi) + MetricForDpi(SM_CYCAPTION, dpi) +
+                       MetricForDpi(SM_CYMENU, dpi) + 2 * MetricForDpi(SM_CYFRAME, dpi);
+    ClientWidth = ScaleToDpi(LayoutScreenWidth, dpi) - 2 * MetricForDpi(SM_CXFRAME, dpi);
+}
+
 namespace {
 HWND CreateChild(HWND parent, const char* className, DWORD style, const LayoutEntry& place, int rowOffset,
                  int id) {
-    return CreateWindowExA(0, className, nullptr, style, GridOffsetX + place.x, place.y + rowOffset, place.width,
-                           place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_hInst,
+    const RECT r = ScaledPlace(place, rowOffset, LayoutDpi(parent));
+    return CreateWindowExA(0, className, nullptr, style, GridOffsetX + r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_hInst,
                            nullptr);
 }
 
@@ -79,10 +90,8 @@ void CreateControls(HWND window, int rows) {
 
 HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is shown instead*/) {
     g_hInst = instance;
-    g_MinTrackSize.x = 790 + 2 * GetSystemMetrics(SM_CYFRAME);
-    g_MinTrackSize.y = LayoutHeight + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
-                       2 * GetSystemMetrics(SM_CYFRAME);
-    ClientWidth = LayoutScreenWidth - 2 * GetSystemMetrics(SM_CXFRAME);
+    // The screen's DPI until the window knows its monitor's.
+    ApplyLayoutDpi(SystemDpi());
     GridOffsetX = CenteredGridOffset();
 
     // A place no screen shows would leave the user with no window at all.
@@ -102,6 +111,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     }
     g_hWndMain = window;
     g_hMenu = GetMenu(window);
+    ApplyLayoutDpi(WindowDpi(window));
     // Window handles carry 32 significant bits, so every copy can read this one.
     SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
     LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
@@ -117,29 +127,26 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
 }
 
 void RelayoutControls() {
+    const int dpi = LayoutDpi(g_hWndMain);
+    auto place = [dpi](HWND control, const LayoutEntry& e, int rowOffset) {
+        if (!control) return;
+        const RECT r = ScaledPlace(e, rowOffset, dpi);
+        MoveWindow(control, GridOffsetX + r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    };
     for (int row = 0; row < GridRowIds; ++row) {
-        for (int field = 0; field < FieldCount; ++field) {
-            HWND cell = ControlHandles[FieldCount * row + field];
-            const LayoutEntry& e = LayoutTable[field];
-            if (cell) MoveWindow(cell, GridOffsetX + e.x, RowPitch * row + e.y, e.width, e.height, TRUE);
-        }
+        for (int field = 0; field < FieldCount; ++field)
+            place(ControlHandles[FieldCount * row + field], LayoutTable[field], RowPitch * row);
     }
-    const int totals[2][2] = {{OpeningTotalId, OpeningTotalEntry}, {EndingTotalId, EndingTotalEntry}};
-    for (const auto& total : totals) {
-        HWND field = ControlHandles[total[0] - GridControlBaseId];
-        const LayoutEntry& e = LayoutTable[total[1]];
-        if (field) MoveWindow(field, GridOffsetX + e.x, e.y, e.width, e.height, TRUE);
-    }
-    if (g_hScrollBar) {
-        const LayoutEntry& e = LayoutTable[ScrollBarEntry];
-        MoveWindow(g_hScrollBar, GridOffsetX + e.x, e.y, e.width, e.height, TRUE);
-    }
+    place(ControlHandles[OpeningTotalId - GridControlBaseId], LayoutTable[OpeningTotalEntry], 0);
+    place(ControlHandles[EndingTotalId - GridControlBaseId], LayoutTable[EndingTotalEntry], 0);
+    place(g_hScrollBar, LayoutTable[ScrollBarEntry], 0);
 }
 
 void SetGridFont() {
     for (HWND control : ControlHandles) {
         if (!control) continue;
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(RegisterFont), TRUE);
-        SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(CellMargin, CellMargin));
+        const int margin = ScaleToDpi(CellMargin, LayoutDpi(GetParent(control)));
+        SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
     }
 }

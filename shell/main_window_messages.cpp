@@ -18,6 +18,8 @@
 #include "workflows/find.h"
 #include "workflows/options_commands.h"
 #include "register_view/window_state.h"
+#include "win_base/surface_colours.h"
+#include "win_base/window_dpi.h"
 
 namespace {
 // The account the window has open, kept as the most recent one.
@@ -51,16 +53,18 @@ void OnPaint(HWND window) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     HGDIOBJ oldFont = SelectObject(dc, RegisterFont);
-    DrawFrame(dc);
+    const int dpi = LayoutDpi(window);
+    const SurfaceColours colours = CurrentSurfaceColours();
+    DrawFrame(dc, dpi, colours);
     if (FirstPaintPending) {
         // Cleared first: a paint while the start-up dialog is open must not start it again.
         FirstPaintPending = false;
         SetGridFont();
-        DrawHeadings(dc);
+        DrawHeadings(dc, dpi, colours);
         if (WindowState* state = StateOf(window)) ChooseAccountAtStart(*state);
         SaveChangedOptions(OpenAccountPath(window));
     } else {
-        DrawHeadings(dc);
+        DrawHeadings(dc, dpi, colours);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &ps);
@@ -85,6 +89,20 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     LRESULT result = OnMainCommand(window, wParam, lParam);
     if (lParam == 0) SaveChangedOptions(OpenAccountPath(window));
     return result;
+}
+
+// Moved to a screen of another DPI: the suggested rectangle keeps the
+// window's place on it; fonts and places follow.
+void OnDpiChanged(HWND window, int dpi, const RECT* suggested) {
+    SetLayoutDpi(window, dpi);
+    ApplyLayoutDpi(dpi);
+    SetGridFont();
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(window, &SavedWindowRect);
+    if (IsZoomed(window)) GridOffsetX = CenteredGridOffset();
+    RelayoutControls();
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void OnClose(HWND window) {
@@ -115,7 +133,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return DefWindowProcA(window, message, wParam, lParam);
     }
     case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
-    case WM_DESTROY: OnDestroy(window); return 0;
+    case WM_DESTROY:
+        SetLayoutDpi(window, 0);
+        OnDestroy(window);
+        return 0;
     case WM_SIZE: OnSize(window, wParam); return 0;
     case WM_SETFOCUS: {
         WindowState* state = StateOf(window);
@@ -133,6 +154,20 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         *reinterpret_cast<RECT*>(lParam) = SavedWindowRect;
         return 0;
     case WM_MOVING: OnMoving(reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_ERASEBKGND:
+        // The class brush is the fixed grey; a high-contrast scheme gets its window colour.
+        if (HighContrastOn()) {
+            RECT client;
+            GetClientRect(window, &client);
+            HBRUSH brush = CreateSolidBrush(CurrentSurfaceColours().face);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            DeleteObject(brush);
+            return 1;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED: InvalidateRect(window, nullptr, TRUE); return 0;
+    case WM_DPICHANGED: OnDpiChanged(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_TIMER:
         if (wParam == StartChoiceTimerId) {
             OnStartChoiceTimer(window);

@@ -233,7 +233,8 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'resources')
     os.makedirs(out, exist_ok=True)
     files = {
-        'tillory.ico': icon_file([draw_icon(32), draw_icon(16)], NONE, 1),
+        # 48 and 64 for screens at 144 and 192 DPI (and 24 for small icons there).
+        'tillory.ico': icon_file([draw_icon(32), draw_icon(16), draw_icon(24), draw_icon(48), draw_icon(64)], NONE, 1),
         'intro.bmp': bmp_bytes(draw_intro()),
         'copyright.bmp': bmp_bytes(draw_copyright()),
     }

@@ -26,6 +26,16 @@ extern RECT SavedWindowRect;
 extern HFONT RegisterFont;
 extern HFONT DialogBoldFont;
 extern HFONT FindFont;
+// The faces of the three shared fonts, sized in points: 10, 10 and 9.
+enum class SharedFace { Register, Bold, Find };
+int SharedFacePoints(SharedFace face);
+// The shared font of a face at a character height (negative, in pixels), made
+// on first use and kept for the whole run: a window laid out at one DPI may
+// still show it after another has moved on.
+HFONT SharedFontOfHeight(SharedFace face, int height);
+HFONT SharedFontAtDpi(SharedFace face, int dpi);
+// RegisterFont, DialogBoldFont and FindFont become the fonts for that DPI.
+void UseSharedFontsAtDpi(int dpi);
 extern HBRUSH g_WhiteBrush;
 constexpr int ViewCurrentCommandId = 1012;  // View > Current
 extern int ViewMenuId;                      // the checked View item

@@ -10,7 +10,9 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     case WM_INITDIALOG:
         SendDlgItemMessageA(dialog, AboutLinkId, HotLinkSetTarget, reinterpret_cast<WPARAM>(AboutLinkAddress), 0);
         PrepareDialog(dialog, DLG_ABOUT, DialogFontBold, 0);
-        return TRUE;
+        // The link is a tab stop too: Enter at the start still means OK.
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
             EndDialog(dialog, IDOK);

@@ -18,7 +18,7 @@ WINESERVER=/usr/lib/wine/wineserver
 XVFB_PID=
 if [ "${E2E_DISPLAY:-own}" != shared ] || [ -z "${DISPLAY:-}" ]; then
   xvfb_log=$(mktemp)
-  exec 7< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$xvfb_log")
+  exec 7< <(exec Xvfb -displayfd 1 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 2>"$xvfb_log")
   XVFB_PID=$!
   if ! read -r -t 60 display_number <&7; then
     echo "FAIL: Xvfb did not start; it said:" >&2

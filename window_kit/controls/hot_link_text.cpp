@@ -1,10 +1,12 @@
 #include "window_kit/controls/hot_link_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "win_base/shell_open.h"
+#include "win_base/surface_colours.h"
 #include "win_base/wide_path.h"
 #include "win_base/window_text.h"
 
@@ -32,14 +34,33 @@ void Paint(HWND window, HotLinkRecord* record) {
     HFONT underlined = CreateFontIndirectA(&logFont);
     HGDIOBJ previous = SelectObject(dc, underlined);
 
-    SetBkColor(dc, g_backgroundFlag == 0 ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
-    SetTextColor(dc, RGB(0, 0, 255));
-    TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
+    const SurfaceColours colours = CurrentSurfaceColours();
+    SetBkColor(dc, g_backgroundFlag == 0 ? colours.dialog : GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, colours.link);
+    const int shown = static_cast<int>(text.size());
+    TextOutA(dc, 0, 0, text.data(), shown);
+
+    // The focus shows as the dotted rectangle around the text.
+    if (GetFocus() == window) {
+        SIZE size = {};
+        GetTextExtentPoint32A(dc, text.data(), shown > 0 ? shown : 0, &size);
+        RECT client;
+        GetClientRect(window, &client);
+        RECT around = {0, 0, (std::min)(size.cx + 1, client.right), (std::min)(size.cy, client.bottom)};
+        DrawFocusRect(dc, &around);
+    }
 
     SelectObject(dc, previous);
     DeleteObject(underlined);
     EndPaint(window, &ps);
 }
+
+void Open(HWND window, HotLinkRecord* record) {
+    if (record && record->target)
+        g_ShellExecuteW(window, nullptr, WideText(record->target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+bool IsOpenKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
 }  // namespace
 
@@ -68,10 +89,21 @@ LRESULT CALLBACK HotLinkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
             }
         }
         return 0;
-    case WM_LBUTTONDOWN:
-        if (record && record->target)
-            g_ShellExecuteW(window, nullptr, WideText(record->target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    case WM_LBUTTONDOWN: Open(window, record); return 0;
+    // Reached by Tab, opened by Enter or Space as by a click.
+    case WM_GETDLGCODE: {
+        const MSG* pending = reinterpret_cast<const MSG*>(lParam);
+        if (pending && pending->message == WM_KEYDOWN && IsOpenKey(pending->wParam)) return DLGC_WANTMESSAGE;
         return 0;
+    }
+    case WM_KEYDOWN:
+        if (IsOpenKey(wParam)) {
+            Open(window, record);
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(window, nullptr, TRUE); return 0;
     case WM_PAINT: Paint(window, record); return 0;
     case WM_DESTROY:
         if (record) {

@@ -25,8 +25,8 @@ constexpr DWORD RuleStyle = 0x10000007;
 constexpr DWORD MarkerStyle = 0x10000006;
 constexpr DWORD PushStyle = 0x10000000;
 constexpr DWORD DefaultStyle = 0x10000001;
-constexpr DWORD CheckStyle = 0x10000003;
-constexpr DWORD RadioStyle = 0x10000004;
+constexpr DWORD CheckStyle = 0x10010003;  // WS_TABSTOP: Tab reaches what a user can change
+constexpr DWORD RadioStyle = 0x10010004;
 constexpr DWORD GroupStyle = 0x10000007;
 // Text boxes scroll (ES_AUTOHSCROLL, and ES_AUTOVSCROLL for memos): without it
 // a box takes only what fits its width, so an 88-character account name, say,
@@ -36,7 +36,7 @@ constexpr DWORD EditStyle = 0x10810080;
 constexpr DWORD PasswordStyle = 0x108100A0;
 constexpr DWORD MemoStyle = 0x10811044;
 constexpr DWORD ListStyle = 0x10A10001;
-constexpr DWORD LinkStyle = 0x10000000;
+constexpr DWORD LinkStyle = 0x10010000;
 
 const wchar_t Static[] = L"STATIC";
 const wchar_t Button[] = L"BUTTON";
@@ -93,11 +93,11 @@ constexpr DialogControlEntry Marker() { return C(MarkerControlId, MarkerStyle, S
 constexpr DialogControlEntry End() { return DialogControlEntry{}; }
 
 const DialogControlEntry PrintRangeControls[] = {
-    Label(2500, L"From:", 54, 50, 23, 9),
-    Label(2501, L"To:", 54, 64, 23, 9),
     Radio(PrintAllRadioId, L"&All", 15, 31, 23, 12),
     Radio(PrintRangeRadioId, L"&Range", 15, 49, 32, 12),
+    Label(2500, L"From:", 54, 50, 23, 9),
     EditBox(PrintFromEditId, 79, 48, 33, 12),
+    Label(2501, L"To:", 54, 64, 23, 9),
     EditBox(PrintToEditId, 79, 63, 33, 12),
     Default(IDOK, L"&OK", 29, 96, 31, 14),
     Push(IDCANCEL, L"&Cancel", 76, 96, 31, 14),
@@ -107,12 +107,12 @@ const DialogControlEntry PrintRangeControls[] = {
 };
 
 const DialogControlEntry OpenAccountControls[] = {
+    Label(2500, L"Account:", 6, 6, 33, 9),
     List(AccountListId, 6, 17, 111, 43),
+    Label(2501, L"File Name:", 6, 63, 37, 9),
     Label(AccountFileNameId, L"CHECK1.CKB", 50, 63, 70, 9),
     Default(IDOK, L"&OK", 26, 79, 31, 14),
     Push(IDCANCEL, L"&Cancel", 65, 79, 31, 14),
-    Label(2500, L"Account:", 6, 6, 33, 9),
-    Label(2501, L"File Name:", 6, 63, 37, 9),
     Marker(),
     End(),
 };
@@ -132,10 +132,10 @@ const DialogControlEntry DeleteVerifyControls[] = {
 };
 
 const DialogControlEntry DeleteAccountControls[] = {
-    List(AccountListId, 6, 17, 111, 43),
-    Label(AccountFileNameId, L"CHECK1.CKB", 50, 63, 70, 9),
     Label(2500, L"Account:", 6, 6, 33, 9),
+    List(AccountListId, 6, 17, 111, 43),
     Label(2501, L"File Name:", 6, 63, 37, 9),
+    Label(AccountFileNameId, L"CHECK1.CKB", 50, 63, 70, 9),
     Default(IDOK, L"&OK", 26, 79, 31, 14),
     Push(IDCANCEL, L"&Cancel", 65, 79, 31, 14),
     Marker(),
@@ -143,10 +143,10 @@ const DialogControlEntry DeleteAccountControls[] = {
 };
 
 const DialogControlEntry CreateNameControls[] = {
+    Label(2500, L"Checking Account Name:", 16, 6, 80, 9),
     EditBox(EntryEditId, 5, 18, 111, 12),
     Default(IDOK, L"&OK", 26, 38, 31, 14),
     Push(IDCANCEL, L"&Cancel", 65, 38, 31, 14),
-    Label(2500, L"Checking Account Name:", 16, 6, 80, 9),
     Label(2501, L"Enter a name for this checking account.  Examples:  Tom's Checking, State Bank.", 5, 69, 111,
           27),
     Rule(2502, 5, 62, 111, 2),
@@ -155,22 +155,22 @@ const DialogControlEntry CreateNameControls[] = {
 };
 
 const DialogControlEntry CreateBalanceControls[] = {
+    Label(2502, L"$", 25, 20, 4, 9),
+    Label(2500, L"Ending Balance:", 25, 6, 55, 9),
     EditBox(EntryEditId, 32, 18, 42, 12),
     Default(IDOK, L"&OK", 21, 38, 31, 14),
     Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Ending Balance:", 25, 6, 55, 9),
     Label(2501, L"Enter the ending balance from your last statement for this checking account.", 5, 69, 101, 27),
-    Label(2502, L"$", 25, 20, 4, 9),
     Rule(2503, 5, 62, 102, 2),
     Marker(),
     End(),
 };
 
 const DialogControlEntry CreateDateControls[] = {
+    Label(2500, L"Date:", 46, 6, 19, 9),
     EditBox(EntryEditId, 38, 18, 32, 12),
     Default(IDOK, L"&OK", 21, 38, 31, 14),
     Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Date:", 46, 6, 19, 9),
     Label(CreateDateHintId,
           L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY ", 5, 63, 101,
           27),
@@ -212,24 +212,24 @@ const DialogControlEntry AboutControls[] = {
 };
 
 const DialogControlEntry BalanceControls[] = {
+    Label(2502, L"$", 25, 20, 4, 9),
+    Label(2500, L"Current Balance:", 28, 6, 55, 9),
     EditBox(EntryEditId, 32, 18, 47, 12),
     Default(IDOK, L"&OK", 21, 38, 31, 14),
     Push(IDCANCEL, L"&Cancel", 60, 38, 31, 14),
-    Label(2500, L"Current Balance:", 28, 6, 55, 9),
     Label(2501, L"Enter the current (ending) balance from your checking account bank statement.", 5, 69, 101, 26),
-    Label(2502, L"$", 25, 20, 4, 9),
     Rule(2503, 5, 62, 102, 2),
     Marker(),
     End(),
 };
 
 const DialogControlEntry RenameControls[] = {
-    EditBox(RenameNewNameId, 5, 43, 111, 12),
+    Label(2500, L"Current Name:", 5, 6, 80, 9),
     CentredText(RenameOldNameId, L"Old Name", 5, 17, 111, 12),
+    Label(2501, L"New Name:", 5, 33, 80, 9),
+    EditBox(RenameNewNameId, 5, 43, 111, 12),
     Default(IDOK, L"&OK", 26, 64, 31, 14),
     Push(IDCANCEL, L"&Cancel", 65, 64, 31, 14),
-    Label(2500, L"Current Name:", 5, 6, 80, 9),
-    Label(2501, L"New Name:", 5, 33, 80, 9),
     Label(2502, L"Enter a new name for this checking account.", 5, 93, 101, 27),
     Rule(2502, 5, 86, 102, 2),
     Marker(),
@@ -245,10 +245,10 @@ const DialogControlEntry AccountChoiceControls[] = {
 };
 
 const DialogControlEntry CreatePasswordControls[] = {
+    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     PasswordBox(PasswordEditId, 25, 18, 60, 12),
     Default(IDOK, L"&OK", 18, 38, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Label(2501, L"Your password needs to be between 1 to 8 characters long.", 5, 69, 100, 27),
     Rule(2502, 5, 62, 100, 2),
     Marker(),
@@ -256,19 +256,19 @@ const DialogControlEntry CreatePasswordControls[] = {
 };
 
 const DialogControlEntry ConfirmPasswordControls[] = {
+    Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
     PasswordBox(PasswordEditId, 25, 18, 60, 12),
     Default(IDOK, L"&OK", 18, 38, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Re-enter Password:", 5, 6, 100, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry PasswordControls[] = {
+    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     PasswordBox(PasswordEditId, 25, 18, 60, 12),
     Default(IDOK, L"&OK", 18, 38, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Enter Password:", 23, 6, 64, 9),
     Marker(),
     End(),
 };
@@ -282,36 +282,36 @@ const DialogControlEntry PasswordIncorrectControls[] = {
 };
 
 const DialogControlEntry RemovePasswordControls[] = {
+    Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
     PasswordBox(PasswordEditId, 25, 28, 60, 12),
     Default(IDOK, L"&OK", 18, 48, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 48, 30, 14),
-    Label(2500, L"To remove password protection, enter your password:", 5, 6, 110, 18),
     Marker(),
     End(),
 };
 
 const DialogControlEntry ChangePasswordControls[] = {
+    Centred(2500, L"Old Password:", 23, 6, 64, 9),
     PasswordBox(PasswordEditId, 25, 18, 60, 12),
+    Centred(2501, L"New Password:", 23, 33, 64, 9),
     PasswordBox(NewPasswordEditId, 25, 45, 60, 12),
     Default(IDOK, L"&OK", 18, 65, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 65, 30, 14),
-    Centred(2500, L"Old Password:", 23, 6, 64, 9),
-    Centred(2501, L"New Password:", 23, 33, 64, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry ConfirmNewPasswordControls[] = {
+    Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),
     PasswordBox(PasswordEditId, 25, 18, 60, 12),
     Default(IDOK, L"&OK", 18, 38, 30, 14),
     Push(IDCANCEL, L"&Cancel", 58, 38, 30, 14),
-    Centred(2500, L"Re-enter New Password:", 5, 6, 100, 9),
     Marker(),
     End(),
 };
 
 const DialogControlEntry FindControls[] = {
-    Label(2500, L"&Find what:", 3, 6, 33, 9),
+    Label(2500, L"Fi&nd what:", 3, 6, 33, 9),
     EditBox(FindWhatEditId, 36, 5, 96, 10),
     Check(WholeWordCheckId, L"Match &whole word only ", 3, 21, 65, 10),
     Check(MatchCaseCheckId, L"Match &case ", 3, 34, 39, 10),
@@ -322,21 +322,21 @@ const DialogControlEntry FindControls[] = {
 };
 
 const DialogControlEntry AccountInfoControls[] = {
-    EditBox(AccountInfoFirstEditId, 56, 10, 124, 12),
-    Memo(AccountInfoFirstEditId + 1, 56, 25, 124, 36),
-    EditBox(AccountInfoFirstEditId + 2, 56, 60, 124, 12),
-    EditBox(AccountInfoFirstEditId + 3, 56, 74, 124, 12),
-    EditBox(AccountInfoFirstEditId + 4, 56, 88, 124, 12),
-    EditBox(AccountInfoFirstEditId + 5, 56, 102, 30, 12),
-    Memo(AccountInfoFirstEditId + 6, 56, 116, 124, 36),
     RightLabel(2500, L"Financial Institution:", 3, 12, 50, 8),
+    EditBox(AccountInfoFirstEditId, 56, 10, 124, 12),
     RightLabel(2501, L"Address:", 3, 25, 50, 8),
+    Memo(AccountInfoFirstEditId + 1, 56, 25, 124, 36),
     RightLabel(2502, L"Phone:", 3, 62, 50, 8),
+    EditBox(AccountInfoFirstEditId + 2, 56, 60, 124, 12),
     RightLabel(2503, L"Account #:", 3, 76, 50, 8),
+    EditBox(AccountInfoFirstEditId + 3, 56, 74, 124, 12),
     RightLabel(2504, L"Account Type:", 3, 90, 50, 8),
+    EditBox(AccountInfoFirstEditId + 4, 56, 88, 124, 12),
     RightLabel(2505, L"Interest Rate:", 3, 104, 50, 8),
-    RightLabel(2506, L"Notes:", 3, 116, 50, 8),
+    EditBox(AccountInfoFirstEditId + 5, 56, 102, 30, 12),
     C(2507, TabLabelStyle, Static, L"%", 89, 104, 9, 8),
+    RightLabel(2506, L"Notes:", 3, 116, 50, 8),
+    Memo(AccountInfoFirstEditId + 6, 56, 116, 124, 36),
     Push(IDOK, L"&OK", 57, 158, 31, 14),
     Push(IDCANCEL, L"&Cancel", 95, 158, 31, 14),
     Marker(),

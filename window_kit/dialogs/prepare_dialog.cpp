@@ -3,18 +3,12 @@
 #include "register_view/single_byte_edit.h"
 #include "window_kit/dialogs/dialog_entries.h"
 #include "win_base/main_window_state.h"
-
-namespace {
-HFONT ChosenFont(int fontChoice) {
-    switch (fontChoice) {
-    case DialogFontRegister: return RegisterFont;
-    case DialogFontFind: return FindFont;
-    default: return DialogBoldFont;
-    }
-}
-}  // namespace
+#include "win_base/window_dpi.h"
+#include "window_kit/dialogs/dialog_layout.h"
 
 void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset) {
+    // Sized for its screen first, so that it is centred at its final size.
+    if (index >= 0 && DialogItemListAt(index)) LayOutDialogAt(dialog, index, fontChoice, WindowDpi(dialog));
     RECT dialogRect = {};
     GetWindowRect(dialog, &dialogRect);
     RECT mainRect = {};
@@ -31,9 +25,7 @@ void PrepareDialog(HWND dialog, int index, int fontChoice, int verticalOffset) {
     if (index < 0) return;
     const DialogControlEntry* entry = DialogItemListAt(index);
     if (!entry) return;
-    HFONT font = ChosenFont(fontChoice);
     for (; entry->className; ++entry) {
-        SendDlgItemMessageA(dialog, entry->id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         // Every dialog edit's text is kept as single-byte text.
         if (lstrcmpiW(entry->className, L"EDIT") == 0) RefuseLettersOutsideCodePage(GetDlgItem(dialog, entry->id));
     }

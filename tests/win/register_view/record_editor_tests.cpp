@@ -252,3 +252,20 @@ TEST_F(GridTest, InsertDateOnlyInTheDateField) {
     Key(VK_TAB);
     EXPECT_STREQ(TestRows().rowNodes[1]->record.dateKey, "20240315");
 }
+
+// Typing on after Insert Date adds to the date instead of going before it.
+TEST_F(GridTest, InsertDateLeavesTheCaretAfterTheDate) {
+    OpenAccount(ThreeWithOpening());
+    TestGrid().FocusCell(1, DATE_FLD);
+    Command(1017);
+    HWND cell = GetFocus();
+    ASSERT_EQ(GetDlgCtrlID(cell), 1130 + 7 * 1 + DATE_FLD);
+    ASSERT_EQ(CellText(1, DATE_FLD), "03/15/24");
+    DWORD start = 0, end = 0;
+    SendMessageA(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 8u);
+    EXPECT_EQ(end, 8u);
+    SendMessageA(cell, WM_CHAR, VK_BACK, 0);
+    SendMessageA(cell, WM_CHAR, '5', 0);
+    EXPECT_EQ(CellText(1, DATE_FLD), "03/15/25");
+}

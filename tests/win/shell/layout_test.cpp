@@ -151,3 +151,58 @@ TEST_F(MainWindowTest, MinimisedKeepsTheStoredShowState) {
     ShowWindow(window, SW_RESTORE);
     EXPECT_EQ(GridOffsetX, 0);
 }
+
+namespace {
+// Every grid cell, total and the scroll bar at the table's edges scaled to dpi.
+void ExpectScaledLayout(int dpi) {
+    auto expect = [dpi](HWND control, int x, int y, int w, int h, const std::string& what) {
+        RECT r = MainWindowTest::ClientRectOf(control);
+        EXPECT_EQ(r.left, MulDiv(x, dpi, 96)) << what;
+        EXPECT_EQ(r.top, MulDiv(y, dpi, 96)) << what;
+        EXPECT_EQ(r.right, MulDiv(x + w, dpi, 96)) << what;
+        EXPECT_EQ(r.bottom, MulDiv(y + h, dpi, 96)) << what;
+    };
+    for (int row = 0; row < 19; ++row) {
+        for (int field = 0; field < 7; ++field) {
+            const Expected& e = Fields[field];
+            expect(ControlHandles[7 * row + field], e.x, e.y + 24 * row, e.width, e.height,
+                   "row " + std::to_string(row) + " field " + std::to_string(field));
+        }
+    }
+    expect(ControlHandles[133], 125, 507, 92, 20, "opening total");
+    expect(ControlHandles[134], 550, 507, 92, 20, "ending total");
+    expect(g_hScrollBar, 764, 27, 23, 457, "scroll bar");
+}
+
+int CellFontHeight(HWND cell) {
+    LOGFONTA font = {};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(cell, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+}  // namespace
+
+// Wine gives every window the system's DPI, so the move to a screen of
+// another DPI is the message Windows sends then.
+TEST_F(MainWindowTest, ADpiChangeScalesTheLayoutAndTheFontsAndTheWayBackRestoresThem) {
+    ASSERT_NE(Create(), nullptr);
+    SetGridFont();  // as the first paint does
+    const int fontAt96 = CellFontHeight(ControlHandles[0]);
+    ASSERT_EQ(fontAt96, -13);
+    for (int dpi : {144, 192, 120, 96}) {
+        RECT suggested = {10, 20, 10 + MulDiv(800, dpi, 96), 20 + MulDiv(600, dpi, 96)};
+        SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT now;
+        GetWindowRect(window, &now);
+        // The place is the suggested one; the size at most the screen's.
+        EXPECT_EQ(now.left, suggested.left) << dpi;
+        EXPECT_EQ(now.top, suggested.top) << dpi;
+        ExpectScaledLayout(dpi);
+        EXPECT_EQ(CellFontHeight(ControlHandles[50]), -MulDiv(10, dpi, 72)) << dpi;
+        EXPECT_EQ(CellFontHeight(ControlHandles[134]), -MulDiv(10, dpi, 72)) << dpi;
+        MINMAXINFO limits = {};
+        SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        EXPECT_GE(limits.ptMinTrackSize.y, MulDiv(546, dpi, 96)) << dpi;
+        EXPECT_GE(limits.ptMinTrackSize.x, MulDiv(790, dpi, 96)) << dpi;
+    }
+    ExpectLayout(0);
+}

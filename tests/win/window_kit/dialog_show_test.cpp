@@ -79,7 +79,15 @@ TEST_P(EveryDialogShows, CreatedCentredAndWithTheChosenFont) {
         if (control.className == "STATIC" && (staticKind == 3 || staticKind == 6 || staticKind == 7)) continue;
         HWND item = GetDlgItem(dialog, control.id);
         ASSERT_NE(item, nullptr) << control.id;
-        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(item, WM_GETFONT, 0, 0)), expectedFont) << control.id;
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA(item, WM_GETFONT, 0, 0));
+        if (font == expectedFont) continue;
+        // A text too long for its control gets a smaller size of the same face.
+        LOGFONTA given = {}, chosen = {};
+        GetObjectA(font, sizeof given, &given);
+        GetObjectA(expectedFont, sizeof chosen, &chosen);
+        EXPECT_STREQ(given.lfFaceName, chosen.lfFaceName) << control.id;
+        EXPECT_GT(given.lfHeight, chosen.lfHeight) << control.id;
+        EXPECT_LE(given.lfHeight * 4, chosen.lfHeight * 3) << control.id;
     }
     DestroyWindow(dialog);
 }

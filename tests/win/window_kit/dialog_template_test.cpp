@@ -113,11 +113,11 @@ TEST(DialogTemplate, LargeUnitsTruncateA31By14ButtonTo24By11) {
     ASSERT_NE(block, nullptr);
     ReadTemplate t = Read(block);
     GlobalFree(block);
-    ASSERT_EQ(t.controls[2].id, 1);
-    EXPECT_EQ(t.controls[2].width, 24);
-    EXPECT_EQ(t.controls[2].height, 11);
-    EXPECT_EQ(t.controls[2].x, 20);  // 26 * 8 / 10
-    EXPECT_EQ(t.controls[2].y, 63);  // 79 * 16 / 20
+    ASSERT_EQ(t.controls[4].id, 1);
+    EXPECT_EQ(t.controls[4].width, 24);
+    EXPECT_EQ(t.controls[4].height, 11);
+    EXPECT_EQ(t.controls[4].x, 20);  // 26 * 8 / 10
+    EXPECT_EQ(t.controls[4].y, 63);  // 79 * 16 / 20
     EXPECT_EQ(t.width, 97);          // 122 * 8 / 10
     EXPECT_EQ(t.height, 79);         // 99 * 16 / 20
 }
@@ -160,9 +160,11 @@ TEST(DialogTemplate, OddLengthTitleAndTextsStillAlignControls) {
     ReadTemplate t = Read(block);
     GlobalFree(block);
     EXPECT_EQ(t.controls[0].offset, 48u);
-    // "From:" (5 characters): 18 fixed bytes, "STATIC" 14, text 12 and the
-    // creation-data size 2 make 46, padded to 48.
-    EXPECT_EQ(t.controls[1].offset, 96u);
+    // "&All" and "&Range" make 44 and 48 bytes; "From:" (5 characters) at 140:
+    // 18 fixed bytes, "STATIC" 14, text 12 and the creation-data size 2 make
+    // 46, padded to 48.
+    EXPECT_EQ(t.controls[2].offset, 140u);
+    EXPECT_EQ(t.controls[3].offset, 188u);
 }
 
 TEST(DialogTemplate, TooSmallBlockFailsCleanly) {

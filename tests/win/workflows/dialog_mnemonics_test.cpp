@@ -80,10 +80,7 @@ TEST_F(DialogMnemonics, EveryTableDialogShowsItsLettersOncePerDialog) {
         std::vector<Control> controls;
         for (; entry->className; ++entry)
             controls.push_back({Lower(Narrow(entry->className)), Narrow(entry->text), entry->style});
-        // Find's "&Find what:" and "&Find Next" are its fixed texts: Alt+F
-        // goes from one to the other.
-        for (const std::string& fault : MnemonicFaults(controls, index == DLG_FIND ? 'f' : 0))
-            ADD_FAILURE() << fault;
+        for (const std::string& fault : MnemonicFaults(controls)) ADD_FAILURE() << fault;
     }
 }
 
