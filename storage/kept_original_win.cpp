@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "storage/account_backup.h"
 #include "storage/account_image.h"
@@ -53,8 +54,8 @@ KeptOriginal NotKept(const std::string& cause) {
 }
 }  // namespace
 
-KeptOriginal KeepDamagedOriginal(const std::string& accountPath, KeptFile which, const std::string& bytes,
-                                 const std::string& dayKey) {
+KeptOriginal KeepInBackupFolder(const std::string& accountPath, const std::string& bytes,
+                                const std::function<std::string(const std::vector<std::string>&)>& nameFor) {
     KeptOriginal kept;
     if (OnReadOnlyMedia()) {
         kept.result = KeptOriginal::ReadOnlyMedia;
@@ -63,10 +64,10 @@ KeptOriginal KeepDamagedOriginal(const std::string& accountPath, KeptFile which,
     std::string folder = BackupFolderFor(accountPath);
     std::string folderCause = EnsureFolder(folder);
     if (!folderCause.empty()) {
-        LogMessage("KeepDamagedOriginal: %s: %s", folder.c_str(), folderCause.c_str());
+        LogMessage("KeepInBackupFolder: %s: %s", folder.c_str(), folderCause.c_str());
         return NotKept(folderCause);
     }
-    std::string name = DamagedOriginalName(FileNameOf(accountPath), dayKey, which, NamesIn(folder));
+    std::string name = nameFor(NamesIn(folder));
     if (name.empty()) return NotKept("Tillory has no name for a copy of " + FileNameOf(accountPath) + ".");
     ReplacingFile file;
     bool ok = file.Create(folder + name, GENERIC_WRITE, 0);
@@ -81,12 +82,19 @@ KeptOriginal KeepDamagedOriginal(const std::string& accountPath, KeptFile which,
     if (!ok) {
         DWORD error = GetLastError();
         file.Abandon();
-        LogMessage("KeepDamagedOriginal: %s%s: error %lu", folder.c_str(), name.c_str(), error);
+        LogMessage("KeepInBackupFolder: %s%s: error %lu", folder.c_str(), name.c_str(), error);
         return NotKept(WindowsErrorText(error));
     }
     kept.result = KeptOriginal::Kept;
     kept.name = name;
     return kept;
+}
+
+KeptOriginal KeepDamagedOriginal(const std::string& accountPath, KeptFile which, const std::string& bytes,
+                                 const std::string& dayKey) {
+    return KeepInBackupFolder(accountPath, bytes, [&](const std::vector<std::string>& names) {
+        return DamagedOriginalName(FileNameOf(accountPath), dayKey, which, names);
+    });
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {

@@ -43,8 +43,16 @@ for f in "$fixtures"/*.qif; do { printf '\x00'; cat "$f"; } >"$seeds/qif_reader_
 # The real bank CSV files of the reader tests.
 cp "$fixtures"/csv/*.csv "$seeds/csv_reader_fuzz/"
 
+mkdir -p "$seeds/addition_file_fuzz"
+python3 - "$seeds/addition_file_fuzz/two" <<'PY'
+import sys, zlib
+body = b"Tillory imports 1\r\nFITID-1\t2026-12-05\t-4250\r\nA\\tB\r\n"
+open(sys.argv[1], "wb").write(body + b"end\t2\t%08x\r\n" % zlib.crc32(body))
+PY
+
 status=0
-for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz; do
+for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz \
+              addition_file_fuzz; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"

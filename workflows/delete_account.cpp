@@ -10,6 +10,7 @@
 #include "storage/options_file.h"
 #include "storage/acct_info.h"
 #include "storage/account_backup.h"
+#include "storage/addition_file_win.h"
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
@@ -28,7 +29,7 @@ bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
 // Already gone counts as deleted; a missing folder (a removed drive) does not.
 bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOUND; }
 
-// Deletes the account file, then its side file and its backups.  An account
+// Deletes the account file, then its side file, its addition files and its backups.  An account
 // file that stays is reported and the account counts as not deleted.
 INT_PTR DeleteSelectedAccount() {
     char text[2048];
@@ -46,6 +47,13 @@ INT_PTR DeleteSelectedAccount() {
                       "The account \"%s\" has been deleted, but its account information file\n%s\n"
                       "could not be deleted. Delete that file yourself.",
                       Cp1252ToUtf8(SelectedAccountName).c_str(), sidePath.c_str());
+        ShowInfoUtf8(text, "Delete Account Error");
+    }
+    for (const std::string& name : DeleteAdditionFiles(SelectedAccountPath)) {
+        std::snprintf(text, sizeof text,
+                      "The account \"%s\" has been deleted, but its file\n%s\ncould not be deleted. Delete "
+                      "that file yourself.",
+                      Cp1252ToUtf8(SelectedAccountName).c_str(), name.c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
     int left = RemoveBackupsOf(SelectedAccountPath);

@@ -37,6 +37,8 @@ protected:
 };
 
 TEST_F(DeleteExisting, AnotherAccountGoesWithItsSideFileAndTheOpenOneStays) {
+    WriteRaw("SAMPLE-schedule.txt", "rows");
+    WriteRaw("CHECK1-schedule.txt", "rows");
     std::string title = WindowTitle(), listTitle, verifyTitle, shownName, shownFile;
     answers.HandleNextDialog([&](HWND dialog) {
         char text[64] = {};
@@ -59,7 +61,9 @@ TEST_F(DeleteExisting, AnotherAccountGoesWithItsSideFileAndTheOpenOneStays) {
     EXPECT_EQ(shownFile, "SAMPLE.CKB");
     EXPECT_FALSE(Exists("SAMPLE.CKB"));
     EXPECT_FALSE(Exists("SAMPLEI.CKB"));
+    EXPECT_FALSE(Exists("SAMPLE-schedule.txt"));
     EXPECT_TRUE(Exists("CHECK1.CKB"));
+    EXPECT_TRUE(Exists("CHECK1-schedule.txt"));
     EXPECT_TRUE(g_Register.accountOpen);
     EXPECT_EQ(WindowTitle(), title);
     EXPECT_EQ(g_Register.Count(), 1u);
