@@ -1,0 +1,87 @@
+#include "core/forecast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/calendar_math.h"
+#include "core/money.h"
+#include "core/schedule_occurrences.h"
+
+namespace {
+
+struct Step {
+    int day;
+    double amount;
+    const std::string* description;
+};
+
+// Sums in whole cents, so a long run of amounts adds up as they are shown.
+double Cents(double amount) { return std::round(amount * 100.0); }
+
+std::string DayText(CalendarDay day, int dateFormat) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d%02d%02d", day.year % 10000, day.month % 100, day.day % 100);
+    DateValue date;
+    date.SetFormat(dateFormat);
+    return date.KeyToDisplay(key);
+}
+
+std::string Money(double amount) { return FormatBalance(amount); }
+
+}  // namespace
+
+Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vector<Schedule>& schedules,
+                         CalendarDay today, int days, double minimum) {
+    Forecast forecast;
+    forecast.until = AddDays(today, days);
+    int todayNumber = DayNumber(today);
+    int untilNumber = DayNumber(forecast.until);
+    double cents = 0.0;
+    std::vector<Step> ahead;
+    for (const LedgerAmount& row : ledger) {
+        int day = DayNumber(row.date);
+        if (day <= todayNumber) {
+            cents += Cents(row.amount);
+        } else if (day <= untilNumber) {
+            ahead.push_back({day, row.amount, &row.description});
+        }
+    }
+    std::vector<ScheduledOccurrence> coming = OccurrencesBetween(schedules, {1, 1, 1}, forecast.until);
+    for (const ScheduledOccurrence& o : coming) {
+        ahead.push_back({std::max(DayNumber(o.date), todayNumber), o.deposit - o.payment, &o.description});
+    }
+    // The register's own transactions of a day before the scheduled ones.
+    std::stable_sort(ahead.begin(), ahead.end(), [](const Step& a, const Step& b) { return a.day < b.day; });
+    double minimumCents = Cents(minimum);
+    if (cents < minimumCents) {
+        forecast.goesBelow = forecast.belowToday = true;
+        forecast.belowOn = today;
+        forecast.belowBalance = cents / 100.0;
+    }
+    for (const Step& step : ahead) {
+        double before = cents;
+        cents += Cents(step.amount);
+        if (!forecast.goesBelow && cents < minimumCents && before >= minimumCents) {
+            forecast.goesBelow = true;
+            forecast.belowOn = DayFromNumber(step.day);
+            forecast.belowBy = *step.description;
+            forecast.belowBalance = cents / 100.0;
+        }
+    }
+    forecast.balance = cents / 100.0;
+    return forecast;
+}
+
+std::string ForecastLineText(const Forecast& forecast, int dateFormat) {
+    return "Forecast " + DayText(forecast.until, dateFormat) + ": " + Money(forecast.balance);
+}
+
+std::string ForecastWarningText(const Forecast& forecast, double minimum, int dateFormat) {
+    if (!forecast.goesBelow) return {};
+    std::string floor = minimum == 0.0 ? "zero" : Money(minimum);
+    if (forecast.belowToday)
+        return "The balance is below " + floor + " today: " + Money(forecast.belowBalance) + ".";
+    return "Below " + floor + " on " + DayText(forecast.belowOn, dateFormat) + " after \"" + forecast.belowBy +
+           "\": " + Money(forecast.belowBalance) + ".";
+}
