@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/due_records.h"
 #include "core/due_transactions.h"
 #include "core/schedule_occurrences.h"
 
@@ -161,6 +162,33 @@ TEST(DueTransactions, AScheduleThatEndsOffersNoMore) {
     EXPECT_EQ(OpenAndEnterAll(schedules, {2027, 6, 1}).size(), 2u);
     EXPECT_FALSE(HasDay(schedules[0].nextDue));
     EXPECT_TRUE(DueItems(schedules, {2030, 1, 1}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DueRecords, EntriesBecomeRecordsWithTheNextCheckNumbersInTurn) {
+    std::vector<DueEntry> entries = {{{2028, 2, 29}, "Rent", 1200.0, 0.0, true},
+                                     {{2028, 3, 1}, "Salary", 0.0, 900.5, false},
+                                     {{2028, 3, 1}, "Power", 61.2, 0.0, true},
+                                     {{2028, 3, 2}, std::string(90, 'x'), 1.0, 0.0, true}};
+    std::vector<TransRecord> records = RecordsForEntries(entries, 9998);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_STREQ(records[0].dateKey, "20280229");
+    EXPECT_EQ(int{records[0].year}, 2028);
+    EXPECT_EQ(int{records[0].dayOfYear}, 60);
+    EXPECT_STREQ(records[0].number, "9999");
+    EXPECT_EQ(int{records[0].numberValue}, 9999);
+    EXPECT_STREQ(records[0].description, "Rent");
+    EXPECT_EQ(double{records[0].payment}, 1200.0);
+    EXPECT_FALSE(IsReconciled(records[0]));
+    EXPECT_STREQ(records[1].number, "");
+    EXPECT_EQ(double{records[1].deposit}, 900.5);
+    // No fifth digit: the number is left empty rather than cut.
+    EXPECT_STREQ(records[2].number, "");
+    EXPECT_EQ(std::string(records[3].description), std::string(88, 'x'));
+    EXPECT_EQ(int{RecordsForEntries({entries[0], entries[2]}, 0)[1].numberValue}, 2);
 }
 
 }  // namespace
