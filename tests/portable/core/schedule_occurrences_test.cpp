@@ -6,6 +6,7 @@
 
 #include "core/calendar_math.h"
 #include "core/schedule_occurrences.h"
+#include "core/schedule_text.h"
 
 namespace {
 
@@ -276,6 +277,38 @@ TEST(ScheduleProblems, RefusesWhatCannotBeEnteredOrRepeated) {
         c.change(s);
         EXPECT_NE(ScheduleProblem(s), "") << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScheduleText, LinesAndDatesInTheRegistersFormat) {
+    Schedule s = Starting({2027, 1, 31}, ScheduleFrequency::MonthlyOnDay);
+    EXPECT_EQ(ScheduleLine(s, 0), "Rent: payment 100.00, monthly on the 31st, next 01/31/27");
+    EXPECT_EQ(ScheduleLine(s, 1), "Rent: payment 100.00, monthly on the 31st, next 31/01/27");
+    s.frequency = ScheduleFrequency::TwiceAMonth;
+    s.firstDay = 31;
+    s.secondDay = 2;
+    s.payment = 0.0;
+    s.deposit = 900.0;
+    s.whenDue = ScheduleWhenDue::EnterByItself;
+    s.nextDue = {0, 0, 0};
+    EXPECT_EQ(ScheduleLine(s, 0),
+              "Rent: deposit 900.00, twice a month on the 2nd and the last day, ended, enters by itself");
+    s.frequency = ScheduleFrequency::EveryNMonths;
+    s.everyMonths = 3;
+    s.firstDate = {2027, 1, 13};
+    EXPECT_EQ(FrequencyText(s), "every 3 months on the 13th");
+    s.frequency = ScheduleFrequency::Yearly;
+    s.firstDate = {2028, 2, 29};
+    EXPECT_EQ(FrequencyText(s), "yearly on 29 February");
+    CalendarDay day{};
+    EXPECT_TRUE(DayFromText("2/29/28", 0, day));
+    EXPECT_EQ(Text(day), "2028-02-29");
+    EXPECT_FALSE(DayFromText("2/29/27", 0, day));
+    EXPECT_TRUE(DayFromText("29/02/28", 1, day));
+    EXPECT_EQ(DayDisplay({2028, 2, 29}, 2), "28/02/29");
 }
 
 }  // namespace
