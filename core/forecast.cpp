@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/calendar_math.h"
 #include "core/money.h"
@@ -13,7 +14,8 @@ namespace {
 struct Step {
     int day;
     double amount;
-    const std::string* description;
+    const char* description;
+    size_t length;
 };
 
 // Sums in whole cents, so a long run of amounts adds up as they are shown.
@@ -31,6 +33,26 @@ std::string Money(double amount) { return FormatBalance(amount); }
 
 }  // namespace
 
+std::vector<LedgerAmount> LedgerAmountsOf(const TransNode* head) {
+    std::vector<LedgerAmount> rows;
+    for (const TransNode* node = head; node; node = node->next) {
+        const TransRecord& r = node->record;
+        int key = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (r.dateKey[i] < '0' || r.dateKey[i] > '9') {
+                key = -1;
+                break;
+            }
+            key = key * 10 + (r.dateKey[i] - '0');
+        }
+        if (key <= 0) continue;
+        rows.push_back({{key / 10000, key / 100 % 100, key % 100},
+                        AmountCounted(r.deposit) - AmountCounted(r.payment),
+                        r.description});
+    }
+    return rows;
+}
+
 Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vector<Schedule>& schedules,
                          CalendarDay today, int days, double minimum) {
     Forecast forecast;
@@ -44,12 +66,13 @@ Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vec
         if (day <= todayNumber) {
             cents += Cents(row.amount);
         } else if (day <= untilNumber) {
-            ahead.push_back({day, row.amount, &row.description});
+            ahead.push_back({day, row.amount, row.description, strnlen(row.description, 90)});
         }
     }
     std::vector<ScheduledOccurrence> coming = OccurrencesBetween(schedules, {1, 1, 1}, forecast.until);
     for (const ScheduledOccurrence& o : coming) {
-        ahead.push_back({std::max(DayNumber(o.date), todayNumber), o.deposit - o.payment, &o.description});
+        ahead.push_back({std::max(DayNumber(o.date), todayNumber), o.deposit - o.payment, o.description.c_str(),
+                         o.description.size()});
     }
     // The register's own transactions of a day before the scheduled ones.
     std::stable_sort(ahead.begin(), ahead.end(), [](const Step& a, const Step& b) { return a.day < b.day; });
@@ -65,7 +88,7 @@ Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vec
         if (!forecast.goesBelow && cents < minimumCents && before >= minimumCents) {
             forecast.goesBelow = true;
             forecast.belowOn = DayFromNumber(step.day);
-            forecast.belowBy = *step.description;
+            forecast.belowBy.assign(step.description, step.length);
             forecast.belowBalance = cents / 100.0;
         }
     }

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/register.h"
 #include "core/schedule.h"
 
 // One register transaction as the forecast counts it.
 struct LedgerAmount {
     CalendarDay date;
-    double amount;  // deposit less payment, as the balances count it
-    std::string description;
+    double amount;            // deposit less payment, as the balances count it
+    const char* description;  // the record's own text, up to 90 bytes
 };
+// Every transaction of the list from head that has a date.
+std::vector<LedgerAmount> LedgerAmountsOf(const TransNode* head);
 
 struct Forecast {
     CalendarDay until;

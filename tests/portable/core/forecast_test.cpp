@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/forecast.h"
+#include "portable/core/register_test_support.h"
 #include "core/schedule_occurrences.h"
 
 namespace {
@@ -70,6 +71,26 @@ TEST(Forecast, OverdueOnesCountTodayAndABalanceAlreadyBelowIsSaidAsSuch) {
     // Cents add up as shown: thirty 0.10 payments are 3.00 exactly.
     std::vector<LedgerAmount> dimes(30, LedgerAmount{{2027, 1, 1}, 0.1, "Dime"});
     EXPECT_EQ(ForecastLineText(ForecastBalance(dimes, {}, Today, 30, 0.0), 0), "Forecast 02/09/27: 3.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Forecast, TakesTheRegisterAsItsBalancesCountIt) {
+    Register reg;
+    Append(reg, "01/01/27", "", "Opening", 0.0, 100.0, true);
+    Append(reg, "01/05/27", "", "Stored between cents", 10.125);  // counts as 10.13
+    Append(reg, "", "", "Undated");                               // not in the forecast
+    Append(reg, "02/01/27", "", "Ahead", 95.0);
+    std::vector<LedgerAmount> rows = LedgerAmountsOf(reg.head);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].date.day, 5);
+    EXPECT_DOUBLE_EQ(rows[1].amount, -10.13);
+    EXPECT_STREQ(rows[2].description, "Ahead");
+    Forecast f = ForecastBalance(rows, {}, Today, 30, 0.0);
+    EXPECT_EQ(ForecastLineText(f, 0), "Forecast 02/09/27: -5.13");
+    EXPECT_EQ(ForecastWarningText(f, 0.0, 0), "Below zero on 02/01/27 after \"Ahead\": -5.13.");
 }
 
 }  // namespace
