@@ -47,3 +47,11 @@ CalendarDay DayInMonth(int year, int month, int monthsAfter, int day) {
     int length = MonthLength(y, m);
     return {y, m, day < length ? day : length};
 }
+
+CalendarDay TodayOfClock() {
+    DateValue date;
+    const char* key = date.TodayKey();
+    int value = 0;
+    for (int i = 0; i < 8 && key[i]; ++i) value = value * 10 + (key[i] >= '0' && key[i] <= '9' ? key[i] - '0' : 0);
+    return {value / 10000, value / 100 % 100, value % 100};
+}

@@ -13,3 +13,5 @@ CalendarDay AddDays(CalendarDay day, int days);
 // The given day of the month months after (year, month), or that month's
 // last day when it is shorter.
 CalendarDay DayInMonth(int year, int month, int monthsAfter, int day);
+// Today from the program's clock (see SetTodaySource).
+CalendarDay TodayOfClock();

@@ -1,5 +1,6 @@
 #include "register_view/save_account.h"
 
+#include "register_view/forecast_line_refresh.h"
 #include "register_view/show_outcome.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
@@ -7,6 +8,7 @@
 bool SaveAccount() {
     SaveResult result = SaveOpenAccount();
     ShowOutcomes(result.messages);
+    if (result.saved) RefreshForecastLineOfOpenAccount();
     return result.saved;
 }
 

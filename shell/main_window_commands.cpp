@@ -18,6 +18,8 @@
 #include "shell/main_window_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
+#include "workflows/schedule_commands.h"
+#include "workflows/schedule_ids.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
@@ -150,6 +152,8 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdFirstTransaction: MoveToViewEnd(false); break;
     case CmdLastTransaction: MoveToViewEnd(true); break;
+    case CmdScheduleThisTransaction: ScheduleThisTransactionCommand(window); break;
+    case CmdScheduledTransactions: ScheduledTransactionsCommand(window); break;
     default:
         if (RunAccountMaintenanceCommand(window, id)) break;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);

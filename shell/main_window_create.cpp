@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/register.h"
+#include "register_view/forecast_line.h"
 #include "register_view/cell_text_limit.h"
 #include "register_view/edit_grid.h"
 #include "register_view/single_byte_edit.h"
@@ -127,6 +128,7 @@ void RelayoutControls() {
         const LayoutEntry& e = LayoutTable[ScrollBarEntry];
         MoveWindow(g_hScrollBar, GridOffsetX + e.x, e.y, e.width, e.height, TRUE);
     }
+    PlaceForecastLine(g_hWndMain);
 }
 
 void SetGridFont() {

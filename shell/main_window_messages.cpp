@@ -17,6 +17,8 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/options_commands.h"
+#include "workflows/schedule_commands.h"
+#include "workflows/schedule_ids.h"
 
 namespace {
 bool GridReady() { return g_Grid.editR[0] != nullptr; }
@@ -119,6 +121,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_TIMER:
         if (wParam == StartChoiceTimerId) {
             OnStartChoiceTimer(window);
+            return 0;
+        }
+        if (wParam == DueCheckTimerId) {
+            OnDueCheckTimer(window);
             return 0;
         }
         [[fallthrough]];

@@ -1,3 +1,5 @@
+#include "register_view/forecast_line.h"
+#include "workflows/schedule_commands.h"
 #include <windows.h>
 
 #include <cstring>
@@ -68,6 +70,7 @@ void CloseOpenAccount(bool keepCells) {
     else g_Grid.ResetGrid();
     std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
     SetMainTitle(g_hWndMain, false);
+    HideForecastLine(g_hWndMain);
     g_Register.ClearRegister();
     EntryStateAccountClosed();
     g_Register.accountOpen = false;
@@ -116,4 +119,5 @@ void OpenAccount() {
         ShowInfo(TornRecordNotice(g_AccountData.accountName, FileNameOf(CurrentAccountPath), tornKept).c_str(),
                  TornRecordCaption);
     LoadAccountInfoFor(CurrentAccountPath);
+    OfferDueTransactionsAtOpen();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The forecast line brought up to date with the open account after a save.
+void RefreshForecastLineOfOpenAccount();
