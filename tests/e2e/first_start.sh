@@ -74,6 +74,9 @@ cat >"$WORK/menu.expected" <<'MENU'
 /1/9	1022	unchecked	&Calculator\tF2
 /1/10	-	separator	-
 /1/11	1010	unchecked	&Balance Checkbook...
+/1/12	-	separator	-
+/1/13	1090	unchecked	Sc&hedule This Transaction...
+/1/14	1091	unchecked	Scheduled &Transactions...
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All
