@@ -21,6 +21,8 @@ namespace {
 constexpr UINT RetryMs = 60 * 1000;
 
 bool EnterRecords(const std::vector<TransRecord>& records) {
+    // The grid's blank new row would sort among them and be saved as a record.
+    g_Grid.DropEmptyLastRow();
     // Completion picks the new descriptions up from the list as it is after.
     g_Descriptions.BuildBeforeListChange();
     InsertWhereTheySort(g_Register, records);
