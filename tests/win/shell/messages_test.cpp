@@ -116,6 +116,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
         {1051, "Find Ne&xt\tF3"},
         {1052, "&First Transaction\tCtrl+Home"},
         {1053, "&Last Transaction\tCtrl+End"},
+        {1090, "Sc&hedule This Transaction..."},
+        {1091, "Scheduled &Transactions..."},
     };
     for (const auto& item : items) EXPECT_EQ(MenuText(menu, item.id), item.text) << item.id;
 
@@ -125,9 +127,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     ASSERT_EQ(GetMenuItemCount(file), 16);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
     HMENU edit = GetSubMenu(menu, 1);
-    const int editIds[] = {1008, 1009, 1050, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010};
-    ASSERT_EQ(GetMenuItemCount(edit), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    const int editIds[] = {1008, 1009, 1050, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010, 0, 1090, 1091};
+    ASSERT_EQ(GetMenuItemCount(edit), 15);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
     // Nothing to undo before a delete.
     EXPECT_TRUE(GetMenuState(menu, 1050, MF_BYCOMMAND) & MF_GRAYED);
     HMENU view = GetSubMenu(menu, 2);
