@@ -1,6 +1,9 @@
 // The program runs from removable drives: a DLL placed beside it, or in the
 // current folder, must not be loaded in place of the system's own.
-#include "shell/app_commands.h"
+#include "shell/dll_search.h"
+
+#include <windows.h>
+
 #include "storage/log.h"
 
 namespace {

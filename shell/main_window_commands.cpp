@@ -10,7 +10,7 @@
 #include "register_view/undo_delete.h"
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "storage/app_paths.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
@@ -18,9 +18,14 @@
 #include "shell/main_window_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
+#include "workflows/account_maintenance.h"
 #include "workflows/schedule_commands.h"
 #include "workflows/schedule_ids.h"
 #include "workflows/account_workflows.h"
+#include "workflows/export_account.h"
+#include "workflows/import_transactions.h"
+#include "workflows/print_register.h"
+#include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
 #include "register_view/save_account.h"
@@ -87,6 +92,36 @@ void InsertDate() {
     g_Grid.HandleGridEvent(event);
 }
 }  // namespace
+
+bool RunAccountMaintenanceCommand(HWND window, int id) {
+    switch (id) {
+    case CmdPrint:
+        if (CheckForErrors(window)) PrintRegister();
+        return true;
+    case CmdExport:
+        if (CheckForErrors(window)) ExportAccountData();
+        return true;
+    case CmdRename:
+        if (CheckForErrors(window)) RenameOpenAccount();
+        return true;
+    case CmdAccountInfo:
+        if (CheckForErrors(window)) EditAccountInfo();
+        return true;
+    case CmdCreatePassword:
+        if (CheckForErrors(window)) CreatePassword();
+        return true;
+    case CmdChangePassword:
+        if (CheckForErrors(window)) ChangePassword();
+        return true;
+    case CmdRemovePassword:
+        if (CheckForErrors(window)) RemovePassword();
+        return true;
+    case CmdImport:
+        if (CheckForErrors(window)) ImportTransactions();
+        return true;
+    default: return false;
+    }
+}
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);

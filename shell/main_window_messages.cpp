@@ -7,7 +7,7 @@
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
 #include "shell/close_check.h"
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "win_base/today.h"
-#include "shell/app_commands.h"
+#include "shell/dll_search.h"
 #include "shell/app_start.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "shell/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/dates.h"
-#include "shell/app_commands.h"
+#include "shell/dll_search.h"
 #include "shell/app_start.h"
 
 namespace {

@@ -3,10 +3,11 @@
 
 #include <string>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "storage/app_paths.h"
 #include "win_base/build_settings.h"
-#include "shell/calculator.h"
+#include "workflows/calculator.h"
+#include "shell/dll_search.h"
 #include "win/dialogs/shell_recorder.h"
 #include "win/dialogs/test_windows.h"
 #include "win/support/dialog_answerer.h"

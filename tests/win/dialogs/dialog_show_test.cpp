@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 #include "win/dialogs/expected_dialogs.h"

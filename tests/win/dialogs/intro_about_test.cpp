@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "win_base/build_settings.h"
 #include "window_kit/controls/hot_link_text.h"
 #include "window_kit/dialogs/dialog_table.h"

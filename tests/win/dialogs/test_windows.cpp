@@ -1,6 +1,6 @@
 #include "win/dialogs/test_windows.h"
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "shell/main_window.h"
 

@@ -10,7 +10,7 @@
 #include "core/money.h"
 #include "core/register.h"
 #include "register_view/edit_grid.h"
-#include "shell/import_transactions.h"
+#include "workflows/import_transactions.h"
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"

@@ -11,8 +11,8 @@
 #include "core/register.h"
 #include "grid_fixture.h"
 #include "storage/account_file.h"
-#include "shell/import_dialogs.h"
-#include "shell/import_transactions.h"
+#include "workflows/import_dialogs.h"
+#include "workflows/import_transactions.h"
 #include "storage/account_file.h"
 #include "storage/replace_file_win.h"
 

@@ -8,7 +8,7 @@
 #include "core/register.h"
 #include "main_window_fixture.h"
 #include "portable/core/print_test_account.h"
-#include "shell/print_register.h"
+#include "workflows/print_register.h"
 #include "win/support/dialog_answerer.h"
 
 TEST(PrintRows, APageDrawsItsTitleHeadingsAndOnlyItsRows) {

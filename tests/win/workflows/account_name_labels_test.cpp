@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/rename_account.h"
+#include "workflows/rename_account.h"
 #include "win_base/main_window_state.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflow_fixture.h"

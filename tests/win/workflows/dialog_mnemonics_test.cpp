@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/import_dialogs.h"
+#include "workflows/import_dialogs.h"
 #include "shell/main_window.h"
 #include "window_kit/dialogs/dialog_entries.h"
 #include "workflow_fixture.h"

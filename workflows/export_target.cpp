@@ -1,4 +1,4 @@
-#include "shell/export_target.h"
+#include "workflows/export_target.h"
 
 #include <windows.h>
 

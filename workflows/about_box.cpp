@@ -1,5 +1,5 @@
 // The About box: product, version, maker and a link to the maker's site.
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "win_base/build_settings.h"
 #include "window_kit/controls/hot_link_text.h"
 #include "window_kit/dialogs/dialog_table.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "storage/app_paths.h"
-#include "shell/export_account.h"
-#include "shell/export_target.h"
+#include "workflows/export_account.h"
+#include "workflows/export_target.h"
 #include "storage/replace_file_win.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/print_register.h"
+#include "workflows/print_register.h"
 
 #include <commdlg.h>
 
@@ -11,7 +11,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "storage/account_file.h"
 

@@ -1,4 +1,4 @@
-#include "shell/export_account.h"
+#include "workflows/export_account.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -14,10 +14,10 @@
 #include "interchange/import_values.h"
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
-#include "shell/export_target.h"
-#include "shell/main_window.h"
+#include "workflows/export_target.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "shell/print_register.h"
+#include "workflows/print_register.h"
 #include "storage/account_file.h"
 #include "win_base/wide_path.h"
 

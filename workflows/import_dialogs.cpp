@@ -1,4 +1,4 @@
-#include "shell/import_dialogs.h"
+#include "workflows/import_dialogs.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -9,7 +9,7 @@
 #include "core/money.h"
 #include "window_kit/dialogs/dialog_table.h"
 #include "window_kit/dialogs/inline_dialog.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 
 const char* const ImportCaption = "Import";

@@ -3,7 +3,7 @@
 // without a network; otherwise the build's web address.
 #include <string>
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "storage/app_paths.h"
 #include "win_base/build_settings.h"
 #include "win_base/shell_open.h"

@@ -12,5 +12,3 @@ void LaunchCalculator(HWND owner);
 void OpenHelp(HWND owner);
 // The help page beside the program when the folder holds it, else HelpAddress.
 std::string HelpTarget(const std::string& baseFolder);
-// Restricts DLL search to System32 (the program runs from removable drives).
-void RestrictDllSearch();

@@ -1,9 +1,9 @@
 // The Calculator command (F2): the system calculator, started by its full
 // path so that no program of the same name elsewhere on the search path (the
 // removable drive's folder, the current folder) is started instead.
-#include "shell/calculator.h"
+#include "workflows/calculator.h"
 
-#include "shell/app_commands.h"
+#include "workflows/app_commands.h"
 #include "win_base/wide_path.h"
 
 std::string CalculatorPath() {

@@ -1,4 +1,4 @@
-#include "shell/import_transactions.h"
+#include "workflows/import_transactions.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -14,8 +14,8 @@
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
 #include "storage/whole_file_win.h"
-#include "shell/import_dialogs.h"
-#include "shell/main_window.h"
+#include "workflows/import_dialogs.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "win_base/wide_path.h"
 #include "register_view/save_account.h"

@@ -1,4 +1,4 @@
-// Print, Rename, Export, Import, Account Info and the three password commands of the File and Options menus.
+// File > Account Info and the three password commands of the Options menu.
 // The password is never kept: only its verifier goes into the options record.
 #include <windows.h>
 
@@ -9,19 +9,15 @@
 #include "register_view/transaction_commands.h"
 #include "register_view/edit_grid.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "shell/export_account.h"
-#include "shell/import_transactions.h"
-#include "shell/main_window.h"
-#include "shell/main_window_commands.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "win_base/window_text.h"
 #include "storage/options_file.h"
-#include "shell/print_register.h"
-#include "shell/rename_account.h"
 #include "storage/account_file.h"
 #include "storage/app_paths.h"
 #include "storage/acct_info.h"
 #include "register_view/save_account.h"
+#include "workflows/account_maintenance.h"
 #include "workflows/options_commands.h"
 
 namespace {
@@ -121,6 +117,8 @@ bool ConfirmAndSet(int index, std::string& typed, const char* mismatchText, cons
     return false;
 }
 
+}  // namespace
+
 void CreatePassword() {
     if (HasPasswordSet()) {
         ShowInfo("You already have a password.\nSelect \"Change Password\" instead.", "Password Protect");
@@ -200,6 +198,7 @@ void RemovePassword() {
     }
 }
 
+namespace {
 INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
@@ -220,6 +219,8 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     return TableDialogDefault(dialog, message, wParam);
 }
 
+}  // namespace
+
 void EditAccountInfo() {
     // The texts belong to an account: with none open there is nothing to edit.
     if (!g_Register.accountOpen) return;
@@ -228,35 +229,4 @@ void EditAccountInfo() {
     DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, 0);
     g_Grid.RefreshGrid(true);
     SaveAccount();
-}
-}  // namespace
-
-bool RunAccountMaintenanceCommand(HWND window, int id) {
-    switch (id) {
-    case CmdPrint:
-        if (CheckForErrors(window)) PrintRegister();
-        return true;
-    case CmdExport:
-        if (CheckForErrors(window)) ExportAccountData();
-        return true;
-    case CmdRename:
-        if (CheckForErrors(window)) RenameOpenAccount();
-        return true;
-    case CmdAccountInfo:
-        if (CheckForErrors(window)) EditAccountInfo();
-        return true;
-    case CmdCreatePassword:
-        if (CheckForErrors(window)) CreatePassword();
-        return true;
-    case CmdChangePassword:
-        if (CheckForErrors(window)) ChangePassword();
-        return true;
-    case CmdRemovePassword:
-        if (CheckForErrors(window)) RemovePassword();
-        return true;
-    case CmdImport:
-        if (CheckForErrors(window)) ImportTransactions();
-        return true;
-    default: return false;
-    }
 }

@@ -9,9 +9,9 @@
 #include "register_view/edit_grid.h"
 #include "register_view/painting.h"
 #include "window_kit/dialogs/dialog_table.h"
-#include "shell/main_window.h"
+#include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
-#include "shell/rename_account.h"
+#include "workflows/rename_account.h"
 #include "storage/account_file.h"
 #include "register_view/save_account.h"
 
