@@ -143,7 +143,7 @@ ScheduleEditorResult RunScheduleEditor(HWND owner, const ScheduleEditorArgs& arg
     d.Add(nullptr, EditAtom, "", edit, 90, row(3), 60, 13, ScheduleFirstDateId);
     d.Label("F&requency:", 0, 7, row(4) + 2, 80, 10);
     d.DropList(ScheduleFrequencyId, 90, row(4), 183);
-    d.Label("Twice a month on &days:", 0, 7, row(5) + 2, 80, 10);
+    d.Label("Twice a month on da&ys:", 0, 7, row(5) + 2, 80, 10);
     d.Add(nullptr, EditAtom, "", edit, 90, row(5), 24, 13, ScheduleFirstDayId);
     d.Label("and", 0, 118, row(5) + 2, 16, 10);
     d.Add(nullptr, EditAtom, "", edit, 136, row(5), 24, 13, ScheduleSecondDayId);
