@@ -53,22 +53,26 @@ std::vector<LedgerAmount> LedgerAmountsOf(const TransNode* head) {
     return rows;
 }
 
-Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vector<Schedule>& schedules,
-                         CalendarDay today, int days, double minimum) {
+namespace {
+std::string KeyOf(CalendarDay day) {
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d%02d%02d", day.year % 10000, day.month % 100, day.day % 100);
+    return key;
+}
+
+bool IsDigitKey(const char* key) {
+    for (int i = 0; i < 8; ++i)
+        if (key[i] < '0' || key[i] > '9') return false;
+    return true;
+}
+
+// From the balance at the end of today and the register's transactions after
+// it: the scheduled ones added, the days walked.
+Forecast Walk(double cents, std::vector<Step> ahead, const std::vector<Schedule>& schedules, CalendarDay today,
+              int days, double minimum) {
     Forecast forecast;
     forecast.until = AddDays(today, days);
     int todayNumber = DayNumber(today);
-    int untilNumber = DayNumber(forecast.until);
-    double cents = 0.0;
-    std::vector<Step> ahead;
-    for (const LedgerAmount& row : ledger) {
-        int day = DayNumber(row.date);
-        if (day <= todayNumber) {
-            cents += Cents(row.amount);
-        } else if (day <= untilNumber) {
-            ahead.push_back({day, row.amount, row.description, strnlen(row.description, 90)});
-        }
-    }
     std::vector<ScheduledOccurrence> coming = OccurrencesBetween(schedules, {1, 1, 1}, forecast.until);
     for (const ScheduledOccurrence& o : coming) {
         ahead.push_back({std::max(DayNumber(o.date), todayNumber), o.deposit - o.payment, o.description.c_str(),
@@ -94,6 +98,47 @@ Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vec
     }
     forecast.balance = cents / 100.0;
     return forecast;
+}
+}  // namespace
+
+Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vector<Schedule>& schedules,
+                         CalendarDay today, int days, double minimum) {
+    int todayNumber = DayNumber(today);
+    int untilNumber = DayNumber(AddDays(today, days));
+    double cents = 0.0;
+    std::vector<Step> ahead;
+    for (const LedgerAmount& row : ledger) {
+        int day = DayNumber(row.date);
+        if (day <= todayNumber) {
+            cents += Cents(row.amount);
+        } else if (day <= untilNumber) {
+            ahead.push_back({day, row.amount, row.description, strnlen(row.description, 90)});
+        }
+    }
+    return Walk(cents, std::move(ahead), schedules, today, days, minimum);
+}
+
+Forecast ForecastOfRegister(const TransNode* head, const std::vector<Schedule>& schedules, CalendarDay today,
+                            int days, double minimum) {
+    // yyyymmdd keys compare as their days do.
+    std::string todayKey = KeyOf(today), untilKey = KeyOf(AddDays(today, days));
+    double cents = 0.0;
+    std::vector<Step> ahead;
+    for (const TransNode* node = head; node; node = node->next) {
+        const TransRecord& r = node->record;
+        if (!IsDigitKey(r.dateKey)) continue;
+        double amount = AmountCounted(r.deposit) - AmountCounted(r.payment);
+        if (std::memcmp(r.dateKey, todayKey.data(), 8) <= 0) {
+            cents += Cents(amount);
+        } else if (std::memcmp(r.dateKey, untilKey.data(), 8) <= 0) {
+            CalendarDay day{(r.dateKey[0] - '0') * 1000 + (r.dateKey[1] - '0') * 100 + (r.dateKey[2] - '0') * 10 +
+                                (r.dateKey[3] - '0'),
+                            (r.dateKey[4] - '0') * 10 + (r.dateKey[5] - '0'),
+                            (r.dateKey[6] - '0') * 10 + (r.dateKey[7] - '0')};
+            ahead.push_back({DayNumber(day), amount, r.description, strnlen(r.description, sizeof r.description)});
+        }
+    }
+    return Walk(cents, std::move(ahead), schedules, today, days, minimum);
 }
 
 std::string ForecastLineText(const Forecast& forecast, int dateFormat) {

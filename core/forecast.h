@@ -33,6 +33,10 @@ struct Forecast {
 Forecast ForecastBalance(const std::vector<LedgerAmount>& ledger, const std::vector<Schedule>& schedules,
                          CalendarDay today, int days, double minimum);
 
+// The same from the register's list itself, without a copy of its amounts.
+Forecast ForecastOfRegister(const TransNode* head, const std::vector<Schedule>& schedules, CalendarDay today,
+                            int days, double minimum);
+
 // "Forecast 01/31/27: 1,234.56" in the register's date format (0..3), and the
 // warning, or "" when there is none.
 std::string ForecastLineText(const Forecast& forecast, int dateFormat);

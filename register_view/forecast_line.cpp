@@ -23,8 +23,8 @@ void ShowForecastLine(const ForecastLineArgs& args) {
         HideForecastLine(args.mainWindow);
         return;
     }
-    Forecast forecast = ForecastBalance(LedgerAmountsOf(args.ledger.head), args.book.schedules, args.today,
-                                        args.book.forecastDays, args.book.forecastMinimum);
+    Forecast forecast = ForecastOfRegister(args.ledger.head, args.book.schedules, args.today,
+                                           args.book.forecastDays, args.book.forecastMinimum);
     std::string text = ForecastLineText(forecast, args.dateFormat);
     std::string warning = ForecastWarningText(forecast, args.book.forecastMinimum, args.dateFormat);
     if (!warning.empty()) text += "    Warning: " + warning;

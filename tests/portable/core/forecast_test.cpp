@@ -90,6 +90,15 @@ TEST(Forecast, TakesTheRegisterAsItsBalancesCountIt) {
     EXPECT_STREQ(rows[2].description, "Ahead");
     Forecast f = ForecastBalance(rows, {}, Today, 30, 0.0);
     EXPECT_EQ(ForecastLineText(f, 0), "Forecast 02/09/27: -5.13");
+    // Straight from the list, the same.
+    std::vector<Schedule> rent = {Monthly("Rent", {2027, 1, 31}, 50.0, 0.0)};
+    for (int days : {0, 5, 21, 22, 30}) {
+        Forecast copied = ForecastBalance(rows, rent, Today, days, 0.0);
+        Forecast direct = ForecastOfRegister(reg.head, rent, Today, days, 0.0);
+        EXPECT_EQ(direct.balance, copied.balance) << days;
+        EXPECT_EQ(direct.belowBy, copied.belowBy) << days;
+        EXPECT_EQ(direct.belowOn.day, copied.belowOn.day) << days;
+    }
     EXPECT_EQ(ForecastWarningText(f, 0.0, 0), "Below zero on 02/01/27 after \"Ahead\": -5.13.");
 }
 
