@@ -13,6 +13,8 @@
 #include "core/schedule_occurrences.h"
 #include "register_view/forecast_line.h"
 #include "storage/addition_file.h"
+#include "storage/read_only_media.h"
+#include "storage/replace_file_win.h"
 #include "storage/schedule_file_win.h"
 #include "win/workflows/workflow_fixture.h"
 #include "win_base/main_window_state.h"
@@ -33,6 +35,8 @@ protected:
         WriteAccount("CHECK1.CKB", "Household", {{"20261201", 0.0, 2000.0, true, "OPENING BALANCE"}});
     }
     void TearDown() override {
+        ClearFileFaultPlan();
+        SetReadOnlyMedia(false);
         KillTimer(g_hWndMain, DueCheckTimerId);
         WorkflowTest::TearDown();
     }
@@ -205,6 +209,33 @@ TEST_F(DueTransactionsTest, DamagedScheduleFileIsSaidOnceAndKept) {
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_FALSE(Exists("Backup\\CHECK1-schedule-damaged-2027-03-01-2.txt"));
     EXPECT_EQ(ForecastLineShown(g_hWndMain), "");
+}
+
+// An account save that fails leaves every schedule where it stood: offered
+// again, never lost; on read-only media nothing is offered at all.
+TEST_F(DueTransactionsTest, NothingMovesOnWithoutTheAccountSaved) {
+    SaveBook({Monthly("Rent", {2027, 2, 1}, 1200.0)});
+    std::string before = ReadRaw("CHECK1-schedule.txt");
+    answers.HandleNextDialog([](HWND dialog) {
+        SetFileFaultPlan(FileFaultPlan{0, false, false, true, false, 0});
+        DialogAnswerer::Click(dialog, IDOK);
+    });
+    OpenFile("CHECK1.CKB");
+    ClearFileFaultPlan();
+    EXPECT_EQ(answers.PendingDialogHandlers(), 0u);
+    ASSERT_FALSE(answers.Boxes().empty());  // the failed save says so
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
+    EXPECT_EQ(ReadRaw("CHECK1-schedule.txt"), before);
+
+    answers.Clear();
+    SetReadOnlyMedia(true);
+    OpenFile("CHECK1.CKB");
+    EXPECT_EQ(answers.UnexpectedDialogs(), 0);
+    ScheduledTransactionsCommand(g_hWndMain);
+    EXPECT_EQ(answers.CaptionsAndTexts(), (std::vector<std::string>{"[Scheduled Transactions] The account is on "
+                                                                    "read-only media, so no scheduled transaction "
+                                                                    "can be changed."}));
+    EXPECT_EQ(ReadRaw("CHECK1-schedule.txt"), before);
 }
 
 }  // namespace
