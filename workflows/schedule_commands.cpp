@@ -74,8 +74,9 @@ void OfferDueTransactionsAtOpen() {
 void OnDueCheckTimer(HWND window) {
     KillTimer(window, DueCheckTimerId);
     if (!g_Register.accountOpen) return;
-    // Not over another dialog, nor over a row being typed: a minute later.
-    if (!IsWindowEnabled(window) || !CheckForErrors(window)) {
+    // Not over another dialog, nor over a change not yet saved (its checks
+    // would speak at midnight): a minute later.
+    if (!IsWindowEnabled(window) || g_Register.modified || !CheckForErrors(window)) {
         ArmMidnightCheck(window, RetryMs);
         return;
     }
