@@ -17,17 +17,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-class NullRowView : public IRowView {
-public:
-    int focus = -1;
-    double sink = 0;
-    int FocusedRow() const override { return focus; }
-    void LoadRow(int, const TransRecord& record) override { sink += record.payment; }
-    void ShowRowBalance(int, double balance) override { sink += balance; }
-    void ClearRow(int) override {}
-    void ShowTotals(double a, double b) override { sink += a + b; }
-    void FocusDateFieldForBlankView() override {}
-};
+// What a grid does with the rows of a fill: reads each shown record, its
+// balance and the totals (the sum keeps the reads from being optimised away).
+double ShowRows(const Register& reg) {
+    double sink = reg.openingBalance + reg.endingBalance;
+    for (const TransNode* node : reg.rowNodes)
+        if (node) sink += node->record.payment + node->balance;
+    return sink;
+}
 
 void FillTransaction(TransRecord& r, size_t i, size_t n) {
     // Dates rise through the list; the first tenth is reconciled.
@@ -74,8 +71,7 @@ Figures Measure(size_t n) {
         f.append = best;
     }
     Register reg;
-    NullRowView view;
-    reg.SetRowView(&view);
+    double shown = 0;
     for (size_t i = 0; i < n; ++i) FillTransaction(reg.AppendBlank()->record, i, n);
 
     reg.currentView = false;
@@ -85,13 +81,17 @@ Figures Measure(size_t n) {
     reg.Recalculate();
     reg.ScrollToEnd();
     f.setTop = Time(reps, [&] { reg.SetTop(reg.topIndex); });
-    f.fillRows = Time(reps, [&] { reg.FillRows(reg.topNode); });
+    f.fillRows = Time(reps, [&] {
+        reg.FillRows(reg.topNode, -1);
+        shown += ShowRows(reg);
+    });
+    if (shown != shown) std::printf("the shown sums are not numbers\n");
 
     // The last row's record gets the earliest date and is moved to the head.
     double best = 1e30;
     for (int run = 0; run < 3; ++run) {
         reg.SetTop(reg.topIndex);
-        reg.FillRows(reg.topNode);
+        reg.FillRows(reg.topNode, -1);
         int row = reg.lastFilledRow;
         TransRecord& moved = reg.rowNodes[row]->record;
         moved.year = 1999;
@@ -104,7 +104,6 @@ Figures Measure(size_t n) {
         TransRecord back = reg.head->record;
         back.year = 2100;
         reg.head->record = back;
-        view.focus = -1;
         TransNode* node = reg.head;
         while (node->next) {
             std::swap(node->record, node->next->record);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-DescriptionIndex g_Descriptions;
-
 namespace {
 // Beyond this many noted descriptions the scan would cost more than a merge.
 constexpr size_t RecentLimit = 256;

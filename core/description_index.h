@@ -74,5 +74,3 @@ private:
 
 // Lower case of the ASCII letters, as the index matches.
 std::string DescriptionKey(const char* text);
-
-extern DescriptionIndex g_Descriptions;

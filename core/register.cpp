@@ -9,8 +9,6 @@
 
 #include "core/money.h"
 
-Register g_Register;
-
 // Nodes come from chunks allocated back to back, so walking the list in order
 // walks memory in order; freed nodes are kept on a free list for reuse.  The
 // chunks stay when the register is cleared: the next account opened takes
@@ -101,16 +99,18 @@ bool SortsBefore(const TransRecord& a, const TransRecord& b) {
     return a.numberValue != 0 && (b.numberValue == 0 || a.numberValue < b.numberValue);
 }
 
-Register::Register() : view_(nullptr), pool_(new Pool) {}
+Register::Register() : modified_(false), pool_(new Pool) {}
 
 Register::~Register() {
     ClearRegister();
     delete pool_;
 }
 
-void Register::SetRowView(IRowView* view) { view_ = view; }
+void Register::MarkModified() { modified_ = true; }
 
-int Register::FocusedRow() const { return view_ ? view_->FocusedRow() : -1; }
+void Register::MarkSaved() { modified_ = false; }
+
+void Register::DiscardChanges() { modified_ = false; }
 
 TransNode* Register::AppendNewRow() {
     bool known = tail && !fullPassNeeded_;
@@ -469,77 +469,64 @@ TransNode* Register::VisibleNodeAt(int index) {
     return node;
 }
 
-void Register::FillRows(TransNode* start) { Fill(start, false); }
+bool Register::FillRows(TransNode* start, int focusedRow) { return Fill(start, false, focusedRow); }
 
-void Register::FillRowsWithBalancesKnown(TransNode* start) { Fill(start, true); }
+bool Register::FillRowsWithBalancesKnown(TransNode* start, int focusedRow) {
+    return Fill(start, true, focusedRow);
+}
 
-void Register::Fill(TransNode* start, bool balancesKnown) {
+bool Register::Fill(TransNode* start, bool balancesKnown, int focusedRow) {
     // The edited record may move and with it which node is the top one.
     bool fromTop = start == topNode;
-    bool moved = RepositionMoved(FocusedRow());
+    bool moved = RepositionMoved(focusedRow);
     if (fromTop) start = topNode;
 
     lastFilledRow = -1;
     for (TransNode*& rowNode : rowNodes) rowNode = nullptr;
     if (!balancesKnown || moved) UpdateBalances();
 
+    bool blankPlaced = false;
     TransNode* cur = start;
     for (int row = 0; row < RowCount; ++row) {
         if (currentView)
             while (cur && IsReconciled(cur->record)) cur = cur->next;
         if (cur) {
             rowNodes[row] = cur;
-            if (view_) {
-                view_->LoadRow(row, cur->record);
-                view_->ShowRowBalance(row, cur->balance);
-            }
             ++lastFilledRow;
             cur = cur->next;
-        } else if (row > 0) {
-            if (view_) view_->ClearRow(row);
-            rowNodes[row] = nullptr;
-        } else {
+        } else if (row == 0) {
             TransNode* blank = AppendNewRow();
             UpdateBalances();
             rowNodes[0] = blank;
-            if (view_) {
-                view_->LoadRow(0, blank->record);
-                view_->ShowRowBalance(0, blank->balance);
-            }
             lastFilledRow = 0;
             topNode = blank;
-            if (view_) view_->FocusDateFieldForBlankView();
+            blankPlaced = true;
         }
     }
-    if (view_) view_->ShowTotals(openingBalance, endingBalance);
+    return blankPlaced;
 }
 
-void Register::RefreshTotals() {
+int Register::RefreshBalances(TransNode* start) {
     Recalculate();
-    if (view_) view_->ShowTotals(openingBalance, endingBalance);
+    return RowBalancesFrom(start);
 }
 
-void Register::RefreshBalances(TransNode* start) {
-    Recalculate();
-    ShowBalancesFrom(start);
-}
-
-void Register::ShowUpdatedBalances(TransNode* start) {
+int Register::UpdateRowBalances(TransNode* start) {
     UpdateBalances();
-    ShowBalancesFrom(start);
+    return RowBalancesFrom(start);
 }
 
-void Register::ShowBalancesFrom(TransNode* start) {
+int Register::RowBalancesFrom(TransNode* start) {
     TransNode* cur = start;
-    for (int row = 0; row < RowCount; ++row) {
+    int row = 0;
+    for (; row < RowCount; ++row) {
         if (currentView)
             while (cur && IsReconciled(cur->record)) cur = cur->next;
         if (!cur) break;
         rowNodes[row] = cur;
-        if (view_) view_->ShowRowBalance(row, cur->balance);
         cur = cur->next;
     }
-    if (view_) view_->ShowTotals(openingBalance, endingBalance);
+    return row;
 }
 
 TransNode* Register::NextForSave() {

@@ -1,6 +1,7 @@
 #pragma once
 // The open account in memory: transactions in date order with running
-// balances, the two totals, the views and the window of 19 grid rows.
+// balances, the two totals, the views, the change state and the window of
+// 19 grid rows.  It never calls up: the grid asks it for rows and shows them.
 #include <vector>
 
 #include "core/trans_record.h"
@@ -21,19 +22,6 @@ enum BalanceStatus {
     BalanceEndingTooLarge = 2,   // a running balance of the view out of range
 };
 
-// The grid rows as the register sees them; the record editor implements it.
-class IRowView {
-public:
-    virtual ~IRowView() = default;
-    virtual int FocusedRow() const = 0;  // m_Focus
-    virtual void LoadRow(int row, const TransRecord& record) = 0;
-    virtual void ShowRowBalance(int row, double balance) = 0;
-    virtual void ClearRow(int row) = 0;
-    virtual void ShowTotals(double openingBalance, double endingBalance) = 0;
-    // FillRows found nothing visible and put a blank record in row 0.
-    virtual void FocusDateFieldForBlankView() = 0;
-};
-
 bool SortsBefore(const TransRecord& a, const TransRecord& b);
 
 class Register {
@@ -49,7 +37,6 @@ public:
     TransNode* rowNodes[RowCount] = {};
     int lastFilledRow = -1;
     bool accountOpen = false;
-    bool modified = false;
     TransNode* saveCursor = nullptr;
     // Records read from the file that the grid cannot show (a date it cannot
     // display, no date but a text or an amount, an amount no entry can hold):
@@ -62,8 +49,12 @@ public:
     Register(const Register&) = delete;
     Register& operator=(const Register&) = delete;
 
-    void SetRowView(IRowView* view);  // null: no grid (tests, benchmarks)
-    int FocusedRow() const;           // the grid's focused row, -1 without a grid
+    // Changes not in the file yet.  Marked by the commit and command paths,
+    // cleared by a successful save or a deliberate discard.
+    bool Modified() const { return modified_; }
+    void MarkModified();
+    void MarkSaved();
+    void DiscardChanges();
 
     TransNode* AppendBlank();
     // AppendBlank for the grid's new last row, which stays blank until a
@@ -94,26 +85,30 @@ public:
     // call this (or Recalculate) before the next fill or SetTop.
     void NoteChangedRecords();
     void SetTop(int index);
-    // When start is topNode, the rows are filled from topNode as it stands
-    // after the focused record has been repositioned.  Balances are brought up
-    // to date as UpdateBalances does.
-    void FillRows(TransNode* start);
+    // Puts the nodes to show in rowNodes, after repositioning the record in
+    // focusedRow (-1: none).  When start is topNode, the rows are filled from
+    // topNode as it stands after that move.  Balances are brought up to date
+    // as UpdateBalances does.  True when nothing was visible and a blank
+    // record was put in row 0 (the grid then focuses its date).  The grid
+    // shows the rows; the register never calls it.
+    bool FillRows(TransNode* start, int focusedRow);
     // FillRows for a caller that has just recalculated, with nothing changed
     // since: the pass over every transaction is skipped unless the focused
     // record moves.
-    void FillRowsWithBalancesKnown(TransNode* start);
-    void RefreshTotals();
-    void RefreshBalances(TransNode* start);
+    bool FillRowsWithBalancesKnown(TransNode* start, int focusedRow);
+    // A full pass, then the visible nodes from start in rowNodes: the number
+    // of rows reached (the rows after them keep their nodes).
+    int RefreshBalances(TransNode* start);
     // RefreshBalances after UpdateBalances rather than a full pass.
-    void ShowUpdatedBalances(TransNode* start);
+    int UpdateRowBalances(TransNode* start);
     TransNode* NextForSave();
     void ScrollToEnd();
     size_t Count() const { return count_; }
 
 private:
     bool RepositionMoved(int row);
-    void Fill(TransNode* start, bool balancesKnown);
-    void ShowBalancesFrom(TransNode* start);
+    bool Fill(TransNode* start, bool balancesKnown, int focusedRow);
+    int RowBalancesFrom(TransNode* start);
     BalanceStatus RecalculateFrom(TransNode* from);
     void NoteStaleFrom(TransNode* node);
     void NoteMoved(TransNode* firstChanged, TransNode* movedTo);
@@ -134,10 +129,8 @@ private:
     TransNode* knownTopNode_ = nullptr;
     int knownTopIndex_ = 0;
     bool knownTopView_ = true;
-    IRowView* view_;
+    bool modified_;
     size_t count_ = 0;
     struct Pool;
     Pool* pool_;
 };
-
-extern Register g_Register;

@@ -4,13 +4,13 @@
 #include "core/register.h"
 #include "register_view/undo_delete.h"
 
-void EntryStateAccountOpened() {
+void EntryStateAccountOpened(Account& account) {
     // Built at the first keystroke in a Description cell, not in the open.
-    g_Descriptions.RebuildLater(&g_Register.head);
-    ForgetDeletedTransaction();
+    account.descriptions.RebuildLater(&account.ledger.head);
+    ForgetDeletedTransaction(account);
 }
 
-void EntryStateAccountClosed() {
-    g_Descriptions.Clear();
-    ForgetDeletedTransaction();
+void EntryStateAccountClosed(Account& account) {
+    account.descriptions.Clear();
+    ForgetDeletedTransaction(account);
 }

@@ -1,14 +1,12 @@
-// The grid object: its rows, the focus bookkeeping, the register's view of the
-// rows and the scroll bar.
+// The grid object: its rows, the focus bookkeeping, showing the ledger's rows
+// and the scroll bar.
 #include "register_view/edit_grid.h"
 
 #include "core/money.h"
 #include "register_view/scroll_bar_place.h"
 #include "win_base/main_window_state.h"
 
-EditWindw g_Grid;
-
-EditWindw::EditWindw() = default;
+EditWindw::EditWindw(Account& account) : account_(account) {}
 
 EditWindw::~EditWindw() {
     for (EditRecord*& row : editR) {
@@ -19,8 +17,44 @@ EditWindw::~EditWindw() {
 
 void EditWindw::Attach() {
     for (int row = 0; row < RowCount; ++row)
-        if (!editR[row]) editR[row] = new EditRecord(row);
+        if (!editR[row]) editR[row] = new EditRecord(row, *this);
 }
+
+void EditWindw::FillRows(TransNode* start) { ShowFilledRows(Ledger().FillRows(start, m_Focus)); }
+
+void EditWindw::FillRowsWithBalancesKnown(TransNode* start) {
+    ShowFilledRows(Ledger().FillRowsWithBalancesKnown(start, m_Focus));
+}
+
+void EditWindw::ShowFilledRows(bool blankPlaced) {
+    const Register& ledger = Ledger();
+    for (int row = 0; row < RowCount; ++row) {
+        if (TransNode* node = ledger.rowNodes[row]) {
+            LoadRow(row, node->record);
+            ShowRowBalance(row, node->balance);
+            if (row == 0 && blankPlaced) FocusDateFieldForBlankView();
+        } else if (row > 0) {
+            ClearRow(row);
+        }
+    }
+    ShowTotals();
+}
+
+void EditWindw::RefreshTotals() {
+    Ledger().Recalculate();
+    ShowTotals();
+}
+
+void EditWindw::RefreshBalances(TransNode* start) { ShowRowBalances(Ledger().RefreshBalances(start)); }
+
+void EditWindw::ShowUpdatedBalances(TransNode* start) { ShowRowBalances(Ledger().UpdateRowBalances(start)); }
+
+void EditWindw::ShowRowBalances(int rowsReached) {
+    for (int row = 0; row < rowsReached; ++row) ShowRowBalance(row, Ledger().rowNodes[row]->balance);
+    ShowTotals();
+}
+
+void EditWindw::RepositionFocused() { Ledger().Reposition(m_Focus); }
 
 void EditWindw::LoadRow(int row, const TransRecord& record) {
     if (editR[row]) editR[row]->Load(record);
@@ -33,6 +67,8 @@ void EditWindw::ShowRowBalance(int row, double balance) {
 void EditWindw::ClearRow(int row) {
     if (editR[row]) editR[row]->Clear();
 }
+
+void EditWindw::ShowTotals() { ShowTotals(Ledger().openingBalance, Ledger().endingBalance); }
 
 void EditWindw::ShowTotals(double openingBalance, double endingBalance) {
     m_OpeningTotal.SetText(FormatBalance(openingBalance).c_str());
@@ -48,8 +84,8 @@ void EditWindw::FocusDateFieldForBlankView() {
 void EditWindw::FocusCell(int row, int field) {
     if (!editR[0]) return;
     if (row != -1) m_Focus = row;
-    if (m_Focus > g_Register.lastFilledRow) {
-        m_Focus = g_Register.lastFilledRow < 0 ? 0 : g_Register.lastFilledRow;
+    if (m_Focus > Ledger().lastFilledRow) {
+        m_Focus = Ledger().lastFilledRow < 0 ? 0 : Ledger().lastFilledRow;
         editR[m_Focus]->SetRecordFocus(DATE_FLD);
     } else {
         if (m_Focus < 0) m_Focus = 0;
@@ -61,8 +97,8 @@ void EditWindw::FocusCell(int row, int field) {
 void EditWindw::SetCurrentCell(int row, int field) {
     if (!editR[0]) return;
     if (row != -1) m_Focus = row;
-    if (m_Focus > g_Register.lastFilledRow) {
-        m_Focus = g_Register.lastFilledRow < 0 ? 0 : g_Register.lastFilledRow;
+    if (m_Focus > Ledger().lastFilledRow) {
+        m_Focus = Ledger().lastFilledRow < 0 ? 0 : Ledger().lastFilledRow;
         editR[m_Focus]->SetFocusField(DATE_FLD);
     } else {
         if (m_Focus < 0) m_Focus = 0;
@@ -92,8 +128,13 @@ void EditWindw::ResetGrid() {
 }
 
 int EditWindw::ReadDateStateOfRow(int row) {
-    editR[row]->ReadDateState(row == m_Focus);
+    // Another row's empty date never decides that the edit is no change.
+    if (editR[row]->ReadDateState() && row == m_Focus) DiscardUntouchedRow();
     return editR[row]->m_DateState;
+}
+
+void EditWindw::DiscardUntouchedRow() {
+    if (!account_.saveFailed) Ledger().DiscardChanges();
 }
 
 int EditWindw::ValidateDateOfRow(int row) {
@@ -102,20 +143,20 @@ int EditWindw::ValidateDateOfRow(int row) {
 }
 
 void EditWindw::RefreshGrid(bool focus) {
-    if (!g_Register.accountOpen) return;
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
+    if (!Ledger().accountOpen) return;
+    Ledger().SetTop(Ledger().topIndex);
+    FillRows(Ledger().topNode);
     if (focus) FocusCell(-1, -1);
     UpdateScrollBar();
 }
 
 void EditWindw::UpdateScrollBar() {
-    int maximum = g_Register.visibleCount - 1;
+    int maximum = Ledger().visibleCount - 1;
     PlaceScrollBar(g_hScrollBar, &maximum, ScrollPosition());
 }
 
 void EditWindw::UpdateScrollPos() { PlaceScrollBar(g_hScrollBar, nullptr, ScrollPosition()); }
 
 int EditWindw::ScrollPosition() const {
-    return g_Register.visibleCount < 18 ? m_Focus : g_Register.topIndex + m_Focus;
+    return Ledger().visibleCount < 18 ? m_Focus : Ledger().topIndex + m_Focus;
 }

@@ -1,22 +1,30 @@
 #pragma once
 // The register grid: 19 rows of EditRecord over the visible part of the
-// register, the two totals and the scroll bar.  One instance, g_Grid.
+// account's ledger, the two totals and the scroll bar.  The main window owns
+// it (register_view/window_state.h) with the account it shows.
 #include <windows.h>
 
 #include "core/register.h"
+#include "storage/open_account.h"
 #include "register_view/edit_field.h"
 #include "register_view/edit_record.h"
 #include "register_view/grid_event.h"
 
-class EditWindw : public IRowView {
+class EditWindw {
 public:
-    EditWindw();
-    ~EditWindw() override;
+    explicit EditWindw(Account& account);
+    ~EditWindw();
     EditWindw(const EditWindw&) = delete;
     EditWindw& operator=(const EditWindw&) = delete;
 
     // Creates the 19 EditRecords over ControlHandles (after the main window made the controls).
     void Attach();
+
+    Account& ShownAccount() { return account_; }
+    // The kind of the grid event being handled; 0 outside one.
+    int EventKind() const { return m_EventKind; }
+    Register& Ledger() { return account_.ledger; }
+    const Register& Ledger() const { return account_.ledger; }
 
     int HandleGridEvent(GridEvent& event);
     void FocusCell(int row, int field);
@@ -25,7 +33,12 @@ public:
     void ResetGrid();
     // ResetGrid without clearing the cells, for a fill that sets every one of them.
     void ResetGridFocus();
+    // The date state of a row.  The focused row found untouched (an empty
+    // date over a blank record) is no change: see DiscardUntouchedRow.
     int ReadDateStateOfRow(int row);
+    // What typing in the focused row marked modified is dropped, for a row
+    // that turned out untouched; a change whose save failed stays.
+    void DiscardUntouchedRow();
     int ValidateDateOfRow(int row);
     bool ValidateAllRows();
     bool DropEmptyLastRow();
@@ -42,15 +55,27 @@ public:
     EditField m_OpeningTotal{1263, FieldKindBalance};
     EditField m_EndingTotal{1264, FieldKindBalance};
 
-    // IRowView
-    int FocusedRow() const override { return m_Focus; }
-    void LoadRow(int row, const TransRecord& record) override;
-    void ShowRowBalance(int row, double balance) override;
-    void ClearRow(int row) override;
-    void ShowTotals(double openingBalance, double endingBalance) override;
-    void FocusDateFieldForBlankView() override;
+    // The ledger's rows from start, after the focused record was put where it
+    // sorts (FillRows of the ledger), shown in the cells with the totals.
+    void FillRows(TransNode* start);
+    void FillRowsWithBalancesKnown(TransNode* start);
+    // A full pass, then the totals shown.
+    void RefreshTotals();
+    // The balances of the rows from start, after a full pass or an update.
+    void RefreshBalances(TransNode* start);
+    void ShowUpdatedBalances(TransNode* start);
+    // Puts the focused record where it sorts, as a save must before it writes.
+    void RepositionFocused();
+    void LoadRow(int row, const TransRecord& record);
+    void ShowRowBalance(int row, double balance);
+    void ClearRow(int row);
+    void ShowTotals(double openingBalance, double endingBalance);
+    void ShowTotals();
+    void FocusDateFieldForBlankView();
 
 private:
+    void ShowFilledRows(bool blankPlaced);
+    void ShowRowBalances(int rowsReached);
     EditRecord& Focused() { return *editR[m_Focus]; }
     bool FocusedIsLastRow() const;
     bool FocusedShowsTail() const;
@@ -71,11 +96,11 @@ private:
     bool DateAccepted();
     bool WithinRow();
     void DropTailAt(int row);
+    Account& account_;
     int m_Result = 1;
+    int m_EventKind = 0;           // of the event being handled, for the rows' GetInput
     bool m_StatusKnownOk = false;  // set by a successful commit, until the next change
 };
-
-extern EditWindw g_Grid;
 
 // The subclass procedure installed on all 135 edit controls.
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

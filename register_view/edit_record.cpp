@@ -15,8 +15,6 @@
 #include "register_view/input_messages.h"
 #include "storage/log.h"
 
-int EditRecord::ms_EventKind = 0;
-
 namespace {
 FieldKind KindOf(int field) {
     switch (field) {
@@ -39,7 +37,7 @@ void CopyInto(char* dest, size_t size, const char* text, size_t limit) {
 }
 }  // namespace
 
-EditRecord::EditRecord(int row) : m_BaseId(1130 + row * FieldCount), m_Row(row) {
+EditRecord::EditRecord(int row, EditWindw& grid) : grid_(grid), m_BaseId(1130 + row * FieldCount), m_Row(row) {
     for (int field = 0; field < FieldCount; ++field)
         Fields[field] = new EditField(m_BaseId + field, KindOf(field));
 }
@@ -48,15 +46,17 @@ EditRecord::~EditRecord() {
     for (EditField* field : Fields) delete field;
 }
 
+Register& EditRecord::Ledger() const { return grid_.Ledger(); }
+
 TransRecord* EditRecord::ShownRecord() const {
-    TransNode* node = g_Register.rowNodes[m_Row];
+    TransNode* node = Ledger().rowNodes[m_Row];
     return node ? &node->record : nullptr;
 }
 
 bool EditRecord::ShowsLastTransaction() const {
-    TransNode* node = g_Register.rowNodes[m_Row];
-    if (!node || node != g_Register.tail) return false;
-    return m_Row == LastRow || g_Register.rowNodes[m_Row + 1] == nullptr;
+    TransNode* node = Ledger().rowNodes[m_Row];
+    if (!node || node != Ledger().tail) return false;
+    return m_Row == LastRow || Ledger().rowNodes[m_Row + 1] == nullptr;
 }
 
 void EditRecord::Load(const TransRecord& record) {
@@ -107,16 +107,16 @@ bool EditRecord::ReadAmount(int field, double& value) {
 }
 
 TransNode* EditRecord::NodeHolding(const TransRecord& record) const {
-    TransNode* node = g_Register.rowNodes[m_Row];
+    TransNode* node = Ledger().rowNodes[m_Row];
     return node && &node->record == &record ? node : nullptr;
 }
 
 void EditRecord::NoteEdit(const TransRecord& record, const TransRecord& before) const {
-    if (TransNode* node = NodeHolding(record)) g_Register.NoteEdit(node, before);
-    else g_Register.NoteChangedRecords();
+    if (TransNode* node = NodeHolding(record)) Ledger().NoteEdit(node, before);
+    else Ledger().NoteChangedRecords();
 }
 
-int EditRecord::GetInput(TransRecord& record) {
+int EditRecord::GetInput(TransRecord& record, int eventKind) {
     const TransRecord before = record;
     m_InputError = false;
     m_DateState = DateInvalid;
@@ -168,14 +168,14 @@ int EditRecord::GetInput(TransRecord& record) {
 
     if (!ReadAmount(PAYMENT_FLD, m_Payment)) {
         NoteEdit(record, before);
-        NoteRejectedRecord(record, before);
+        NoteRejectedRecord(grid_.ShownAccount(), record, before);
         ShowAmountError();
         m_InputError = true;
         return 1;
     }
     if (!ReadAmount(DEPOSIT_FLD, m_Deposit)) {
         NoteEdit(record, before);
-        NoteRejectedRecord(record, before);
+        NoteRejectedRecord(grid_.ShownAccount(), record, before);
         LogMessage("2 EditRecord::GetInput");
         ShowAmountError();
         m_InputError = true;
@@ -189,7 +189,7 @@ int EditRecord::GetInput(TransRecord& record) {
     } else if (m_Payment == 0.0 && m_Deposit != 0.0) {
         keepPayment = false;
     } else {
-        int userField = ms_EventKind == GridEventKey ? m_PrevFocusField : m_FocusField;
+        int userField = eventKind == GridEventKey ? m_PrevFocusField : m_FocusField;
         keepPayment = userField == PAYMENT_FLD;
         emptyOther = true;
     }
@@ -206,14 +206,14 @@ int EditRecord::GetInput(TransRecord& record) {
     bool changesTotals = record.payment != before.payment || record.deposit != before.deposit ||
                          record.reconciled[0] != before.reconciled[0];
     NoteEdit(record, before);
-    BalanceStatus status = g_Register.UpdateBalances();
+    BalanceStatus status = Ledger().UpdateBalances();
     if (status != BalanceOk && changesTotals) {
         ShowBalanceStatusMessage(status);
         const TransRecord rejected = record;
         if (keepPayment) record.deposit = m_Deposit;
         else record.payment = m_Payment;
         NoteEdit(record, rejected);
-        NoteRejectedRecord(record, before);
+        NoteRejectedRecord(grid_.ShownAccount(), record, before);
         m_DateState = DateInvalid;
         m_InputError = true;
         return 1;
@@ -221,33 +221,31 @@ int EditRecord::GetInput(TransRecord& record) {
     if (emptyOther) {
         Fields[keepPayment ? DEPOSIT_FLD : PAYMENT_FLD]->SetText("");
         // One of the two amounts the record held is gone: the totals change.
-        g_Grid.ShowTotals(g_Register.openingBalance, g_Register.endingBalance);
+        grid_.ShowTotals();
     }
     m_Payment = m_Deposit = 0.0;
-    NoteCommittedRecord(before, record);
+    NoteCommittedRecord(grid_.ShownAccount(), before, record);
     // Reading the row back can change a record nobody typed in (a year kept
     // with four digits shown with two, one of two stored amounts): the file
     // must get the record the register now holds.
-    if (std::memcmp(&before, &record, sizeof record) != 0) g_Register.modified = true;
+    if (std::memcmp(&before, &record, sizeof record) != 0) Ledger().MarkModified();
     return 0;
 }
 
-void EditRecord::ReadDateState(bool mayClearModified) {
+bool EditRecord::ReadDateState() {
     m_DateState = DateInvalid;
     char text[FieldTextSize];
     Fields[DATE_FLD]->GetInput(text);
     if (text[0] == '\0') {
         m_DateState = DateEmpty;
-        // An untouched new row is no change; a change whose save failed still is,
-        // and so is a dated record whose new date is not saved yet, or an amount
-        // the amount check put into a blank record at once.
-        const TransNode* node = g_Register.rowNodes[m_Row];
+        // Not untouched: a dated record whose new date is not saved yet, or an
+        // amount the amount check put into a blank record at once.
+        const TransNode* node = Ledger().rowNodes[m_Row];
         static const TransRecord blank{};
-        bool storedBlank = !node || std::memcmp(&node->record, &blank, sizeof blank) == 0;
-        if (mayClearModified && storedBlank && !UnsavedAfterFailedSave()) g_Register.modified = false;
-    } else if (g_Date.ParseDate(text)) {
-        m_DateState = DateValid;
+        return !node || std::memcmp(&node->record, &blank, sizeof blank) == 0;
     }
+    if (g_Date.ParseDate(text)) m_DateState = DateValid;
+    return false;
 }
 
 void EditRecord::ValidateDate() {
@@ -297,5 +295,5 @@ void EditRecord::setDateField() {
     }
     Fields[DATE_FLD]->SetText("");
     Fields[DATE_FLD]->SetText(g_Date.KeyToDisplay(g_Date.TodayKey()));
-    g_Register.modified = true;
+    Ledger().MarkModified();
 }

@@ -7,6 +7,8 @@
 #include "register_view/edit_field.h"
 #include "register_view/grid_event.h"
 
+class EditWindw;
+
 // What RunWindow decided; EditWindw carries it out.
 enum RecordAction {
     ActionNothing = 0,
@@ -36,7 +38,7 @@ enum DateState { DateInvalid = 0, DateValid = 1, DateEmpty = 2 };
 
 class EditRecord {
 public:
-    explicit EditRecord(int row);
+    EditRecord(int row, EditWindw& grid);
     ~EditRecord();
     EditRecord(const EditRecord&) = delete;
     EditRecord& operator=(const EditRecord&) = delete;
@@ -44,15 +46,19 @@ public:
     void Load(const TransRecord& record);
     void ShowBalance(double value);
     void Clear();
-    // 1 when the row was rejected (after its message), 0 when the record was updated.
-    int GetInput(TransRecord& record);
-    // An empty date of the row holding the edit means an untouched new row;
-    // another row's date never decides that (mayClearModified false).
-    void ReadDateState(bool mayClearModified = true);
+    // 1 when the row was rejected (after its message), 0 when the record was
+    // updated.  eventKind: the kind of the event being handled (0 outside an
+    // event, e.g. a menu command); a key event judges the amounts by the field
+    // the user has just left.
+    int GetInput(TransRecord& record, int eventKind = 0);
+    // Reads the date cell into m_DateState.  True when it is empty over a
+    // wholly blank stored record: an untouched new row.
+    bool ReadDateState();
     void ValidateDate();
     bool IsRecordEmpty();
     bool TakeInputError();
-    void RunWindow(const GridEvent& event);
+    // What the grid is to do after the event in this row.
+    RecordAction RunWindow(const GridEvent& event);
     void SetRecordFocus(int field);
     void SetFocusField(int field);
     void setDateField();
@@ -61,17 +67,12 @@ public:
     int Row() const { return m_Row; }
 
     int m_DateState = DateInvalid;
-    int m_Action = ActionNothing;
     double m_Payment = 0.0;
     double m_Deposit = 0.0;
     int m_FocusField = DATE_FLD;
     int m_PrevFocusField = DATE_FLD;
     EditField* Fields[FieldCount] = {};
     bool m_InputError = false;
-
-    // Kind of the event being handled (0 outside an event, e.g. a menu command):
-    // a key event judges the amounts by the field the user has just left.
-    static int ms_EventKind;
 
 private:
     bool ShowsLastTransaction() const;
@@ -80,12 +81,17 @@ private:
     bool ApplyDateRule(const GridEvent& event);
     bool ApplyAmountRule(const GridEvent& event);
     void ApplyTable(const GridEvent& event);
+    void Decide(const GridEvent& event);
     void ShowAmountError();
     bool ReadAmount(int field, double& value);
     // The register's node of a record this row read into (null for any other record).
     TransNode* NodeHolding(const TransRecord& record) const;
     void NoteEdit(const TransRecord& record, const TransRecord& before) const;
 
+    Register& Ledger() const;
+
+    EditWindw& grid_;
+    int m_Action = ActionNothing;  // RunWindow's decision while it is made
     int m_BaseId;
     int m_Row;
 };

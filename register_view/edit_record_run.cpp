@@ -2,6 +2,7 @@
 // goes after a key.
 #include "core/money.h"
 #include "core/register.h"
+#include "register_view/edit_grid.h"
 #include "register_view/edit_record.h"
 #include "register_view/entry_keys.h"
 #include "register_view/input_messages.h"
@@ -50,7 +51,7 @@ bool EditRecord::ApplyDateRule(const GridEvent& event) {
     if (!ShowsLastTransaction()) {
         ValidateDate();
     } else {
-        ReadDateState();
+        if (ReadDateState()) grid_.DiscardUntouchedRow();
         if (m_DateState == DateInvalid) {
             ValidateDate();
         } else if (m_DateState == DateEmpty) {
@@ -90,16 +91,16 @@ bool EditRecord::ApplyAmountRule(const GridEvent& event) {
         (payment ? record->payment : record->deposit) = value;
         NoteEdit(*record, before);
     }
-    BalanceStatus status = g_Register.UpdateBalances();
+    BalanceStatus status = Ledger().UpdateBalances();
     if (status != BalanceOk) {
         ShowBalanceStatusMessage(status);
         m_Action = ActionRejected;
         (payment ? m_Payment : m_Deposit) = 0.0;
-        if (record) NoteRejectedRecord(*record, before);
+        if (record) NoteRejectedRecord(grid_.ShownAccount(), *record, before);
         return false;
     }
     // The commit that follows finds the amount already stored.
-    if (record) NoteCommittedRecord(before, *record);
+    if (record) NoteCommittedRecord(grid_.ShownAccount(), before, *record);
     if (value != 0.0) {
         (payment ? m_Deposit : m_Payment) = 0.0;
         m_Action = ActionAmountChanged;
@@ -130,9 +131,14 @@ void EditRecord::ApplyTable(const GridEvent& event) {
     m_Action = field == DATE_FLD ? ActionDateAccepted : ActionWithinRow;
 }
 
-void EditRecord::RunWindow(const GridEvent& event) {
+RecordAction EditRecord::RunWindow(const GridEvent& event) {
     m_PrevFocusField = m_FocusField;
     m_Action = ActionNothing;
+    Decide(event);
+    return static_cast<RecordAction>(m_Action);
+}
+
+void EditRecord::Decide(const GridEvent& event) {
     if (m_FocusField < RECONCILE_FLD || m_FocusField > DEPOSIT_FLD) return;
     EditField* focused = Fields[m_FocusField];
     focused->m_KeyAction = KeyActionOf(event);

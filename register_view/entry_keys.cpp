@@ -41,9 +41,9 @@ std::string KeyOf(const TransRecord& record) {
 }
 
 // A row whose transaction has no description and no amount yet.
-bool RowIsNew(int row) {
-    TransNode* node = g_Register.rowNodes[row];
-    EditRecord* record = g_Grid.editR[row];
+bool RowIsNew(EditWindw& grid, int row) {
+    TransNode* node = grid.Ledger().rowNodes[row];
+    EditRecord* record = grid.editR[row];
     if (!node || !record) return false;
     if (node->record.description[0] || node->record.payment != 0.0 || node->record.deposit != 0.0) return false;
     char payment[FieldTextSize], deposit[FieldTextSize];
@@ -53,16 +53,17 @@ bool RowIsNew(int row) {
 }
 }  // namespace
 
-bool HandleNumShortcut(HWND cell, int cellIndex, WPARAM character) {
+bool HandleNumShortcut(EditWindw& grid, HWND cell, int cellIndex, WPARAM character) {
+    Register& ledger = grid.Ledger();
     if ((character != '+' && character != '-') || !IsGridCell(cellIndex, NUM_FLD)) return false;
-    if (!g_Register.rowNodes[cellIndex / FieldCount]) return false;
+    if (!ledger.rowNodes[cellIndex / FieldCount]) return false;
     std::string shown = TextOf(cell);
     // Num is free text ("A-1"): the keys count only after a number, or in an
     // empty Num, with the caret at the end; anywhere else they are typed.
     DWORD start, end;
     Selection(cell, start, end);
     if (end != shown.size() || shown.find_first_not_of("0123456789") != std::string::npos) return false;
-    int highest = HighestCheckNumber(g_Register.head);
+    int highest = HighestCheckNumber(ledger.head);
     std::string number =
         character == '+' ? NumAfterPlus(highest, shown.c_str()) : NumAfterMinus(highest, shown.c_str());
     if (number.empty()) {
@@ -71,11 +72,11 @@ bool HandleNumShortcut(HWND cell, int cellIndex, WPARAM character) {
     }
     SetWindowTextA(cell, number.c_str());
     SendMessageA(cell, EM_SETSEL, number.size(), number.size());
-    g_Register.modified = true;
+    ledger.MarkModified();
     return true;
 }
 
-void SuggestDescription(HWND cell, int cellIndex, WPARAM character) {
+void SuggestDescription(EditWindw& grid, HWND cell, int cellIndex, WPARAM character) {
     g_suggestion.cellIndex = -1;
     // Backspace and control characters take the suggestion away and bring none.
     if (!IsGridCell(cellIndex, DESCRIPTION_FLD) || character < 0x20 || character == 0x7F) return;
@@ -83,7 +84,7 @@ void SuggestDescription(HWND cell, int cellIndex, WPARAM character) {
     DWORD start, end;
     Selection(cell, start, end);
     if (start != end || end != typed.size()) return;  // only with the caret at the end
-    const DescriptionEntry* entry = g_Descriptions.Complete(typed);
+    const DescriptionEntry* entry = grid.ShownAccount().descriptions.Complete(typed);
     if (!entry || entry->text.size() <= typed.size()) return;
     std::string shown = typed + entry->text.substr(typed.size());
     SetWindowTextA(cell, shown.c_str());
@@ -94,7 +95,7 @@ void SuggestDescription(HWND cell, int cellIndex, WPARAM character) {
     g_suggestion.entry = *entry;
 }
 
-void AcceptDescription(HWND cell, int cellIndex) {
+void AcceptDescription(EditWindw& grid, HWND cell, int cellIndex) {
     if (g_suggestion.cellIndex != cellIndex || !IsGridCell(cellIndex, DESCRIPTION_FLD)) return;
     g_suggestion.cellIndex = -1;
     DWORD start, end;
@@ -106,37 +107,37 @@ void AcceptDescription(HWND cell, int cellIndex) {
     const DescriptionEntry& entry = g_suggestion.entry;
     SetWindowTextA(cell, entry.text.c_str());
     SendMessageA(cell, EM_SETSEL, entry.text.size(), entry.text.size());
-    g_Register.modified = true;
+    grid.Ledger().MarkModified();
     int row = cellIndex / FieldCount;
-    if (!RowIsNew(row) || (entry.payment == 0.0 && entry.deposit == 0.0)) return;
+    if (!RowIsNew(grid, row) || (entry.payment == 0.0 && entry.deposit == 0.0)) return;
     int field = entry.payment != 0.0 ? PAYMENT_FLD : DEPOSIT_FLD;
     double amount = field == PAYMENT_FLD ? entry.payment : entry.deposit;
-    g_Grid.editR[row]->Fields[field]->SetText(FormatAmount(amount).c_str());
+    grid.editR[row]->Fields[field]->SetText(FormatAmount(amount).c_str());
 }
 
-void NoteCommittedRecord(const TransRecord& before, const TransRecord& after) {
+void NoteCommittedRecord(Account& account, const TransRecord& before, const TransRecord& after) {
     if (std::memcmp(before.description, after.description, sizeof after.description) == 0 &&
         before.payment == after.payment && before.deposit == after.deposit) {
         // Nothing the index holds changed, but a new date or number moves the
         // record at the next fill: a waiting build must see the list unmoved.
-        if (std::memcmp(&before, &after, sizeof after) != 0) g_Descriptions.BuildBeforeListChange();
+        if (std::memcmp(&before, &after, sizeof after) != 0) account.descriptions.BuildBeforeListChange();
         return;
     }
     // A description changed away may have been the only one of its kind, or
     // the one whose amount was offered: the index is built afresh.
     if (before.description[0] && KeyOf(before) != KeyOf(after)) {
-        g_Descriptions.RebuildLater(&g_Register.head);
+        account.descriptions.RebuildLater(&account.ledger.head);
         return;
     }
-    g_Descriptions.Note(after);
+    account.descriptions.Note(after);
 }
 
-void NoteRejectedRecord(TransRecord& record, const TransRecord& before) {
+void NoteRejectedRecord(Account& account, TransRecord& record, const TransRecord& before) {
     // The index never hears of a rejected edit: a waiting build reads the
     // record as it was.
-    if (!g_Descriptions.BuildPending() || std::memcmp(&record, &before, sizeof record) == 0) return;
+    if (!account.descriptions.BuildPending() || std::memcmp(&record, &before, sizeof record) == 0) return;
     const TransRecord edited = record;
     record = before;
-    g_Descriptions.BuildBeforeListChange();
+    account.descriptions.BuildBeforeListChange();
     record = edited;
 }

@@ -1,6 +1,6 @@
 // The subclass procedure of the 135 grid edit controls: keys, clicks, the
-// wheel and cut/paste become grid events; any change of a text marks the
-// register modified.
+// wheel and cut/paste become events of the grid of the controls' main window;
+// any change of a text marks its ledger modified.
 #include <memory>
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "win_base/main_window_state.h"
 #include "win_base/window_text.h"
 #include "register_view/save_account.h"
+#include "register_view/window_state.h"
 
 namespace {
 std::unique_ptr<WheelScroller> g_wheel;  // created on the first wheel message
@@ -31,20 +32,20 @@ bool ComesFromTheUser(UINT message) {
     return MayChangeCellText(message) && message != WM_SETTEXT && message != EM_SETHANDLE;
 }
 
-LRESULT PassOnNotingChange(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PassOnNotingChange(EditWindw& grid, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!ComesFromTheUser(message)) return PassOn(hWnd, message, wParam, lParam);
     std::string before = WindowTextOf(hWnd);
     LRESULT result = PassOn(hWnd, message, wParam, lParam);
-    if (IsWindow(hWnd) && WindowTextOf(hWnd) != before) g_Register.modified = true;
+    if (IsWindow(hWnd) && WindowTextOf(hWnd) != before) grid.Ledger().MarkModified();
     return result;
 }
 
-int SendKey(int key, int cellIndex) {
+int SendKey(EditWindw& grid, int key, int cellIndex) {
     GridEvent event;
     event.kind = GridEventKey;
     event.key = key;
     event.cellIndex = cellIndex;
-    return g_Grid.HandleGridEvent(event);
+    return grid.HandleGridEvent(event);
 }
 
 int GridKeyOf(WPARAM virtualKey) {
@@ -78,6 +79,9 @@ bool WouldChangeCell(UINT message, WPARAM wParam) {
 void ForgetWheelRemainder() { g_wheel.reset(); }
 
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowState* state = StateOf(GetParent(hWnd));
+    if (!state) return PassOn(hWnd, message, wParam, lParam);
+    EditWindw& grid = state->grid;
     int cell = GetDlgCtrlID(hWnd) - 1130;
     // Viewing read-only media: whatever would change a cell is refused with the
     // message, before it reaches the control.
@@ -94,26 +98,26 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
         if (key == GridKeyTab || key == GridKeyEnter) {
-            AcceptDescription(hWnd, cell);
-            SendKey(key, cell);
+            AcceptDescription(grid, hWnd, cell);
+            SendKey(grid, key, cell);
             return PassOn(hWnd, message, wParam, lParam);
         }
         if (key != GridKeyNone) {
-            SendKey(key, cell);
+            SendKey(grid, key, cell);
             return 0;
         }
-        return PassOnNotingChange(hWnd, message, wParam, lParam);
+        return PassOnNotingChange(grid, hWnd, message, wParam, lParam);
     }
     case WM_CHAR:
         if (wParam == '\t' || wParam == '\r') return 0;
-        if (HandleNumShortcut(hWnd, cell, wParam)) return 0;
+        if (HandleNumShortcut(grid, hWnd, cell, wParam)) return 0;
         if (wParam >= 0x20 && wParam != 0x7F && TypedCharacterOverflows(hWnd)) {
             GridBeep();
             return 0;
         }
         {
-            LRESULT result = PassOnNotingChange(hWnd, message, wParam, lParam);
-            SuggestDescription(hWnd, cell, wParam);
+            LRESULT result = PassOnNotingChange(grid, hWnd, message, wParam, lParam);
+            SuggestDescription(grid, hWnd, cell, wParam);
             return result;
         }
     case WM_LBUTTONDOWN:
@@ -123,18 +127,18 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         event.kind = GridEventPointer;
         event.action = GridActionClick;
         event.cellIndex = cell;
-        if (g_Grid.HandleGridEvent(event) == 1) return PassOn(hWnd, message, wParam, lParam);
-        g_Grid.FocusCell(-1, -1);
-        if (message == WM_RBUTTONDOWN && g_Grid.editR[cell / FieldCount] &&
-            g_Grid.ReadDateStateOfRow(cell / FieldCount) != DateEmpty)
+        if (grid.HandleGridEvent(event) == 1) return PassOn(hWnd, message, wParam, lParam);
+        grid.FocusCell(-1, -1);
+        if (message == WM_RBUTTONDOWN && grid.editR[cell / FieldCount] &&
+            grid.ReadDateStateOfRow(cell / FieldCount) != DateEmpty)
             return PassOn(hWnd, message, wParam, lParam);
         return 0;
     }
     case WM_MOUSEWHEEL: {
         if (!g_wheel) g_wheel.reset(new WheelScroller());
         int steps = g_wheel->Steps(static_cast<short>(HIWORD(wParam)));
-        if (steps > 0) SendKey(GridKeyDown, cell);
-        else if (steps < 0) SendKey(GridKeyUp, cell);
+        if (steps > 0) SendKey(grid, GridKeyDown, cell);
+        else if (steps < 0) SendKey(grid, GridKeyUp, cell);
         return 0;
     }
     case WM_KILLFOCUS: {
@@ -147,9 +151,9 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         if (PasteOverflows(hWnd)) GridBeep();
         [[fallthrough]];
     case WM_CUT:
-        g_Register.modified = true;
-        SendKey(GridKeyCutPaste, cell);
+        grid.Ledger().MarkModified();
+        SendKey(grid, GridKeyCutPaste, cell);
         return PassOn(hWnd, message, wParam, lParam);
-    default: return PassOnNotingChange(hWnd, message, wParam, lParam);
+    default: return PassOnNotingChange(grid, hWnd, message, wParam, lParam);
     }
 }

@@ -6,14 +6,15 @@
 #include "register_view/save_account.h"
 
 namespace {
-// Tells GetInput, for the length of one event, whether it came from a key.
+// Tells the rows' GetInput, for the length of one event, whether it came from a key.
 class EventKindScope {
 public:
-    explicit EventKindScope(int kind) : saved_(EditRecord::ms_EventKind) { EditRecord::ms_EventKind = kind; }
-    ~EventKindScope() { EditRecord::ms_EventKind = saved_; }
-    void Set(int kind) { EditRecord::ms_EventKind = kind; }
+    EventKindScope(int& held, int kind) : held_(held), saved_(held) { held_ = kind; }
+    ~EventKindScope() { held_ = saved_; }
+    void Set(int kind) { held_ = kind; }
 
 private:
+    int& held_;
     int saved_;
 };
 }  // namespace
@@ -42,7 +43,7 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
             FocusCell(-1, -1);
             return 1;
         }
-        bool wasModified = g_Register.modified;
+        bool wasModified = Ledger().Modified();
         if (!CommitFocusedRow()) return 0;
         LoadFocusedRow();
         if (wasModified) LoadFocusedRow();
@@ -81,24 +82,24 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
 
     if (ClickTarget(event)) {
         if (!CommitFocusedRow()) return 0;
-        g_Register.FillRows(g_Register.topNode);
+        FillRows(Ledger().topNode);
         FocusCell(row, field);
-        if (g_Register.modified) {
-            if (g_Register.rowNodes[m_Focus]) {
+        if (Ledger().Modified()) {
+            if (Ledger().rowNodes[m_Focus]) {
                 if (!CommitFocusedRow()) {
                     // The row clicked into is refused (a blank one, say, whose
                     // empty date would clear the modified mark next): the
                     // change of the row left is saved all the same.
-                    SaveAccount();
+                    SaveShownAccount(*this);
                     return 0;
                 }
                 LoadFocusedRow();
             }
-            g_Register.ShowUpdatedBalances(g_Register.topNode);
-            SaveAccount();
+            ShowUpdatedBalances(Ledger().topNode);
+            SaveShownAccount(*this);
             if (Focused().m_FocusField == RECONCILE_FLD) {
-                if (g_Register.currentView) g_Register.FillRows(g_Register.topNode);
-                else g_Register.RefreshTotals();
+                if (Ledger().currentView) FillRows(Ledger().topNode);
+                else RefreshTotals();
             }
         }
         m_Focus = row;
@@ -114,8 +115,8 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
 }
 
 int EditWindw::HandleGridEvent(GridEvent& event) {
-    if (!editR[0] || !g_Register.accountOpen) return 0;
-    EventKindScope kindScope(event.kind);
+    if (!editR[0] || !Ledger().accountOpen) return 0;
+    EventKindScope kindScope(m_EventKind, event.kind);
 
     if (event.kind == GridEventInsertDate) {
         Focused().setDateField();
@@ -142,9 +143,9 @@ int EditWindw::HandleGridEvent(GridEvent& event) {
     }
 
     m_StatusKnownOk = false;
-    Focused().RunWindow(event);
+    RecordAction action = Focused().RunWindow(event);
     bool carriedOut = true;
-    switch (Focused().m_Action) {
+    switch (action) {
     case ActionNextRow: carriedOut = NextRow(event); break;
     case ActionPreviousRow: carriedOut = PreviousRow(lastRow); break;
     case ActionAmountChanged: carriedOut = AmountChanged(); break;

@@ -6,29 +6,27 @@
 #include "storage/log.h"
 #include "register_view/save_account.h"
 
-bool EditWindw::FocusedShowsTail() const {
-    return g_Register.tail && g_Register.rowNodes[m_Focus] == g_Register.tail;
-}
+bool EditWindw::FocusedShowsTail() const { return Ledger().tail && Ledger().rowNodes[m_Focus] == Ledger().tail; }
 
 bool EditWindw::FocusedIsLastRow() const {
     if (!FocusedShowsTail()) return false;
-    return m_Focus == LastRow || g_Register.rowNodes[m_Focus + 1] == nullptr;
+    return m_Focus == LastRow || Ledger().rowNodes[m_Focus + 1] == nullptr;
 }
 
 bool EditWindw::RecalculateReportsStatus() {
     // A commit that just succeeded has recalculated with nothing to report, and
     // nothing has changed since; 100,000 transactions make a second pass costly.
     if (m_StatusKnownOk) return false;
-    return g_Register.UpdateBalances() != BalanceOk;
+    return Ledger().UpdateBalances() != BalanceOk;
 }
 
 bool EditWindw::CommitFocusedRow() {
-    TransNode* node = g_Register.rowNodes[m_Focus];
+    TransNode* node = Ledger().rowNodes[m_Focus];
     if (!node) return true;
     m_StatusKnownOk = false;
     // Kept before the message box, whose closing refocuses the grid.
     int userField = m_Field;
-    Focused().GetInput(node->record);
+    Focused().GetInput(node->record, m_EventKind);
     if (Focused().TakeInputError()) {
         // Back to the field the user was in, not the one the key was taking him to.
         FocusCell(m_Focus, userField);
@@ -41,47 +39,47 @@ bool EditWindw::CommitFocusedRow() {
 void EditWindw::NoteDroppedTail(const TransRecord& record) {
     // A dated record was read from the file (its date erased on screen only):
     // dropping it is a change to save, unlike dropping the untouched new row.
-    if (record.dateKey[0]) g_Register.modified = true;
+    if (record.dateKey[0]) Ledger().MarkModified();
 }
 
 void EditWindw::LoadFocusedRow() {
-    if (TransNode* node = g_Register.rowNodes[m_Focus]) Focused().Load(node->record);
+    if (TransNode* node = Ledger().rowNodes[m_Focus]) Focused().Load(node->record);
 }
 
 void EditWindw::StoreFocusedRow() {
-    if (!g_Register.modified) return;
+    if (!Ledger().Modified()) return;
     LoadFocusedRow();
-    g_Register.ShowUpdatedBalances(g_Register.topNode);
-    SaveAccount();
+    ShowUpdatedBalances(Ledger().topNode);
+    SaveShownAccount(*this);
 }
 
 void EditWindw::DropNewLastRow() {
     m_StatusKnownOk = false;
-    TransNode* tail = g_Register.tail;
+    TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
-    g_Register.rowNodes[m_Focus] = nullptr;
-    if (tail == g_Register.topNode) g_Register.topNode = tail->prev;
-    g_Register.Unlink(tail);
+    Ledger().rowNodes[m_Focus] = nullptr;
+    if (tail == Ledger().topNode) Ledger().topNode = tail->prev;
+    Ledger().Unlink(tail);
     Focused().Clear();
-    g_Register.lastFilledRow -= 1;
+    Ledger().lastFilledRow -= 1;
     if (m_Focus > 0) m_Focus -= 1;
 }
 
 bool EditWindw::ValidateAllRows() {
     m_StatusKnownOk = false;
-    if (!g_Register.accountOpen) return true;
+    if (!Ledger().accountOpen) return true;
     // An empty row with no record behind it (the blank new row, dropped by a
     // guard whose save then failed) has no date to check; checking it would
     // stop every later save with the date message.
-    bool nothingToCheck = !g_Register.rowNodes[m_Focus] && Focused().IsRecordEmpty();
+    bool nothingToCheck = !Ledger().rowNodes[m_Focus] && Focused().IsRecordEmpty();
     if (!nothingToCheck && ValidateDateOfRow(m_Focus) == DateInvalid) {
         FocusCell(-1, -1);
         return false;
     }
     for (int row = 0; row < RowCount; ++row) {
-        TransNode* node = g_Register.rowNodes[row];
+        TransNode* node = Ledger().rowNodes[row];
         if (!node) break;
-        if (editR[row]->GetInput(node->record) != 0) {
+        if (editR[row]->GetInput(node->record, m_EventKind) != 0) {
             editR[row]->TakeInputError();
             FocusCell(-1, -1);
             return false;
@@ -92,41 +90,41 @@ bool EditWindw::ValidateAllRows() {
 
 bool EditWindw::DropEmptyLastRow() {
     m_StatusKnownOk = false;
-    if (!g_Register.accountOpen || !FocusedShowsTail()) return true;
+    if (!Ledger().accountOpen || !FocusedShowsTail()) return true;
     if (ReadDateStateOfRow(m_Focus) != DateEmpty) return true;
     if (!Focused().IsRecordEmpty()) {
-        Focused().GetInput(g_Register.tail->record);  // shows the date message
+        Focused().GetInput(Ledger().tail->record, m_EventKind);  // shows the date message
         return false;
     }
     LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
-    TransNode* tail = g_Register.tail;
-    bool wasTop = tail == g_Register.topNode;
+    TransNode* tail = Ledger().tail;
+    bool wasTop = tail == Ledger().topNode;
     NoteDroppedTail(tail->record);
-    g_Register.rowNodes[m_Focus] = nullptr;
-    g_Register.Unlink(tail);
+    Ledger().rowNodes[m_Focus] = nullptr;
+    Ledger().Unlink(tail);
     Focused().Clear();
     if (m_Focus > 0) m_Focus -= 1;
-    g_Register.lastFilledRow = m_Focus;
+    Ledger().lastFilledRow = m_Focus;
     Focused().m_FocusField = DATE_FLD;
     m_Field = DATE_FLD;
     if (wasTop) {
         // The blank was the first row shown: the grid must not keep a freed node.
-        if (g_Register.topIndex > 0) g_Register.topIndex -= 1;
-        g_Register.UpdateBalances();
-        g_Register.SetTop(g_Register.topIndex);
+        if (Ledger().topIndex > 0) Ledger().topIndex -= 1;
+        Ledger().UpdateBalances();
+        Ledger().SetTop(Ledger().topIndex);
     }
-    bool saved = SaveAccountIfChanged();
+    bool saved = SaveShownAccountIfChanged(*this);
     // Refill unless transactions remain of which none is visible (View >
     // Current with all reconciled): that fill would append a new blank at
     // once, and the command that follows (a view change, say) must start from
     // the list without it.  An emptied list gets its blank back at once.
-    bool nothingVisible = g_Register.head && g_Register.visibleCount == 0;
-    if (wasTop && !nothingVisible) g_Register.FillRows(g_Register.topNode);
+    bool nothingVisible = Ledger().head && Ledger().visibleCount == 0;
+    if (wasTop && !nothingVisible) FillRows(Ledger().topNode);
     return saved;  // a failed save stops the guard after its one message
 }
 
 bool EditWindw::CheckLastRow() {
-    if (!g_Register.accountOpen) return false;
+    if (!Ledger().accountOpen) return false;
     if (FocusedShowsTail() && ReadDateStateOfRow(m_Focus) == DateEmpty && !Focused().IsRecordEmpty()) {
         ValidateDateOfRow(m_Focus);
         return false;
@@ -137,7 +135,7 @@ bool EditWindw::CheckLastRow() {
 bool EditWindw::ClickTarget(GridEvent& event) {
     int row = event.cellIndex / FieldCount;
     int field = event.cellIndex % FieldCount;
-    int last = g_Register.lastFilledRow;
+    int last = Ledger().lastFilledRow;
     if (row > last + 1) return true;
     if (row == RowCount || field == BALANCE_FLD) {
         m_Result = 0;
@@ -153,9 +151,9 @@ bool EditWindw::ClickTarget(GridEvent& event) {
     // is saved as when any changed row is left (the last row may be a blank
     // one, whose empty date clears the modified mark).
     if (m_Focus != last) {
-        g_Register.FillRows(g_Register.topNode);
-        if (g_Register.modified) SaveAccount();
-        last = g_Register.lastFilledRow;
+        FillRows(Ledger().topNode);
+        if (Ledger().Modified()) SaveShownAccount(*this);
+        last = Ledger().lastFilledRow;
     }
     event.kind = GridEventKey;
     event.action = GridActionNone;

@@ -9,21 +9,22 @@
 #include "register_view/save_account.h"
 
 namespace {
-Register& R() { return g_Register; }
-void SetTopAndFill() {
-    R().SetTop(R().topIndex);
-    R().FillRows(R().topNode);
+
+void SetTopAndFill(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
 }
 }  // namespace
 
 // Removes the unfinished new transaction (the list's tail) shown in the given row.
 void EditWindw::DropTailAt(int row) {
     m_StatusKnownOk = false;
-    TransNode* tail = R().tail;
+    TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
-    R().rowNodes[row] = nullptr;
-    if (tail == R().topNode) R().topNode = tail->prev;
-    R().Unlink(tail);
+    Ledger().rowNodes[row] = nullptr;
+    if (tail == Ledger().topNode) Ledger().topNode = tail->prev;
+    Ledger().Unlink(tail);
 }
 
 bool EditWindw::NextRow(const GridEvent& event) {
@@ -34,26 +35,26 @@ bool EditWindw::NextRow(const GridEvent& event) {
         // The commit has just recalculated (when it had a row to commit), and
         // a fill leaves the balances current: with 100,000 transactions each
         // pass saved is a good part of the step.
-        if (m_StatusKnownOk) R().FillRowsWithBalancesKnown(R().topNode);
-        else R().FillRows(R().topNode);
+        if (m_StatusKnownOk) FillRowsWithBalancesKnown(Ledger().topNode);
+        else FillRows(Ledger().topNode);
         bool appended = false;
         if (Focused().m_DateState != DateInvalid) {
-            bool saved = R().modified;
+            bool saved = Ledger().Modified();
             if (saved) {
-                if (TransNode* node = R().rowNodes[LastRow]) {
+                if (TransNode* node = Ledger().rowNodes[LastRow]) {
                     Focused().Load(node->record);
                     Focused().ShowBalance(node->balance);
                 }
-                SaveAccount();
+                SaveShownAccount(*this);
             }
-            if (R().rowNodes[LastRow]) R().topIndex += 1;
-            R().SetTop(R().topIndex);
-            if (saved) R().FillRows(R().topNode);
-            else R().FillRowsWithBalancesKnown(R().topNode);
-            if (!R().rowNodes[LastRow]) {
-                R().AppendNewRow();
+            if (Ledger().rowNodes[LastRow]) Ledger().topIndex += 1;
+            Ledger().SetTop(Ledger().topIndex);
+            if (saved) FillRows(Ledger().topNode);
+            else FillRowsWithBalancesKnown(Ledger().topNode);
+            if (!Ledger().rowNodes[LastRow]) {
+                Ledger().AppendNewRow();
                 m_Field = DATE_FLD;
-                SetTopAndFill();
+                SetTopAndFill(*this);
                 appended = true;
             }
         }
@@ -62,22 +63,22 @@ bool EditWindw::NextRow(const GridEvent& event) {
         return true;
     }
 
-    if (m_Focus < R().lastFilledRow || Focused().m_DateState != DateInvalid) {
-        TransNode* node = R().rowNodes[m_Focus];
-        int step = (R().currentView && node && IsReconciled(node->record)) ? 0 : 1;
-        bool wasModified = R().modified;
+    if (m_Focus < Ledger().lastFilledRow || Focused().m_DateState != DateInvalid) {
+        TransNode* node = Ledger().rowNodes[m_Focus];
+        int step = (Ledger().currentView && node && IsReconciled(node->record)) ? 0 : 1;
+        bool wasModified = Ledger().Modified();
         StoreFocusedRow();
-        if (wasModified && R().currentView && step == 0) R().FillRows(R().topNode);
+        if (wasModified && Ledger().currentView && step == 0) FillRows(Ledger().topNode);
         m_Focus = std::min(m_Focus + step, static_cast<int>(LastRow));
-        if (!R().rowNodes[m_Focus]) {
-            R().AppendNewRow();
-            R().FillRows(R().topNode);
+        if (!Ledger().rowNodes[m_Focus]) {
+            Ledger().AppendNewRow();
+            FillRows(Ledger().topNode);
             m_Field = DATE_FLD;
             FocusCell(m_Focus, DATE_FLD);
             return true;
         }
     }
-    R().FillRows(R().topNode);
+    FillRows(Ledger().topNode);
     FocusCell(m_Focus, enter ? DATE_FLD : m_Field);
     return true;
 }
@@ -85,15 +86,15 @@ bool EditWindw::NextRow(const GridEvent& event) {
 bool EditWindw::PreviousRow(bool lastRow) {
     if (lastRow && Focused().m_DateState == DateEmpty) {
         if (m_Focus == 0) {
-            if (R().topIndex > 0) {
-                R().topIndex -= 1;
-                SetTopAndFill();
+            if (Ledger().topIndex > 0) {
+                Ledger().topIndex -= 1;
+                SetTopAndFill(*this);
             } else {
                 GridBeep();
             }
         } else {
             DropNewLastRow();
-            R().FillRows(R().topNode);
+            FillRows(Ledger().topNode);
         }
     } else {
         if (!CommitFocusedRow()) return false;
@@ -101,15 +102,15 @@ bool EditWindw::PreviousRow(bool lastRow) {
             StoreFocusedRow();
             if (m_Focus > 0) {
                 m_Focus -= 1;
-                SetTopAndFill();
-            } else if (R().topIndex > 0) {
-                R().topIndex -= 1;
-                SetTopAndFill();
+                SetTopAndFill(*this);
+            } else if (Ledger().topIndex > 0) {
+                Ledger().topIndex -= 1;
+                SetTopAndFill(*this);
             } else {
                 GridBeep();
-                SetTopAndFill();
+                SetTopAndFill(*this);
             }
-            if (R().rowNodes[0] && R().rowNodes[0] == R().tail) m_Field = DATE_FLD;
+            if (Ledger().rowNodes[0] && Ledger().rowNodes[0] == Ledger().tail) m_Field = DATE_FLD;
         }
     }
     FocusCell(m_Focus, m_Field);
@@ -118,28 +119,28 @@ bool EditWindw::PreviousRow(bool lastRow) {
 
 bool EditWindw::AmountChanged() {
     if (!CommitFocusedRow()) return false;
-    if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && R().modified) {
+    if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && Ledger().Modified()) {
         LoadFocusedRow();
-        R().ShowUpdatedBalances(R().topNode);
+        ShowUpdatedBalances(Ledger().topNode);
     }
     return true;
 }
 
 bool EditWindw::PageDown() {
     if (!CommitFocusedRow()) return false;
-    bool mayMove = m_Focus == LastRow || m_Focus < R().lastFilledRow || Focused().m_DateState != DateInvalid;
+    bool mayMove = m_Focus == LastRow || m_Focus < Ledger().lastFilledRow || Focused().m_DateState != DateInvalid;
     if (mayMove && !RecalculateReportsStatus()) {
-        TransNode* node = R().rowNodes[m_Focus];
+        TransNode* node = Ledger().rowNodes[m_Focus];
         StoreFocusedRow();
-        if (R().currentView && node && IsReconciled(node->record)) R().FillRows(R().topNode);
-        if (R().lastFilledRow < LastRow) {
-            SetTopAndFill();
-            m_Focus = std::max(R().lastFilledRow, 0);
+        if (Ledger().currentView && node && IsReconciled(node->record)) FillRows(Ledger().topNode);
+        if (Ledger().lastFilledRow < LastRow) {
+            SetTopAndFill(*this);
+            m_Focus = std::max(Ledger().lastFilledRow, 0);
             LoadFocusedRow();
         } else {
-            R().topIndex += 18;
-            SetTopAndFill();
-            m_Focus = std::max(std::min(m_Focus, R().lastFilledRow), 0);
+            Ledger().topIndex += 18;
+            SetTopAndFill(*this);
+            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
         }
     }
     FocusCell(m_Focus, DATE_FLD);
@@ -148,23 +149,23 @@ bool EditWindw::PageDown() {
 
 bool EditWindw::PageUp(bool lastRow) {
     if (lastRow && Focused().m_DateState == DateEmpty) {
-        if (m_Focus == 0 && R().topIndex == 0) {
+        if (m_Focus == 0 && Ledger().topIndex == 0) {
             GridBeep();
-        } else if (R().topIndex == 0) {
+        } else if (Ledger().topIndex == 0) {
             DropTailAt(m_Focus);
             Focused().Clear();
-            R().lastFilledRow -= 1;
+            Ledger().lastFilledRow -= 1;
             m_Focus = 0;
-        } else if (R().topIndex < 18) {
+        } else if (Ledger().topIndex < 18) {
             DropTailAt(m_Focus);
-            R().topIndex = 0;
-            SetTopAndFill();
-            m_Focus = std::max(std::min(m_Focus, R().lastFilledRow), 0);
+            Ledger().topIndex = 0;
+            SetTopAndFill(*this);
+            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
         } else {
-            R().topIndex -= 18;
+            Ledger().topIndex -= 18;
             DropTailAt(m_Focus);
-            SetTopAndFill();
-            m_Focus = std::max(std::min(m_Focus, R().lastFilledRow), 0);
+            SetTopAndFill(*this);
+            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
         }
         FocusCell(m_Focus, DATE_FLD);
         return true;
@@ -172,26 +173,26 @@ bool EditWindw::PageUp(bool lastRow) {
 
     if (!CommitFocusedRow()) return false;
     if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus()) {
-        bool wasModified = R().modified;
+        bool wasModified = Ledger().Modified();
         StoreFocusedRow();
-        if (wasModified) R().FillRows(R().topNode);
-        if (R().topIndex < 18) {
-            if (m_Focus == 0 && R().topIndex == 0) {
+        if (wasModified) FillRows(Ledger().topNode);
+        if (Ledger().topIndex < 18) {
+            if (m_Focus == 0 && Ledger().topIndex == 0) {
                 GridBeep();
-                SetTopAndFill();
-            } else if (R().topIndex == 0) {
-                R().SetTop(0);
-                R().FillRows(R().topNode);
+                SetTopAndFill(*this);
+            } else if (Ledger().topIndex == 0) {
+                Ledger().SetTop(0);
+                FillRows(Ledger().topNode);
                 m_Focus = 0;
             } else {
-                R().topIndex = 0;
+                Ledger().topIndex = 0;
                 m_Focus = 0;
-                SetTopAndFill();
+                SetTopAndFill(*this);
             }
         } else {
-            R().topIndex -= 18;
-            SetTopAndFill();
-            m_Focus = std::max(std::min(m_Focus, R().lastFilledRow), 0);
+            Ledger().topIndex -= 18;
+            SetTopAndFill(*this);
+            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
         }
     }
     FocusCell(m_Focus, DATE_FLD);
@@ -200,7 +201,8 @@ bool EditWindw::PageUp(bool lastRow) {
 
 bool EditWindw::DateAccepted() {
     if (!CommitFocusedRow()) return false;
-    if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && R().modified) LoadFocusedRow();
+    if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && Ledger().Modified())
+        LoadFocusedRow();
     LoadFocusedRow();
     FocusCell(-1, -1);
     return true;

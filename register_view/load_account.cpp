@@ -3,8 +3,8 @@
 #include "register_view/show_outcome.h"
 #include "storage/account_file.h"
 
-bool LoadAccountFile(const char* path) {
-    LoadResult result = LoadAccountImage(path);
+bool LoadAccountFile(const char* path, Account& account) {
+    LoadResult result = LoadAccount(path, account);
     ShowOutcomes(result.messages);
     return result.loaded;
 }

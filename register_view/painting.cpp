@@ -79,11 +79,11 @@ void DrawHeadings(HDC dc) {
     for (const TextBox& label : Labels) DrawBox(dc, label, LabelTop, LabelBottom, DT_RIGHT);
 }
 
-void SetMainTitle(HWND hWnd, bool withName) {
+void SetMainTitle(HWND hWnd, const ACCOUNTDATA* shown) {
     std::string title = "Tillory";
-    if (withName) {
+    if (shown) {
         // The name field may lack its terminator in a damaged file: never read past it.
-        const char* name = g_AccountData.accountName;
+        const char* name = shown->accountName;
         title += " - [";
         title.append(name, strnlen(name, AccountNameSize));
         title += "]";

@@ -5,16 +5,26 @@
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 
-bool SaveAccount() {
-    SaveResult result = SaveOpenAccount();
+bool SaveAccountAndShow(Account& account) {
+    SaveResult result = SaveAccount(account);
     ShowOutcomes(result.messages);
-    if (result.saved) RefreshForecastLineOfOpenAccount();
+    if (result.saved) RefreshForecastLineAfterSave(account);
     return result.saved;
 }
 
-bool SaveAccountIfChanged() {
-    if (AccountFilesHoldRegister()) return true;
-    return SaveAccount();
+bool SaveShownAccount(EditWindw& grid) {
+    // Not on read-only media, where nothing is written: the record stays where it is shown.
+    if (!OnReadOnlyMedia()) grid.RepositionFocused();
+    return SaveAccountAndShow(grid.ShownAccount());
+}
+
+bool SaveShownAccountIfChanged(EditWindw& grid) {
+    Account& account = grid.ShownAccount();
+    if (!account.saveFailed && !account.ledger.Modified() && account.ledger.accountOpen) {
+        grid.RepositionFocused();  // as the save would
+        if (AccountFilesHoldLedger(account)) return true;
+    }
+    return SaveShownAccount(grid);
 }
 
 bool RefusedOnReadOnlyMedia() {

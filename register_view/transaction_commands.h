@@ -1,9 +1,9 @@
 #pragma once
 // The command guards and the Edit commands that change the register.
-#include <windows.h>
+#include "register_view/edit_grid.h"
 
-bool CheckFocusedRow();
-bool CheckForErrors(HWND hWnd);
-bool CheckForErrorBeforeFind(HWND hWnd);
-void NewTransaction();
-void DeleteTransaction();  // after the main window's "Are you sure?" was answered Yes
+bool CheckFocusedRow(EditWindw& grid);
+bool CheckForErrors(EditWindw& grid);
+bool CheckForErrorBeforeFind(EditWindw& grid);
+void NewTransaction(EditWindw& grid);
+void DeleteTransaction(EditWindw& grid);  // after the main window's "Are you sure?" was answered Yes

@@ -17,115 +17,119 @@ constexpr const char* LastTransactionText =
 constexpr const char* DeleteTransactionCaption = "Delete Transaction";
 }  // namespace
 
-bool CheckFocusedRow() {
-    if (!g_Register.accountOpen) return true;
-    EditRecord& row = *g_Grid.editR[g_Grid.m_Focus];
-    TransNode* node = g_Register.rowNodes[g_Grid.m_Focus];
-    bool acceptable = row.IsRecordEmpty() || (node && row.GetInput(node->record) == 0);
+bool CheckFocusedRow(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    if (!ledger.accountOpen) return true;
+    EditRecord& row = *grid.editR[grid.m_Focus];
+    TransNode* node = ledger.rowNodes[grid.m_Focus];
+    bool acceptable = row.IsRecordEmpty() || (node && row.GetInput(node->record, grid.EventKind()) == 0);
     if (acceptable) {
-        if (!g_Register.modified) return true;
-        if (!g_Grid.ValidateAllRows()) {
+        if (!ledger.Modified()) return true;
+        if (!grid.ValidateAllRows()) {
             row.m_DateState = 0;
             return false;
         }
         if (!row.TakeInputError()) {
             // A save that failed (its message shown) must not let the command,
             // closing the window included, run as if the account were safe.
-            bool saved = SaveAccount();
-            g_Register.FillRows(g_Register.topNode);
-            if (!saved) g_Grid.FocusCell(-1, -1);
+            bool saved = SaveShownAccount(grid);
+            grid.FillRows(ledger.topNode);
+            if (!saved) grid.FocusCell(-1, -1);
             return saved;
         }
     }
     row.TakeInputError();
-    g_Grid.FocusCell(-1, -1);
+    grid.FocusCell(-1, -1);
     return false;
 }
 
-bool CheckForErrors(HWND) {
-    if (!g_Grid.DropEmptyLastRow()) return false;
-    if (!CheckFocusedRow()) {
+bool CheckForErrors(EditWindw& grid) {
+    if (!grid.DropEmptyLastRow()) return false;
+    if (!CheckFocusedRow(grid)) {
         LogMessage("CheckForErrors( hWnd )");
         return false;
     }
-    if (g_Register.modified) {
-        if (!g_Grid.ValidateAllRows()) return false;
-        if (!SaveAccount()) return false;
+    if (grid.Ledger().Modified()) {
+        if (!grid.ValidateAllRows()) return false;
+        if (!SaveShownAccount(grid)) return false;
     }
     return true;
 }
 
-bool CheckForErrorBeforeFind(HWND) {
-    if (!g_Grid.CheckLastRow()) return false;
-    if (!CheckFocusedRow()) {
+bool CheckForErrorBeforeFind(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    if (!grid.CheckLastRow()) return false;
+    if (!CheckFocusedRow(grid)) {
         LogMessage("CheckForErrorBeforeFind - CheckForErrors( hWnd )");
         return false;
     }
-    if (!g_Register.modified) return true;
-    if (!g_Grid.ValidateAllRows()) return false;
-    bool saved = SaveAccount();
-    g_Register.FillRows(g_Register.topNode);
+    if (!ledger.Modified()) return true;
+    if (!grid.ValidateAllRows()) return false;
+    bool saved = SaveShownAccount(grid);
+    grid.FillRows(ledger.topNode);
     return saved;
 }
 
-void NewTransaction() {
-    if (!g_Register.accountOpen) return;
-    int row = g_Grid.m_Focus;
-    int state = g_Grid.ReadDateStateOfRow(row);
+void NewTransaction(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    if (!ledger.accountOpen) return;
+    int row = grid.m_Focus;
+    int state = grid.ReadDateStateOfRow(row);
     if (state == 0 || state == 2) {
-        g_Register.FillRows(g_Register.topNode);
-        g_Grid.FocusCell(row, -1);
+        grid.FillRows(ledger.topNode);
+        grid.FocusCell(row, -1);
         return;
     }
-    if (!g_Grid.ValidateAllRows()) return;
-    if (g_Register.modified) SaveAccount();
-    if (g_Grid.ValidateDateOfRow(row) != 0) {
-        TransNode* node = g_Register.rowNodes[row];
+    if (!grid.ValidateAllRows()) return;
+    if (ledger.Modified()) SaveShownAccount(grid);
+    if (grid.ValidateDateOfRow(row) != 0) {
+        TransNode* node = ledger.rowNodes[row];
         if (node) {
-            TransNode* blank = g_Register.InsertBlankBefore(node);
-            if (row == 0) g_Register.topNode = blank;
+            TransNode* blank = ledger.InsertBlankBefore(node);
+            if (row == 0) ledger.topNode = blank;
         }
     }
-    g_Register.modified = true;
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(row, DATE_FLD);
-    g_Grid.UpdateScrollBar();
+    ledger.MarkModified();
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(row, DATE_FLD);
+    grid.UpdateScrollBar();
 }
 
-void DeleteTransaction() {
-    if (!g_Register.accountOpen) return;
-    int row = g_Grid.m_Focus;
-    TransNode* node = g_Register.rowNodes[row];
+void DeleteTransaction(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    if (!ledger.accountOpen) return;
+    int row = grid.m_Focus;
+    TransNode* node = ledger.rowNodes[row];
     if (!node) return;
-    if (row == 0 && g_Register.head == g_Register.tail) {
+    if (row == 0 && ledger.head == ledger.tail) {
         ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
         return;
     }
     const TransRecord deleted = node->record;
     if (row == 0) {
-        if (node == g_Register.head) {
+        if (node == ledger.head) {
             // The next one may be reconciled and hidden in View > Current:
             // the top is the first one shown.
-            g_Register.Unlink(node);
-            g_Register.SetTop(g_Register.topIndex);
-        } else if (node == g_Register.tail) {
+            ledger.Unlink(node);
+            ledger.SetTop(ledger.topIndex);
+        } else if (node == ledger.tail) {
             // The grid was scrolled to the last transaction: one row back, and
             // topIndex stays the index of the node shown first.
-            g_Register.Unlink(node);
-            if (g_Register.topIndex > 0) g_Register.topIndex -= 1;
-            g_Register.SetTop(g_Register.topIndex);
+            ledger.Unlink(node);
+            if (ledger.topIndex > 0) ledger.topIndex -= 1;
+            ledger.SetTop(ledger.topIndex);
         } else {
-            TransNode* below = g_Register.rowNodes[1];
-            g_Register.Unlink(node);
-            g_Register.topNode = below;
+            TransNode* below = ledger.rowNodes[1];
+            ledger.Unlink(node);
+            ledger.topNode = below;
         }
     } else {
-        g_Register.Unlink(node);
+        ledger.Unlink(node);
     }
-    for (TransNode*& shown : g_Register.rowNodes) shown = nullptr;
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
-    TransactionDeleted(deleted);
-    SaveAccount();
-    g_Grid.UpdateScrollBar();
+    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
+    TransactionDeleted(grid.ShownAccount(), deleted);
+    SaveShownAccount(grid);
+    grid.UpdateScrollBar();
 }

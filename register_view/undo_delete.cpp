@@ -10,57 +10,59 @@
 #include "register_view/save_account.h"
 
 namespace {
-bool g_held = false;
-TransRecord g_deleted;
-
-void ShowMenuState() {
+void ShowMenuState(const Account& account) {
     HMENU menu = g_hWndMain ? GetMenu(g_hWndMain) : nullptr;
-    if (menu) EnableMenuItem(menu, UndoDeleteCommandId, MF_BYCOMMAND | (g_held ? MF_ENABLED : MF_GRAYED));
+    if (menu)
+        EnableMenuItem(menu, UndoDeleteCommandId, MF_BYCOMMAND | (account.hasDeleted ? MF_ENABLED : MF_GRAYED));
 }
 
-bool Shows(const TransRecord& record) { return !g_Register.currentView || !IsReconciled(record); }
+bool Shows(const Register& ledger, const TransRecord& record) {
+    return !ledger.currentView || !IsReconciled(record);
+}
 }  // namespace
 
-void TransactionDeleted(const TransRecord& record) {
-    g_Descriptions.RebuildLater(&g_Register.head);
+void TransactionDeleted(Account& account, const TransRecord& record) {
+    account.descriptions.RebuildLater(&account.ledger.head);
     // A blank transaction (no date yet) is nothing to put back, and it would
     // sort to the head of the list.
     if (record.dateKey[0] == '\0') return;
-    g_deleted = record;
-    g_held = true;
-    ShowMenuState();
+    account.deleted = record;
+    account.hasDeleted = true;
+    ShowMenuState(account);
 }
 
-void ForgetDeletedTransaction() {
-    g_held = false;
-    ShowMenuState();
+void ForgetDeletedTransaction(Account& account) {
+    account.hasDeleted = false;
+    ShowMenuState(account);
 }
 
-bool HasDeletedTransaction() { return g_held; }
+bool HasDeletedTransaction(const Account& account) { return account.hasDeleted; }
 
-void UndoDeleteTransaction() {
-    if (!g_Register.accountOpen || !g_held) return;
-    TransNode* next = g_Register.head;
-    while (next && !SortsBefore(g_deleted, next->record)) next = next->next;
-    TransNode* node = next ? g_Register.InsertBlankBefore(next) : g_Register.AppendBlank();
-    node->record = g_deleted;
-    ForgetDeletedTransaction();
-    g_Descriptions.RebuildLater(&g_Register.head);
+void UndoDeleteTransaction(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    Account& account = grid.ShownAccount();
+    if (!ledger.accountOpen || !account.hasDeleted) return;
+    TransNode* next = ledger.head;
+    while (next && !SortsBefore(account.deleted, next->record)) next = next->next;
+    TransNode* node = next ? ledger.InsertBlankBefore(next) : ledger.AppendBlank();
+    node->record = account.deleted;
+    ForgetDeletedTransaction(account);
+    account.descriptions.RebuildLater(&ledger.head);
 
     int index = 0;
-    for (TransNode* shown = g_Register.head; shown != node; shown = shown->next)
-        if (Shows(shown->record)) ++index;
-    int row = g_Grid.m_Focus;
-    if (Shows(node->record)) {
+    for (TransNode* shown = ledger.head; shown != node; shown = shown->next)
+        if (Shows(ledger, shown->record)) ++index;
+    int row = grid.m_Focus;
+    if (Shows(ledger, node->record)) {
         // Scrolled only as far as needed to show it.
-        if (index < g_Register.topIndex) g_Register.topIndex = index;
-        if (index > g_Register.topIndex + LastRow - 1) g_Register.topIndex = index - (LastRow - 1);
-        row = index - g_Register.topIndex;
+        if (index < ledger.topIndex) ledger.topIndex = index;
+        if (index > ledger.topIndex + LastRow - 1) ledger.topIndex = index - (LastRow - 1);
+        row = index - ledger.topIndex;
     }
-    for (TransNode*& shown : g_Register.rowNodes) shown = nullptr;
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(row, DATE_FLD);
-    SaveAccount();
-    g_Grid.UpdateScrollBar();
+    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(row, DATE_FLD);
+    SaveShownAccount(grid);
+    grid.UpdateScrollBar();
 }

@@ -9,7 +9,7 @@ void MoveMenuCheck(int& checkedId, int newId) {
     CheckMenuItem(g_hMenu, checkedId, MF_BYCOMMAND | MF_CHECKED);
 }
 
-void SelectViewCurrent() {
+void SelectViewCurrent(Register& ledger) {
     MoveMenuCheck(ViewMenuId, ViewCurrentCommandId);
-    g_Register.currentView = true;
+    ledger.currentView = true;
 }

@@ -6,11 +6,12 @@
 #include "register_view/transaction_commands.h"
 #include "storage/account_file.h"
 #include "win_base/message_box.h"
+#include "register_view/window_state.h"
 
 namespace {
 // True for Cancel: close without the changes.
-bool CloseWithoutSaving(HWND window) {
-    std::string text = std::string("The latest changes to the account \"") + g_AccountData.accountName +
+bool CloseWithoutSaving(HWND window, const Account& account) {
+    std::string text = std::string("The latest changes to the account \"") + account.header.accountName +
                        "\" could not be saved.\n\nChoose Retry to try saving them again, or Cancel to close "
                        "Tillory without them.";
     return MessageBoxA(window, text.c_str(), "Changes Not Saved", MB_RETRYCANCEL | MB_ICONWARNING) == IDCANCEL;
@@ -18,11 +19,12 @@ bool CloseWithoutSaving(HWND window) {
 }  // namespace
 
 bool ReadyToClose(HWND window) {
-    if (!g_Register.accountOpen) return true;
-    while (!CheckForErrors(window)) {
+    WindowState* state = StateOf(window);
+    if (!state || !state->account.ledger.accountOpen) return true;
+    while (!CheckForErrors(state->grid)) {
         // A row to correct (its message shown) keeps the window open.
-        if (!UnsavedAfterFailedSave()) return false;
-        if (CloseWithoutSaving(window)) return true;
+        if (!state->account.saveFailed) return false;
+        if (CloseWithoutSaving(window, state->account)) return true;
     }
     return true;
 }

@@ -29,40 +29,40 @@
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
 #include "register_view/save_account.h"
+#include "register_view/window_state.h"
 
 namespace {
-void Refresh() { g_Grid.RefreshGrid(true); }
-
 // After a change of view or date format the register is shown from its end.
-void ShowFromEnd(int focusField) {
-    if (!g_Register.accountOpen) return;
-    g_Register.Recalculate();
-    g_Register.ScrollToEnd();
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(g_Register.lastFilledRow, focusField);
-    g_Grid.UpdateScrollBar();
+void ShowFromEnd(EditWindw& grid, int focusField) {
+    Register& ledger = grid.Ledger();
+    if (!ledger.accountOpen) return;
+    ledger.Recalculate();
+    ledger.ScrollToEnd();
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(ledger.lastFilledRow, focusField);
+    grid.UpdateScrollBar();
 }
 
-void ChangeView(HWND window, int id) {
-    if (!CheckForErrors(window)) return;
+void ChangeView(EditWindw& grid, int id) {
+    if (!CheckForErrors(grid)) return;
     MoveMenuCheck(ViewMenuId, id);
-    g_Register.currentView = id == CmdViewCurrent;
-    ShowFromEnd(DATE_FLD);
+    grid.Ledger().currentView = id == CmdViewCurrent;
+    ShowFromEnd(grid, DATE_FLD);
 }
 
-void ChangeDateFormat(HWND window, int id) {
-    if (!g_Grid.DropEmptyLastRow() || !CheckForErrors(window)) return;
+void ChangeDateFormat(EditWindw& grid, int id) {
+    if (!grid.DropEmptyLastRow() || !CheckForErrors(grid)) return;
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
     MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
-    ShowFromEnd(-1);
+    ShowFromEnd(grid, -1);
 }
 
-void DeleteTransactionAsked(HWND window) {
+void DeleteTransactionAsked(HWND window, EditWindw& grid) {
     if (MessageBoxA(window, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        DeleteTransaction();
-    else g_Grid.FocusCell(-1, -1);
+        DeleteTransaction(grid);
+    else grid.FocusCell(-1, -1);
 }
 
 // The commands that change an account or the options; on read-only media
@@ -86,38 +86,39 @@ bool ChangesSavedData(int id) {
     }
 }
 
-void InsertDate() {
+void InsertDate(EditWindw& grid) {
     GridEvent event;
     event.kind = GridEventInsertDate;
-    g_Grid.HandleGridEvent(event);
+    grid.HandleGridEvent(event);
 }
 }  // namespace
 
-bool RunAccountMaintenanceCommand(HWND window, int id) {
+bool RunAccountMaintenanceCommand(WindowState& state, int id) {
+    EditWindw& grid = state.grid;
     switch (id) {
     case CmdPrint:
-        if (CheckForErrors(window)) PrintRegister();
+        if (CheckForErrors(grid)) PrintRegister(state);
         return true;
     case CmdExport:
-        if (CheckForErrors(window)) ExportAccountData();
+        if (CheckForErrors(grid)) ExportAccountData(state);
         return true;
     case CmdRename:
-        if (CheckForErrors(window)) RenameOpenAccount();
+        if (CheckForErrors(grid)) RenameOpenAccount(state);
         return true;
     case CmdAccountInfo:
-        if (CheckForErrors(window)) EditAccountInfo();
+        if (CheckForErrors(grid)) EditAccountInfo(state);
         return true;
     case CmdCreatePassword:
-        if (CheckForErrors(window)) CreatePassword();
+        if (CheckForErrors(grid)) CreatePassword();
         return true;
     case CmdChangePassword:
-        if (CheckForErrors(window)) ChangePassword();
+        if (CheckForErrors(grid)) ChangePassword();
         return true;
     case CmdRemovePassword:
-        if (CheckForErrors(window)) RemovePassword();
+        if (CheckForErrors(grid)) RemovePassword();
         return true;
     case CmdImport:
-        if (CheckForErrors(window)) ImportTransactions();
+        if (CheckForErrors(grid)) ImportTransactions(state);
         return true;
     default: return false;
     }
@@ -125,47 +126,50 @@ bool RunAccountMaintenanceCommand(HWND window, int id) {
 
 LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     g_hMenu = GetMenu(window);
+    WindowState* found = StateOf(window);
+    if (!found) return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+    WindowState& state = *found;
+    EditWindw& grid = state.grid;
     const int id = LOWORD(wParam);
     if (ChangesSavedData(id) && RefusedOnReadOnlyMedia()) return 0;
     switch (id) {
     case CmdAbout:
-        if (!CheckForErrors(window)) break;
+        if (!CheckForErrors(grid)) break;
         DialogBoxFromTable(window, DLG_ABOUT, AboutProc, 0);
-        Refresh();
+        grid.RefreshGrid(true);
         break;
     case CmdQuit: PostMessageA(window, WM_CLOSE, 0, 0); break;
     case CmdCreateAccount:
-        if (CheckForErrors(window)) CreateAccount(&g_AccountData);
+        if (CheckForErrors(grid)) CreateAccount(state);
         break;
     case CmdOpenAccount:
-        if (!CheckForErrors(window)) break;
-        std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
-        OpenAccount();
+        if (!CheckForErrors(grid)) break;
+        OpenAccount(state, OpenRequest::Pick());
         break;
     case CmdDeleteAccount:
-        if (g_Grid.CheckLastRow() && CheckForErrors(window)) DeleteAccount();
+        if (grid.CheckLastRow() && CheckForErrors(grid)) DeleteAccount(state);
         break;
     case CmdNewTransaction:
-        if (CheckForErrorBeforeFind(window)) NewTransaction();
+        if (CheckForErrorBeforeFind(grid)) NewTransaction(grid);
         break;
-    case CmdDeleteTransaction: DeleteTransactionAsked(window); break;
+    case CmdDeleteTransaction: DeleteTransactionAsked(window, grid); break;
     case CmdBalance:
-        if (!CheckForErrors(window)) break;
-        BalanceCheckbook();
-        Refresh();
+        if (!CheckForErrors(grid)) break;
+        BalanceCheckbook(state.account.ledger);
+        grid.RefreshGrid(true);
         break;
     case CmdViewAll:
-    case CmdViewCurrent: ChangeView(window, id); break;
+    case CmdViewCurrent: ChangeView(grid, id); break;
     case CmdHelp:
-        if (!CheckForErrors(window)) break;
-        Refresh();
+        if (!CheckForErrors(grid)) break;
+        grid.RefreshGrid(true);
         OpenHelp(window);
         break;
-    case CmdInsertDate: InsertDate(); break;
+    case CmdInsertDate: InsertDate(grid); break;
     case CmdCalculator:
-        if (!CheckForErrors(window)) break;
+        if (!CheckForErrors(grid)) break;
         LaunchCalculator(window);
-        Refresh();
+        grid.RefreshGrid(true);
         break;
     case CmdExit:
         // The close checks and saves (and asks when saving keeps failing).
@@ -174,23 +178,23 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdDateFormatFirst:
     case CmdDateFormatFirst + 1:
     case CmdDateFormatFirst + 2:
-    case CmdDateFormatFirst + 3: ChangeDateFormat(window, id); break;
+    case CmdDateFormatFirst + 3: ChangeDateFormat(grid, id); break;
     case CmdFind:
-        if (CheckForErrorBeforeFind(window)) RunFindCommand(window);
+        if (CheckForErrorBeforeFind(grid)) RunFindCommand(window);
         break;
     case CmdRestoreBackup:
-        if (CheckForErrors(window)) RestoreFromBackup();
+        if (CheckForErrors(grid)) RestoreFromBackup(state);
         break;
     case CmdUndoDelete:
-        if (CheckForErrors(window)) UndoDeleteTransaction();
+        if (CheckForErrors(grid)) UndoDeleteTransaction(grid);
         break;
     case CmdFindNext: RunFindNextCommand(window); break;
-    case CmdFirstTransaction: MoveToViewEnd(false); break;
-    case CmdLastTransaction: MoveToViewEnd(true); break;
-    case CmdScheduleThisTransaction: ScheduleThisTransactionCommand(window); break;
-    case CmdScheduledTransactions: ScheduledTransactionsCommand(window); break;
+    case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
+    case CmdLastTransaction: MoveToViewEnd(grid, true); break;
+    case CmdScheduleThisTransaction: ScheduleThisTransactionCommand(state); break;
+    case CmdScheduledTransactions: ScheduledTransactionsCommand(state); break;
     default:
-        if (RunAccountMaintenanceCommand(window, id)) break;
+        if (RunAccountMaintenanceCommand(state, id)) break;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
     }
     return 0;

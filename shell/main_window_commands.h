@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "register_view/undo_delete.h"
+#include "register_view/window_state.h"
 #include "win_base/main_window_state.h"
 
 enum MainCommand {
@@ -39,4 +40,4 @@ enum MainCommand {
 constexpr int AcceleratorTableId = 1020;
 
 // Print, Rename, Export, Import, Account Info and the password commands; false for any other id.
-bool RunAccountMaintenanceCommand(HWND window, int id);
+bool RunAccountMaintenanceCommand(WindowState& state, int id);

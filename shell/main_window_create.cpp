@@ -13,6 +13,7 @@
 #include "shell/single_instance.h"
 #include "shell/window_place.h"
 #include "storage/log.h"
+#include "register_view/window_state.h"
 
 POINT g_MinTrackSize;
 
@@ -90,9 +91,14 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     options.top = place.top;
     options.width = place.right - place.left;
     options.height = place.bottom - place.top;
+    // The window's own state: the account it opens and the grid that shows it.
+    WindowState* state = new WindowState();
     HWND window = CreateWindowExA(0, MainClassName, "Tillory", MainWindowStyle, options.left, options.top,
-                                  options.width, options.height, nullptr, nullptr, instance, nullptr);
-    if (!window) return nullptr;
+                                  options.width, options.height, nullptr, nullptr, instance, state);
+    if (!window) {
+        delete state;
+        return nullptr;
+    }
     g_hWndMain = window;
     g_hMenu = GetMenu(window);
     // Window handles carry 32 significant bits, so every copy can read this one.
@@ -100,8 +106,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
 
     CreateControls(window);
-    g_Grid.Attach();
-    g_Register.SetRowView(&g_Grid);
+    state->grid.Attach();
 
     ShowWindow(window, options.exitShowState);
     // The start-up choice runs from the first paint; should none come, from this.

@@ -17,11 +17,16 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/options_commands.h"
+#include "register_view/window_state.h"
 #include "workflows/schedule_commands.h"
 #include "workflows/schedule_ids.h"
 
 namespace {
-bool GridReady() { return g_Grid.editR[0] != nullptr; }
+// The account the window has open, kept as the most recent one.
+const char* OpenAccountPath(HWND window) {
+    WindowState* state = StateOf(window);
+    return state ? state->account.path : "";
+}
 
 void OnCreate(HWND window, const CREATESTRUCTA* create) {
     RegisterHotLinkClass(create->hInstance, "HAND", 0);
@@ -31,8 +36,8 @@ void OnCreate(HWND window, const CREATESTRUCTA* create) {
     CheckMenuItem(g_hMenu, 1026 + g_Date.m_DateFormat, MF_BYCOMMAND | MF_CHECKED);
 }
 
-void OnDestroy() {
-    SaveOptions();
+void OnDestroy(HWND window) {
+    SaveOptions(OpenAccountPath(window));
     PostQuitMessage(0);
 }
 
@@ -54,8 +59,8 @@ void OnPaint(HWND window) {
         FirstPaintPending = false;
         SetGridFont();
         DrawHeadings(dc);
-        ChooseAccountAtStart();
-        SaveChangedOptions();
+        if (WindowState* state = StateOf(window)) ChooseAccountAtStart(*state);
+        SaveChangedOptions(OpenAccountPath(window));
     } else {
         DrawHeadings(dc);
     }
@@ -71,8 +76,8 @@ void OnStartChoiceTimer(HWND window) {
     FirstPaintPending = false;
     SetGridFont();
     InvalidateRect(window, nullptr, TRUE);  // the headings, once the choice is done
-    ChooseAccountAtStart();
-    SaveChangedOptions();
+    if (WindowState* state = StateOf(window)) ChooseAccountAtStart(*state);
+    SaveChangedOptions(OpenAccountPath(window));
 }
 
 // A menu command or accelerator may change a setting (the date format, the
@@ -80,7 +85,7 @@ void OnStartChoiceTimer(HWND window) {
 // user can still act.  Notifications from controls change none.
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     LRESULT result = OnMainCommand(window, wParam, lParam);
-    if (lParam == 0) SaveChangedOptions();
+    if (lParam == 0) SaveChangedOptions(OpenAccountPath(window));
     return result;
 }
 
@@ -101,12 +106,24 @@ void OnMoving(const RECT* proposed) {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_NCCREATE:
+        // The state made with the window (CreateMainWindow) lives as long as it.
+        SetStateOf(window, static_cast<WindowState*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCDESTROY: {
+        WindowState* state = StateOf(window);
+        SetStateOf(window, nullptr);
+        delete state;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
     case WM_CREATE: OnCreate(window, reinterpret_cast<CREATESTRUCTA*>(lParam)); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_DESTROY: OnDestroy(window); return 0;
     case WM_SIZE: OnSize(window, wParam); return 0;
-    case WM_SETFOCUS:
-        if (GridReady()) g_Grid.FocusCell(-1, -1);
+    case WM_SETFOCUS: {
+        WindowState* state = StateOf(window);
+        if (state && state->grid.editR[0]) state->grid.FocusCell(-1, -1);
         return 0;
+    }
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CLOSE: OnClose(window); return 0;
     case WM_GETMINMAXINFO: reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize; return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/register.h"
+#include "storage/open_account.h"
 #include "storage/account_file.h"
 #include "storage/acct_info.h"
 #include "storage/acct_info_codec.h"
@@ -38,22 +39,23 @@ bool ReadExactly(const char* path, size_t expected, std::vector<char>* whole, HA
     return ok;
 }
 
-bool AccountFileMatches(const char* path) {
-    size_t records = g_Register.setAside.size() + g_Register.Count();
+bool AccountFileMatches(const char* path, const Account& account) {
+    const Register& ledger = account.ledger;
+    size_t records = ledger.setAside.size() + ledger.Count();
     HANDLE file = INVALID_HANDLE_VALUE;
     if (!ReadExactly(path, sizeof(ACCOUNTDATA) + records * sizeof(TransRecord), nullptr, &file)) return false;
     // Compared a chunk at a time, as the save would write it.
     std::vector<char> chunk(ChunkSize);
     std::vector<char> expected;
     expected.reserve(ChunkSize);
-    expected.insert(expected.end(), reinterpret_cast<const char*>(&g_AccountData),
-                    reinterpret_cast<const char*>(&g_AccountData) + sizeof g_AccountData);
-    for (const TransRecord& kept : g_Register.setAside) {
+    expected.insert(expected.end(), reinterpret_cast<const char*>(&account.header),
+                    reinterpret_cast<const char*>(&account.header) + sizeof account.header);
+    for (const TransRecord& kept : ledger.setAside) {
         const char* bytes = reinterpret_cast<const char*>(&kept);
         expected.insert(expected.end(), bytes, bytes + sizeof kept);
     }
     bool same = true;
-    TransNode* node = g_Register.head;
+    TransNode* node = ledger.head;
     while (same) {
         while (node && expected.size() + sizeof(TransRecord) <= ChunkSize) {
             const char* bytes = reinterpret_cast<const char*>(&node->record);
@@ -71,7 +73,7 @@ bool AccountFileMatches(const char* path) {
     return same;
 }
 
-bool SideFileMatches(const char* accountPath) {
+bool SideFileMatches(const char* accountPath, const AcctInfoTexts& texts) {
     std::string path = SideFilePath(accountPath);
     HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -85,11 +87,11 @@ bool SideFileMatches(const char* accountPath) {
     std::string strings[AcctInfoStringCount];
     if (!DecodeAcctInfoImage(image.data(), image.size(), strings)) return false;
     for (int i = 0; i < AcctInfoStringCount; ++i)
-        if (strings[i] != g_AcctInfoStrings[i]) return false;
+        if (strings[i] != texts.strings[i]) return false;
     return true;
 }
 }  // namespace
 
-bool AccountFilesMatchRegister(const char* accountPath) {
-    return AccountFileMatches(accountPath) && SideFileMatches(accountPath);
+bool AccountFilesMatchLedger(const char* accountPath, const Account& account) {
+    return AccountFileMatches(accountPath, account) && SideFileMatches(accountPath, account.info);
 }

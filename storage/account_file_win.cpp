@@ -8,7 +8,6 @@
 #include "core/register.h"
 #include "storage/account_backup.h"
 #include "storage/app_paths.h"
-#include "win_base/message_box.h"
 #include "storage/account_image.h"
 #include "storage/acct_info.h"
 #include "storage/acct_info_unchanged_win.h"
@@ -22,15 +21,9 @@
 #include "storage/set_aside_message.h"
 #include "win_base/wide_path.h"
 
-ACCOUNTDATA g_AccountData;
-
 namespace {
 constexpr size_t ChunkSize = 1 << 20;  // whole records: 8192 of them
-
-bool g_saveFailed = false;
 }  // namespace
-
-bool UnsavedAfterFailedSave() { return g_saveFailed; }
 
 DataFile& TheDataFile() {
     static DataFile file;
@@ -242,21 +235,6 @@ bool DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& image
     return ok;
 }
 
-unsigned long DataFile::FileCountAcctRecords(const char* path) {
-    if (!OpenFileForReading(path)) {
-        ShowInfoUtf8(m_ReadFailure.text, m_ReadFailure.caption.c_str());
-        return 0;
-    }
-    DWORD size = GetFileSize(m_hFile, nullptr);
-    CloseFile();
-    if (size == INVALID_FILE_SIZE) return 0;
-    if (size == 0) {
-        MessageBoxA(nullptr, "The file was empty.", "Error: DataFile::FileCountAcctRecords", MB_OK);
-        return 0;
-    }
-    return static_cast<unsigned long>(AccountRecordCount(size));
-}
-
 long DataFile::MoveFilePointerPastACCOUNTDATA() {
     if (!m_hFile) {
         LogMessage("Error: DataFile::MoveFilePointerPastACCOUNTDATA: File is not open ");
@@ -332,7 +310,7 @@ void RemoveStaleTemporary(const char* path) {
 }
 }  // namespace
 
-LoadResult LoadAccountImage(const char* path) {
+LoadResult LoadAccount(const char* path, Account& account) {
     LoadResult result;
     RestoreFromTemporary(path);
     std::vector<unsigned char> image;
@@ -343,15 +321,15 @@ LoadResult LoadAccountImage(const char* path) {
     ACCOUNTDATA header;
     // Only a file that is no account is refused; records the grid cannot
     // show are set aside, said once here, and saved again as they are.
-    if (DecodeAccountImage(image.data(), image.size(), header, g_Register) != AccountImageVerdict::Loaded) {
+    if (DecodeAccountImage(image.data(), image.size(), header, account.ledger) != AccountImageVerdict::Loaded) {
         result.messages.push_back(
             Outcome::Say("This is not a Checkbook file or the file has been damaged.", "File Type Error"));
         return result;
     }
-    if (!g_Register.setAside.empty())
-        result.messages.push_back(Outcome::Say(SetAsideMessage(g_Register.setAside), "Tillory"));
-    g_AccountData = header;
-    g_saveFailed = false;  // the register now holds what the file holds
+    if (!account.ledger.setAside.empty())
+        result.messages.push_back(Outcome::Say(SetAsideMessage(account.ledger.setAside), "Tillory"));
+    account.header = header;
+    account.saveFailed = false;  // the ledger now holds what the file holds
     RemoveStaleTemporary(path);
     result.loaded = true;
     return result;
@@ -361,17 +339,18 @@ namespace {
 // The open account into its file.  The day's backup copy of the old file is
 // taken only once the new one is whole on disk and the old one can be
 // replaced: backupMissing is set when that copy was due and failed.
-bool WriteOpenAccount(DataFile& file, bool& backupMissing) {
-    if (!file.OpenFileForWriting(CurrentAccountPath)) return false;
-    bool ok = file.WriteAccountData(g_AccountData) &&
+bool WriteAccount(DataFile& file, Account& account, bool& backupMissing) {
+    Register& ledger = account.ledger;
+    if (!file.OpenFileForWriting(account.path)) return false;
+    bool ok = file.WriteAccountData(account.header) &&
               file.MoveFilePointerPastACCOUNTDATA() == static_cast<long>(sizeof(ACCOUNTDATA));
-    for (const TransRecord& kept : g_Register.setAside) {
+    for (const TransRecord& kept : ledger.setAside) {
         if (!ok) break;
         ok = file.WriteRecord(kept);
     }
-    g_Register.saveCursor = nullptr;
+    ledger.saveCursor = nullptr;
     while (ok) {
-        TransNode* node = g_Register.NextForSave();
+        TransNode* node = ledger.NextForSave();
         if (!node) break;
         ok = file.WriteRecord(node->record);
         if (!node->next) break;
@@ -381,39 +360,41 @@ bool WriteOpenAccount(DataFile& file, bool& backupMissing) {
         return false;
     }
     if (!file.FinishWriting() || !file.TargetCanBeReplaced()) return false;
-    backupMissing = !BackUpBeforeReplace(CurrentAccountPath);
+    backupMissing = !BackUpBeforeReplace(account.path);
     if (file.PutInPlace()) return true;
     backupMissing = false;  // nothing was saved to be without its copy
     return false;
 }
 }  // namespace
 
-SaveResult SaveOpenAccount() {
+SaveResult SaveAccount(Account& account) {
+    Register& ledger = account.ledger;
     SaveResult result;
     // Read-only media: nothing is written.  Without a change there is nothing
     // to save (a blank row dropped, say); a change is refused with the message.
     if (OnReadOnlyMedia()) {
-        result.saved = !g_Register.modified;
+        result.saved = !ledger.Modified();
         if (result.saved) return result;
         result.messages.push_back(ReadOnlyRefusal());
-        g_saveFailed = true;  // closing asks whether to leave without the change
+        account.saveFailed = true;  // closing asks whether to leave without the change
         return result;
     }
-    g_Register.Reposition(g_Register.FocusedRow());
-    g_Register.modified = false;
-    if (!g_Register.accountOpen) {
+    if (!ledger.accountOpen) {
+        // Nothing to write, and no change worth keeping without an account.
+        ledger.DiscardChanges();
         result.messages.push_back(Outcome::Say("There is no open account to save.", "File Error"));
         return result;
     }
     bool backupMissing = false;
-    bool saved = WriteOpenAccount(TheDataFile(), backupMissing);
+    bool saved = WriteAccount(TheDataFile(), account, backupMissing);
     if (!saved)
         result.messages.push_back(
-            Outcome::SayUtf8(SaveFailureMessage(TheDataFile().LastError(), CurrentAccountPath), SaveErrorCaption));
+            Outcome::SayUtf8(SaveFailureMessage(TheDataFile().LastError(), account.path), SaveErrorCaption));
     // Not saved: the next save must really try again.
-    if (!saved) g_Register.modified = true;
-    g_saveFailed = !saved;
-    SaveAcctInfoIfChanged(CurrentAccountPath);
+    if (saved) ledger.MarkSaved();
+    else ledger.MarkModified();
+    account.saveFailed = !saved;
+    SaveAcctInfoIfChanged(account.path, account.info);
     if (backupMissing) {
         Outcome notice = BackupMissingNotice();
         if (!notice.ok) result.messages.push_back(notice);

@@ -5,7 +5,14 @@
 #include "storage/kept_original.h"
 
 constexpr int AcctInfoStringCount = 7;  // index i belongs to dialog control 2320 + i
-extern std::string g_AcctInfoStrings[AcctInfoStringCount];
+
+// The seven texts of one account's side file.
+struct AcctInfoTexts {
+    std::string strings[AcctInfoStringCount];
+    // The side file could not be read: its texts are not known, and no save
+    // writes over it until the user enters texts.
+    bool unknown = false;
+};
 
 // The account path with "I" before its last four characters
 // ("...\CHECK1.CKB" -> "...\CHECK1I.CKB").
@@ -18,17 +25,13 @@ struct AcctInfoLoad {
     KeptOriginal kept;     // damaged: where the file as it was went
 };
 
-// Replaces the seven texts with the side file of that account; a missing
+// Replaces the texts with the side file of that account; a missing
 // side file is written afresh.  A damaged one is first kept as it was in
 // CKdata\Backup, then rewritten from the texts read in full; when it cannot
 // be kept it is left as it is.  A side file left as it is (that one, or one
 // held by another program after a moment's wait) keeps its texts unknown: no
 // save writes over it until the user enters texts.  Never shows anything.
-AcctInfoLoad LoadAcctInfo(const char* accountPath);
-// Writes the side file of that account from the seven texts; silent on failure.
+AcctInfoLoad LoadAcctInfo(const char* accountPath, AcctInfoTexts& texts);
+// Writes the side file of that account from the texts; silent on failure.
 // Returns whether it was written (callers may ignore it).
-bool SaveAcctInfo(const char* accountPath);
-// Whether the texts of the open account could not be read from its side file.
-bool AcctInfoUnknown();
-// The user has entered the seven texts (Account Info): they are the ones to keep.
-void MarkAcctInfoEntered();
+bool SaveAcctInfo(const char* accountPath, const AcctInfoTexts& texts);

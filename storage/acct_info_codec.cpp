@@ -8,8 +8,6 @@
 const char* const AcctInfoVersionText = "VESKORAN";
 const unsigned char AcctInfoKey[9] = {0x3B, 0xA7, 0x15, 0xC9, 0x62, 0x0E, 0xD4, 0x81, 0x5F};
 
-std::string g_AcctInfoStrings[AcctInfoStringCount];
-
 std::string SideFilePath(const std::string& accountPath) {
     size_t at = accountPath.size() >= 4 ? accountPath.size() - 4 : 0;
     std::string side = accountPath;

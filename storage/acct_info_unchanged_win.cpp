@@ -57,18 +57,18 @@ bool StillAsWritten(const std::string& side, unsigned long long nowMs) {
 }
 }  // namespace
 
-bool SaveAcctInfoIfChangedAt(const char* accountPath, unsigned long long nowMs) {
+bool SaveAcctInfoIfChangedAt(const char* accountPath, const AcctInfoTexts& texts, unsigned long long nowMs) {
     std::string side = SideFilePath(accountPath);
     if (g_written.valid && g_written.path == side) {
         bool same = true;
-        for (int i = 0; i < AcctInfoStringCount && same; ++i) same = g_written.strings[i] == g_AcctInfoStrings[i];
+        for (int i = 0; i < AcctInfoStringCount && same; ++i) same = g_written.strings[i] == texts.strings[i];
         if (same && StillAsWritten(side, nowMs)) return true;
     }
     g_written.valid = false;
-    if (!SaveAcctInfo(accountPath)) return false;
+    if (!SaveAcctInfo(accountPath, texts)) return false;
     if (ReadSmallFile(side, g_written.bytes) && FileAsItStands(side, g_written.file)) {
         g_written.path = side;
-        for (int i = 0; i < AcctInfoStringCount; ++i) g_written.strings[i] = g_AcctInfoStrings[i];
+        for (int i = 0; i < AcctInfoStringCount; ++i) g_written.strings[i] = texts.strings[i];
         g_written.writtenAt = nowMs;
         g_written.settled = false;
         g_written.valid = true;
@@ -76,6 +76,6 @@ bool SaveAcctInfoIfChangedAt(const char* accountPath, unsigned long long nowMs) 
     return true;
 }
 
-bool SaveAcctInfoIfChanged(const char* accountPath) {
-    return SaveAcctInfoIfChangedAt(accountPath, GetTickCount64());
+bool SaveAcctInfoIfChanged(const char* accountPath, const AcctInfoTexts& texts) {
+    return SaveAcctInfoIfChangedAt(accountPath, texts, GetTickCount64());
 }

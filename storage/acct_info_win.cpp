@@ -13,13 +13,11 @@
 const char* const AcctInfoCreditCard::VersionText = AcctInfoVersionText;
 const int AcctInfoCreditCard::ms_VersionNumber = AcctInfoVersionNumber;
 
-void AcctInfoCreditCard::Serialize(ISerializer& out) { SerializeAcctInfo(out, g_AcctInfoStrings); }
+void AcctInfoCreditCard::Serialize(ISerializer& out) { SerializeAcctInfo(out, texts_.strings); }
 
-void AcctInfoCreditCard::DeSerialize(IDeSerializer& in) { DeSerializeAcctInfo(in, g_AcctInfoStrings); }
+void AcctInfoCreditCard::DeSerialize(IDeSerializer& in) { DeSerializeAcctInfo(in, texts_.strings); }
 
 namespace {
-bool g_textsUnknown = false;
-
 // Whether the file at path already holds exactly these bytes.
 bool FileHolds(const std::string& path, const std::string& bytes) {
     HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -41,7 +39,7 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
     path = SideFilePath(accountPath);
     if (OnReadOnlyMedia()) return false;
     // Empty texts that were never read must not replace the ones on disk.
-    if (g_textsUnknown) return false;
+    if (texts_.unknown) return false;
     // Every save of the account saves the side file too; when it already holds
     // these very bytes, rewriting (and flushing) it would change nothing.
     try {
@@ -66,21 +64,21 @@ bool AcctInfoCreditCard::Save(const std::string& accountPath) {
 void AcctInfoCreditCard::LoadSaved(const std::string& accountPath) {
     path = SideFilePath(accountPath);
     loaded = AcctInfoLoad();
-    for (std::string& s : g_AcctInfoStrings) s.clear();
-    g_textsUnknown = false;
+    for (std::string& s : texts_.strings) s.clear();
+    texts_.unknown = false;
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         DWORD error = GetLastError();
         LogMessage("Initialization::LoadSaved: %s cannot be read: error %lu", path.c_str(), error);
         // A file held by another program is not a damaged one.
         if (IsSharingError(error)) {
-            g_textsUnknown = true;
+            texts_.unknown = true;
             return;
         }
         Save(accountPath);
         return;
     }
-    AcctInfoReading reading = ReadAcctInfoImage(bytes.data(), bytes.size(), g_AcctInfoStrings);
+    AcctInfoReading reading = ReadAcctInfoImage(bytes.data(), bytes.size(), texts_.strings);
     if (reading.whole) return;
     LogMessage("Initialization::LoadSaved: %s is damaged; %i texts read", path.c_str(), reading.textsRead);
     loaded.damaged = true;
@@ -88,19 +86,17 @@ void AcctInfoCreditCard::LoadSaved(const std::string& accountPath) {
     // The rewrite drops what could not be read: only once the original is kept.
     loaded.kept = KeepDamagedOriginal(accountPath, KeptFile::SideFile, bytes, g_Date.TodayKey());
     if (loaded.kept.result == KeptOriginal::Kept) Save(accountPath);
-    else g_textsUnknown = true;
+    else texts_.unknown = true;
 }
 
-AcctInfoLoad LoadAcctInfo(const char* accountPath) {
-    AcctInfoCreditCard info;
+AcctInfoLoad LoadAcctInfo(const char* accountPath, AcctInfoTexts& texts) {
+    AcctInfoCreditCard info(texts);
     info.LoadSaved(accountPath);
     return info.loaded;
 }
 
-bool AcctInfoUnknown() { return g_textsUnknown; }
-void MarkAcctInfoEntered() { g_textsUnknown = false; }
-
-bool SaveAcctInfo(const char* accountPath) {
-    AcctInfoCreditCard info;
+bool SaveAcctInfo(const char* accountPath, const AcctInfoTexts& texts) {
+    AcctInfoTexts copy = texts;  // a save only reads them
+    AcctInfoCreditCard info(copy);
     return info.Save(accountPath);
 }

@@ -16,6 +16,7 @@ protected:
 
 class AcctInfoCreditCard : public Initialization {
 public:
+    explicit AcctInfoCreditCard(AcctInfoTexts& texts) : texts_(texts) {}
     void Serialize(ISerializer& out) override;
     void DeSerialize(IDeSerializer& in) override;
     virtual ~AcctInfoCreditCard() = default;
@@ -27,4 +28,7 @@ public:
     static const int ms_VersionNumber;
     std::string path;
     AcctInfoLoad loaded;  // what the last LoadSaved found
+
+private:
+    AcctInfoTexts& texts_;
 };

@@ -9,11 +9,6 @@ const char* const AccountFileNames[KnownAccountCount] = {"", "CHECK1.CKB", "SAMP
 char AccountPaths[KnownAccountCount][PathBufferSize];
 char OptionsFilePath[PathBufferSize];
 
-char CurrentAccountPath[PathBufferSize] = "new";
-char SelectedAccountPath[PathBufferSize];
-char SelectedAccountName[89];
-char SelectedFileName[256];
-
 bool CopyToBuffer(char* dest, size_t destSize, const char* src) {
     std::memset(dest, 0, destSize);
     size_t len = std::strlen(src);

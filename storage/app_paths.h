@@ -14,11 +14,6 @@ extern const char* const AccountFileNames[KnownAccountCount];  // "", "CHECK1.CK
 extern char AccountPaths[KnownAccountCount][PathBufferSize];
 extern char OptionsFilePath[PathBufferSize];
 
-extern char CurrentAccountPath[PathBufferSize];  // "new" while no file is chosen
-extern char SelectedAccountPath[PathBufferSize];
-extern char SelectedAccountName[89];
-extern char SelectedFileName[256];
-
 // Zero-fills dest and copies src when it fits (with its terminator); false otherwise.
 bool CopyToBuffer(char* dest, size_t destSize, const char* src);
 template <size_t N>

@@ -53,7 +53,6 @@ public:
     // The whole file in one read (opened once); false when it cannot be read
     // or is too large to load, and ReadFailure then says so.
     bool ReadWholeFile(const char* path, std::vector<unsigned char>& image);
-    unsigned long FileCountAcctRecords(const char* path);
     long MoveFilePointerPastACCOUNTDATA();
     // What the last failed open for reading or whole-file read has to say;
     // ok after one that succeeded.

@@ -317,27 +317,26 @@ bool OPTIONS_INIT::LoadOptions(const char* optionsFilePath, const char* dataFold
     return true;
 }
 
-void OPTIONS_INIT::PrepareForSave() {
+void OPTIONS_INIT::PrepareForSave(const char* accountPath) {
     record.exitShowState = record.showState;
-    size_t length = strnlen(CurrentAccountPath, PathBufferSize);
+    size_t length = strnlen(accountPath, PathBufferSize);
     if (length > 3)
         CopyToBuffer(record.mostRecent, OptionsPathSize,
-                     StoredRecentPath(std::string(CurrentAccountPath, length), BaseFolderPath,
-                                      ShortPathForm(CurrentAccountPath))
+                     StoredRecentPath(std::string(accountPath, length), BaseFolderPath, ShortPathForm(accountPath))
                          .c_str());
     else if (length == 0) std::memset(record.mostRecent, 0, sizeof record.mostRecent);
     record.signature = -3;
     record.dateFormat = g_Date.m_DateFormat;
 }
 
-void OPTIONS_INIT::SaveOptions() {
-    PrepareForSave();
+void OPTIONS_INIT::SaveOptions(const char* accountPath) {
+    PrepareForSave(accountPath);
     WriteAndReport(true);
 }
 
-void OPTIONS_INIT::SaveChangedOptions() {
+void OPTIONS_INIT::SaveChangedOptions(const char* accountPath) {
     if (!optionsPath) return;
-    PrepareForSave();
+    PrepareForSave(accountPath);
     if (SameSettings(record, lastAttempt_)) return;
     WriteAndReport(false);
 }
@@ -403,12 +402,12 @@ bool ReadOptions(const char* optionsFilePath, const char* dataFolderPath, std::v
     said = g_Options.TakeMessages();
     return loaded;
 }
-void WriteOptions(std::vector<Outcome>& said) {
-    g_Options.SaveOptions();
+void WriteOptions(const char* accountPath, std::vector<Outcome>& said) {
+    g_Options.SaveOptions(accountPath);
     said = g_Options.TakeMessages();
 }
-void WriteChangedOptions(std::vector<Outcome>& said) {
-    g_Options.SaveChangedOptions();
+void WriteChangedOptions(const char* accountPath, std::vector<Outcome>& said) {
+    g_Options.SaveChangedOptions(accountPath);
     said = g_Options.TakeMessages();
 }
 bool SetPasswordVerifier(const char* text) { return g_Options.SetPasswordVerifier(text); }

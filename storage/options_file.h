@@ -15,10 +15,11 @@ OptionsRecord& OptionsData();  // its record, read and written in place
 // False when the file exists but cannot be read now: the program must not
 // start then, nor write the file.
 bool ReadOptions(const char* optionsFilePath, const char* dataFolderPath, std::vector<Outcome>& said);
-void WriteOptions(std::vector<Outcome>& said);  // at exit
+// accountPath: the open account, kept as the most recent one.
+void WriteOptions(const char* accountPath, std::vector<Outcome>& said);  // at exit
 // After a command: writes "Options.dta" when a setting changed since the last
 // write attempt.  A failed write is said once, until a write works again.
-void WriteChangedOptions(std::vector<Outcome>& said);
+void WriteChangedOptions(const char* accountPath, std::vector<Outcome>& said);
 // In memory only; false when no verifier could be made (nothing changed).
 bool SetPasswordVerifier(const char* text);
 // Sets the verifier and writes "Options.dta" at once; false, with the old

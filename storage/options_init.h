@@ -66,8 +66,9 @@ public:
 
     // False (after telling the user) when the file exists but cannot be read.
     bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath);
-    void SaveOptions();         // at exit
-    void SaveChangedOptions();  // while running: writes when a setting changed since the last attempt
+    void SaveOptions(const char* accountPath);  // at exit
+    void SaveChangedOptions(
+        const char* accountPath);  // while running: writes when a setting changed since the last attempt
     bool SetPasswordVerifier(const char* text);
     bool StorePasswordVerifier(const char* text);
     // Not const: a password that matches only the last good copy's check
@@ -89,7 +90,7 @@ private:
     // Says once, until a save works again, that the settings were not saved.
     void ReportSaveFailure(DWORD error, bool atExit);
     void WriteAndReport(bool atExit);
-    void PrepareForSave();
+    void PrepareForSave(const char* accountPath);
     // unreadable: the copy is there but held by another program (or a read failed).
     DecodedOptions ReadLastGoodCopy(const char* dataFolderPath, bool& unreadable) const;
     void ForgetOldPassword();

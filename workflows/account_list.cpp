@@ -120,10 +120,8 @@ void ShowAccountList(AccountList& list) {
     list.result = ended == IDOK ? 1 : 3;
 }
 
-std::string GetPickedAccount(const AccountList& list) {
-    if (list.selection < 1 || list.selection > list.count) return "";
+PickedAccount GetPickedAccount(const AccountList& list) {
+    if (list.selection < 1 || list.selection > list.count) return PickedAccount();
     const AccountEntry& entry = list.entries[list.selection - 1];
-    CopyToBuffer(SelectedAccountName, entry.name.c_str());
-    CopyToBuffer(SelectedFileName, entry.fileName.c_str());
-    return entry.path;
+    return PickedAccount{entry.path, entry.name, entry.fileName};
 }

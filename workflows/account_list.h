@@ -29,6 +29,11 @@ int CountAccountFiles();
 
 void BuildAccountList(AccountList& list);
 void ShowAccountList(AccountList& list);
-// Path of the entry at `selection` ("" when there is none); sets
-// SelectedAccountName and SelectedFileName.
-std::string GetPickedAccount(const AccountList& list);
+// The account a list picked.
+struct PickedAccount {
+    std::string path;  // "" when there is none
+    std::string name;
+    std::string fileName;
+};
+// The entry at `selection` (an empty path when there is none).
+PickedAccount GetPickedAccount(const AccountList& list);

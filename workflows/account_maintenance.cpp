@@ -199,18 +199,22 @@ void RemovePassword() {
 }
 
 namespace {
-INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// lParam: the account's AcctInfoTexts.
+INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* texts = reinterpret_cast<AcctInfoTexts*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        texts = reinterpret_cast<AcctInfoTexts*>(lParam);
         PrepareDialog(dialog, DLG_ACCOUNT_INFO, DialogFontBold, 0);
         for (int i = 0; i < AcctInfoStringCount; ++i)
-            SetDlgItemTextA(dialog, AcctInfoFirstId + i, g_AcctInfoStrings[i].c_str());
+            SetDlgItemTextA(dialog, AcctInfoFirstId + i, texts->strings[i].c_str());
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
+        if (LOWORD(wParam) == IDOK && texts) {
             for (int i = 0; i < AcctInfoStringCount; ++i)
-                g_AcctInfoStrings[i] = ControlText(dialog, AcctInfoFirstId + i);
-            MarkAcctInfoEntered();
+                texts->strings[i] = ControlText(dialog, AcctInfoFirstId + i);
+            texts->unknown = false;  // the user's texts are the ones to keep
             EndDialog(dialog, IDOK);
             return TRUE;
         }
@@ -221,12 +225,13 @@ INT_PTR CALLBACK AccountInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-void EditAccountInfo() {
+void EditAccountInfo(WindowState& window) {
+    Account& account = window.account;
     // The texts belong to an account: with none open there is nothing to edit.
-    if (!g_Register.accountOpen) return;
+    if (!account.ledger.accountOpen) return;
     // Texts that could not be read when the account opened get a second chance.
-    if (AcctInfoUnknown()) LoadAcctInfo(CurrentAccountPath);
-    DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, 0);
-    g_Grid.RefreshGrid(true);
-    SaveAccount();
+    if (account.info.unknown) LoadAcctInfo(account.path, account.info);
+    DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_INFO, AccountInfoProc, reinterpret_cast<LPARAM>(&account.info));
+    window.grid.RefreshGrid(true);
+    SaveShownAccount(window.grid);
 }

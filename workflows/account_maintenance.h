@@ -1,4 +1,6 @@
 #pragma once
+#include "register_view/window_state.h"
+
 // File > Account Info and Options > Password Protect, each after its guard.
 
 // Create, Change and Remove Password: the dialogs, then the verifier written
@@ -6,5 +8,5 @@
 void CreatePassword();
 void ChangePassword();
 void RemovePassword();
-// The open account's info texts; saved with the account.
-void EditAccountInfo();
+// The account's info texts; saved with the account.
+void EditAccountInfo(WindowState& window);

@@ -40,7 +40,7 @@ INT_PTR CALLBACK BalanceAmountDialogProc(HWND dialog, UINT message, WPARAM wPara
     return TableDialogDefault(dialog, message, wParam);
 }
 
-void BalanceCheckbook() {
+void BalanceCheckbook(const Register& ledger) {
     int answer = MessageBoxA(MessageOwner(),
                              "Have you typed the letter \"R\" beside each transaction that is listed on "
                              "your bank statement?",
@@ -53,5 +53,5 @@ void BalanceCheckbook() {
     if (DialogBoxFromTable(g_hWndMain, DLG_BALANCE, BalanceAmountDialogProc, (LPARAM)text) != IDOK) return;
     text[BalanceTextSize - 1] = 0;
     double statementBalance = AmountInCentsFromText(text);
-    ShowInfo(BalanceResultText(statementBalance, g_Register.openingBalance).c_str(), Caption);
+    ShowInfo(BalanceResultText(statementBalance, ledger.openingBalance).c_str(), Caption);
 }

@@ -18,6 +18,7 @@
 #include "workflows/create_account_steps.h"
 #include "workflows/workflow_steps.h"
 #include "register_view/save_account.h"
+#include "register_view/window_state.h"
 
 namespace {
 void MakeOpeningBalance(TransRecord& record, const ACCOUNTDATA& header) {
@@ -32,20 +33,24 @@ void MakeOpeningBalance(TransRecord& record, const ACCOUNTDATA& header) {
     else if (header.statementBalance < 0) record.payment = -header.statementBalance;
 }
 
-void FillRowsAndFocus() {
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(g_Register.lastFilledRow, -1);
+void FillRowsAndFocus(EditWindw& grid) {
+    Register& ledger = grid.Ledger();
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(ledger.lastFilledRow, -1);
 }
 }  // namespace
 
-void CreateAccount(ACCOUNTDATA* header) {
+void CreateAccount(WindowState& window) {
+    Account& account = window.account;
+    EditWindw& grid = window.grid;
+    Register& ledger = account.ledger;
+    ACCOUNTDATA* header = &account.header;
     char kept[PathBufferSize];
-    std::memcpy(kept, CurrentAccountPath, sizeof kept);
-    CopyToBuffer(SelectedAccountPath, kept);
-    CopyToBuffer(CurrentAccountPath, "");
-    if (!PickNewAccountFile()) {
-        CopyToBuffer(CurrentAccountPath, kept);
+    std::memcpy(kept, account.path, sizeof kept);
+    CopyToBuffer(account.path, "");
+    if (!PickNewAccountFile(account)) {
+        CopyToBuffer(account.path, kept);
         return;
     }
     char name[WizardBufferSize] = {};
@@ -54,7 +59,7 @@ void CreateAccount(ACCOUNTDATA* header) {
     CopyToBuffer(date, g_Date.KeyToDisplay(g_Date.TodayKey()));
     if (!RunStep(DLG_CREATE_NAME, name) || !RunStep(DLG_CREATE_BALANCE, amount) ||
         !RunStep(DLG_CREATE_DATE, date)) {
-        CopyToBuffer(CurrentAccountPath, kept);
+        CopyToBuffer(account.path, kept);
         return;
     }
     // The date step left its parsed date in g_Date; take it before anything else parses.
@@ -71,35 +76,35 @@ void CreateAccount(ACCOUNTDATA* header) {
     fresh.statementDateKey[sizeof dateKey - 1] = 0;
     fresh.statementYear = year;
     fresh.statementDayOfYear = dayOfYear;
-    SetAsideBackupsOfEarlierAccount(CurrentAccountPath);
+    SetAsideBackupsOfEarlierAccount(account.path);
     // The new file comes first: when it cannot be made the wizard ends as a
     // cancelled one does, and the account that was open stays open.
     std::string failure;
-    if (!WriteAccountHeaderFile(CurrentAccountPath, fresh, failure)) {
-        CopyToBuffer(CurrentAccountPath, kept);
+    if (!WriteAccountHeaderFile(account.path, fresh, failure)) {
+        CopyToBuffer(account.path, kept);
         ShowInfoUtf8(failure, SaveErrorCaption);  // it names the path
         return;
     }
-    CloseAccount();
+    CloseAccount(window);
     *header = fresh;
-    SetMainTitle(g_hWndMain, true);
-    g_Register.accountOpen = true;
+    SetMainTitle(g_hWndMain, header);
+    ledger.accountOpen = true;
     ShowInfo(
         "You will now need to enter any outstanding transactions\nthat are not shown on your last "
         "statement for this checking account.",
         "Create New Account");
-    TransNode* opening = g_Register.AppendBlank();
+    TransNode* opening = ledger.AppendBlank();
     MakeOpeningBalance(opening->record, *header);
-    g_Register.currentView = false;
-    g_Register.topIndex = 0;
-    g_Register.SetTop(0);
-    ShowBalanceStatusError(g_Register.Recalculate());
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(g_Register.lastFilledRow, -1);
-    LoadAccountInfoFor(CurrentAccountPath);
-    SaveAccount();
-    SelectViewCurrent();
-    g_Register.Recalculate();  // the counts of the Current view; its status was reported above
-    FillRowsAndFocus();
-    g_Grid.UpdateScrollBar();
+    ledger.currentView = false;
+    ledger.topIndex = 0;
+    ledger.SetTop(0);
+    ShowBalanceStatusError(ledger.Recalculate());
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(ledger.lastFilledRow, -1);
+    LoadAccountInfoFor(account);
+    SaveShownAccount(grid);
+    SelectViewCurrent(ledger);
+    ledger.Recalculate();  // the counts of the Current view; its status was reported above
+    FillRowsAndFocus(grid);
+    grid.UpdateScrollBar();
 }

@@ -14,6 +14,7 @@
 #include "workflows/account_list.h"
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/window_state.h"
 #include "interchange/code_page.h"
 #include "win_base/wide_path.h"
 
@@ -31,53 +32,58 @@ bool Gone(BOOL deleted) { return deleted || GetLastError() == ERROR_FILE_NOT_FOU
 
 // Deletes the account file, then its side file, its addition files and its backups.  An account
 // file that stays is reported and the account counts as not deleted.
-INT_PTR DeleteSelectedAccount() {
+INT_PTR DeleteSelectedAccount(const PickedAccount& picked) {
+    const char* path = picked.path.c_str();
+    const char* name = picked.name.c_str();
     char text[2048];
-    if (!Gone(DeleteFileW(WidePath(SelectedAccountPath).c_str()))) {
+    if (!Gone(DeleteFileW(WidePath(path).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" could not be deleted.\nIts file %s may be open in another "
                       "program, or the drive may be write-protected.\nThe account has not been changed.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), SelectedAccountPath);
+                      Cp1252ToUtf8(name).c_str(), path);
         ShowInfoUtf8(text, "Delete Account Error");
         return NotDeleted;
     }
-    std::string sidePath = SideFilePath(SelectedAccountPath);
+    std::string sidePath = SideFilePath(path);
     if (!Gone(DeleteFileW(WidePath(sidePath).c_str()))) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but its account information file\n%s\n"
                       "could not be deleted. Delete that file yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), sidePath.c_str());
+                      Cp1252ToUtf8(name).c_str(), sidePath.c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
-    for (const std::string& name : DeleteAdditionFiles(SelectedAccountPath)) {
+    for (const std::string& file : DeleteAdditionFiles(path)) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but its file\n%s\ncould not be deleted. Delete "
                       "that file yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), name.c_str());
+                      Cp1252ToUtf8(name).c_str(), file.c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
-    int left = RemoveBackupsOf(SelectedAccountPath);
+    int left = RemoveBackupsOf(path);
     if (left > 0) {
         std::snprintf(text, sizeof text,
                       "The account \"%s\" has been deleted, but %d of its backup files in\n%s\n"
                       "could not be deleted. Delete them yourself.",
-                      Cp1252ToUtf8(SelectedAccountName).c_str(), left,
-                      BackupFolderFor(SelectedAccountPath).c_str());
+                      Cp1252ToUtf8(name).c_str(), left, BackupFolderFor(path).c_str());
         ShowInfoUtf8(text, "Delete Account Error");
     }
     return Deleted;
 }
 
-INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// lParam: the PickedAccount to delete.
+INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* picked = reinterpret_cast<const PickedAccount*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        picked = reinterpret_cast<const PickedAccount*>(lParam);
         PrepareDialog(dialog, DLG_DELETE_VERIFY, DialogFontBold, 0);
-        SetDlgItemTextA(dialog, NameId, SelectedAccountName);
-        SetDlgItemTextW(dialog, FileNameId, WideText(SelectedFileName).c_str());
+        SetDlgItemTextA(dialog, NameId, picked->name.c_str());
+        SetDlgItemTextW(dialog, FileNameId, WideText(picked->fileName).c_str());
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            EndDialog(dialog, DeleteSelectedAccount());
+        if (LOWORD(wParam) == IDOK && picked) {
+            EndDialog(dialog, DeleteSelectedAccount(*picked));
             return TRUE;
         }
         break;
@@ -86,26 +92,23 @@ INT_PTR CALLBACK DeleteVerifyProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 }  // namespace
 
-bool PickAccountToDelete() {
+bool PickAccountToDelete(PickedAccount& picked) {
     AccountList list(ListTitleDelete);
     BuildAccountList(list);
     ShowAccountList(list);
     if (list.result != 1) return false;
-    std::string path = GetPickedAccount(list);
-    return !path.empty() && CopyToBuffer(SelectedAccountPath, path.c_str());
+    picked = GetPickedAccount(list);
+    return !picked.path.empty() && picked.path.size() < PathBufferSize;
 }
 
-void DeleteAccount() {
-    char kept[PathBufferSize];
-    std::memcpy(kept, CurrentAccountPath, sizeof kept);
-    if (PickAccountToDelete()) {
-        INT_PTR ended = DialogBoxFromTable(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, 0);
-        if (ended == Deleted && SamePath(SelectedAccountPath, CurrentAccountPath)) {
-            CloseAccount();
-            std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
-            CopyToBuffer(SelectedAccountPath, "");
-            ChooseAccountAfterDelete();
-        }
+void DeleteAccount(WindowState& window) {
+    PickedAccount picked;
+    if (!PickAccountToDelete(picked)) return;
+    INT_PTR ended =
+        DialogBoxFromTable(g_hWndMain, DLG_DELETE_VERIFY, DeleteVerifyProc, reinterpret_cast<LPARAM>(&picked));
+    if (ended == Deleted && SamePath(picked.path.c_str(), window.account.path)) {
+        CloseAccount(window);
+        std::memset(OptionsData().mostRecent, 0, sizeof OptionsData().mostRecent);
+        ChooseAccountAfterDelete(window);
     }
-    CopyToBuffer(SelectedAccountPath, kept);
 }

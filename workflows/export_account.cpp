@@ -91,15 +91,17 @@ bool ExportAsQif(const std::string& path, int filterIndex) {
     return filterIndex == 2;
 }
 
-void ExportAccountData() {
-    if (!g_Register.accountOpen) return;
+void ExportAccountData(WindowState& window) {
+    Register& ledger = window.account.ledger;
+    if (!ledger.accountOpen) return;
     PrintRange range;
     if (!AskPrintRange(range)) {
-        g_Grid.RefreshGrid(true);
+        window.grid.RefreshGrid(true);
         return;
     }
 
-    std::string name(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
+    std::string name(window.account.header.accountName,
+                     strnlen(window.account.header.accountName, AccountNameSize));
     std::wstring wide = WideText(Cp1252ToUtf8(SafeExportName(name, ".csv")));
     wide.resize(32768, L'\0');  // the longest path Windows allows
     std::wstring folder = WideText(BaseFolderPath), title = WideText(ExportCaption);
@@ -125,8 +127,8 @@ void ExportAccountData() {
             ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
         } else {
             bool qif = ExportAsQif(path, static_cast<int>(dialog.nFilterIndex));
-            std::string text = qif ? AccountQifText(g_Register.head, range, g_Date.m_DateFormat)
-                                   : AccountCsvText(g_Register.head, range);
+            std::string text =
+                qif ? AccountQifText(ledger.head, range, g_Date.m_DateFormat) : AccountCsvText(ledger.head, range);
             if (WriteExportFile(path, text))
                 ShowInfoUtf8("The account data has been exported to\n" + path, ExportCaption);
             else
@@ -135,5 +137,5 @@ void ExportAccountData() {
                              ExportCaption);
         }
     }
-    g_Grid.RefreshGrid(true);
+    window.grid.RefreshGrid(true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "register_view/window_state.h"
 // File > Export Account Data: the transactions of the Print Range dialog's
 // range as a CSV or QIF file the user names.
 #include <string>
@@ -8,4 +9,4 @@
 bool ExportAsQif(const std::string& path, int filterIndex);
 
 // The command after its guard: asks for the range and the file and writes it.
-void ExportAccountData();
+void ExportAccountData(WindowState& window);

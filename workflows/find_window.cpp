@@ -8,15 +8,19 @@
 #include "storage/app_paths.h"
 #include "workflows/find_dialog.h"
 #include "workflows/finder_win.h"
+#include "register_view/window_state.h"
 
 void RunFindCommand(HWND mainWindow) {
+    WindowState* state = StateOf(mainWindow);
+    if (!state) return;
+    const EditWindw& grid = state->grid;
     FindDialog& dialog = FindDialog::GetFindDialog();
     Finder& finder = Finder::GetFinder();
     dialog.Close();
-    finder.CaptureSelection();
+    finder.CaptureSelection(grid);
     dialog.SetFindText(finder.GetFindText());
     dialog.Show(mainWindow);
-    finder.RestoreSelection();
+    finder.RestoreSelection(grid);
 }
 
 // Takes the dialog's text and options over for the search.
@@ -30,27 +34,30 @@ static bool OnFindMessage(UINT message) {
 }
 
 // Find Next from the current cell with the text and options the finder holds.
-static void FindNextFromCurrentCell(HWND mainWindow) {
+static void FindNextFromCurrentCell(HWND mainWindow, EditWindw& grid) {
     Finder& finder = Finder::GetFinder();
+    Register& ledger = grid.Ledger();
     // Resume behind the match still selected, or at the caret the user moved.
-    int index = g_Register.topIndex + g_Grid.m_Focus;
-    finder.SetStart(index, g_Grid.m_Field, finder.ResumePosition(index, g_Grid.m_Field));
-    if (CheckForErrors(mainWindow)) {
-        finder.Find(FindDialogWindow(), mainWindow, g_Register.head, g_Register.currentView, CurrentAccountPath);
+    int index = ledger.topIndex + grid.m_Focus;
+    finder.SetStart(index, grid.m_Field, finder.ResumePosition(grid, index, grid.m_Field));
+    if (CheckForErrors(grid)) {
+        finder.Find(grid, FindDialogWindow(), mainWindow, ledger.head, ledger.currentView,
+                    grid.ShownAccount().path);
     }
 }
 
 bool HandleFindMessage(HWND mainWindow, UINT message, WPARAM, LPARAM) {
     if (!OnFindMessage(message)) return false;
-    FindNextFromCurrentCell(mainWindow);
+    if (WindowState* state = StateOf(mainWindow)) FindNextFromCurrentCell(mainWindow, state->grid);
     return true;
 }
 
 void RunFindNextCommand(HWND mainWindow) {
-    if (!g_Register.accountOpen) return;
+    WindowState* state = StateOf(mainWindow);
+    if (!state || !state->account.ledger.accountOpen) return;
     if (Finder::GetFinder().GetFindText().empty()) {
-        if (CheckForErrorBeforeFind(mainWindow)) RunFindCommand(mainWindow);
+        if (CheckForErrorBeforeFind(state->grid)) RunFindCommand(mainWindow);
         return;
     }
-    FindNextFromCurrentCell(mainWindow);
+    FindNextFromCurrentCell(mainWindow, state->grid);
 }

@@ -6,9 +6,9 @@
 #include "win_base/main_window_state.h"
 #include "win_base/window_text.h"
 
-HWND CurrentCellWindow() {
-    int row = g_Grid.m_Focus;
-    int field = g_Grid.m_Field;
+HWND CurrentCellWindow(const EditWindw& grid) {
+    int row = grid.m_Focus;
+    int field = grid.m_Field;
     if (row < 0 || row >= RowCount || field < 0 || field >= FieldCount) return nullptr;
     return ControlHandles[FieldCount * row + field];
 }
@@ -28,8 +28,8 @@ Finder& Finder::GetFinder() {
     return instance;
 }
 
-void Finder::CaptureSelection() {
-    HWND cell = CurrentCellWindow();
+void Finder::CaptureSelection(const EditWindw& grid) {
+    HWND cell = CurrentCellWindow(grid);
     int start = 0, end = 0;
     GetCellSelection(cell, start, end);
     if (cell && start < end) {
@@ -43,8 +43,8 @@ void Finder::CaptureSelection() {
     savedEnd_ = end;
 }
 
-int Finder::ResumePosition(int transactionIndex, int field) {
-    GetCellSelection(CurrentCellWindow(), savedStart_, savedEnd_);
+int Finder::ResumePosition(const EditWindw& grid, int transactionIndex, int field) {
+    GetCellSelection(CurrentCellWindow(grid), savedStart_, savedEnd_);
     const ShownHit& shown = lastShown_;
     if (shown.valid && shown.transactionIndex == transactionIndex && shown.field == field &&
         shown.shownStart == savedStart_ && shown.shownEnd == savedEnd_)
@@ -52,8 +52,8 @@ int Finder::ResumePosition(int transactionIndex, int field) {
     return savedEnd_;
 }
 
-void Finder::RestoreSelection() {
-    if (HWND cell = CurrentCellWindow()) SendMessageA(cell, EM_SETSEL, savedStart_, savedEnd_);
+void Finder::RestoreSelection(const EditWindw& grid) {
+    if (HWND cell = CurrentCellWindow(grid)) SendMessageA(cell, EM_SETSEL, savedStart_, savedEnd_);
 }
 
 std::string Finder::GetFindText() const { return search_.findText; }
@@ -66,48 +66,49 @@ void Finder::SetStart(int transactionIndex, int field, int position) {
     search_.SetStart(transactionIndex, field, position);
 }
 
-int Finder::Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView,
+int Finder::Find(EditWindw& grid, HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView,
                  const char* accountPath) {
     if (!first) return 0;
     dialogWindow_ = dialogWindow;
     FindSearch::Outcome outcome = search_.FindNext(first, currentView, accountPath ? accountPath : "");
     if (outcome.hit.found) {
-        ShowHit(outcome.hit);
+        ShowHit(grid, outcome.hit);
     } else {
         ReportNotFound(ownerWindow);
         if (dialogWindow_) SetFocus(dialogWindow_);
-        RestoreSelection();
+        RestoreSelection(grid);
     }
     return 1;
 }
 
 // The rule of the scroll bar's thumb: a hit beyond the first screen becomes
 // the top row.  The keyboard focus stays in the Find dialog.
-void Finder::ShowHit(const FindHit& hit) {
+void Finder::ShowHit(EditWindw& grid, const FindHit& hit) {
+    Register& ledger = grid.Ledger();
     savedStart_ = hit.matchStart;
     savedEnd_ = hit.matchEnd;
-    if (hit.transaction >= LastRow || g_Register.visibleCount >= LastRow) {
-        g_Register.topIndex = hit.transaction;
-        g_Register.SetTop(g_Register.topIndex);
-        g_Register.FillRows(g_Register.topNode);
-        g_Grid.SetCurrentCell(0, hit.field);
+    if (hit.transaction >= LastRow || ledger.visibleCount >= LastRow) {
+        ledger.topIndex = hit.transaction;
+        ledger.SetTop(ledger.topIndex);
+        grid.FillRows(ledger.topNode);
+        grid.SetCurrentCell(0, hit.field);
     } else {
         // Every visible transaction fits on the first screen; a grid left
         // scrolled after deletions would put the hit in another row.
-        if (g_Register.topIndex != 0) {
-            g_Register.topIndex = 0;
-            g_Register.SetTop(0);
+        if (ledger.topIndex != 0) {
+            ledger.topIndex = 0;
+            ledger.SetTop(0);
         }
-        g_Register.FillRows(g_Register.topNode);
-        g_Grid.SetCurrentCell(hit.transaction, hit.field);
+        grid.FillRows(ledger.topNode);
+        grid.SetCurrentCell(hit.transaction, hit.field);
     }
-    RestoreSelection();
+    RestoreSelection(grid);
     lastShown_.valid = true;
-    lastShown_.transactionIndex = g_Register.topIndex + g_Grid.m_Focus;
-    lastShown_.field = g_Grid.m_Field;
+    lastShown_.transactionIndex = ledger.topIndex + grid.m_Focus;
+    lastShown_.field = grid.m_Field;
     lastShown_.matchEnd = hit.matchEnd;
-    GetCellSelection(CurrentCellWindow(), lastShown_.shownStart, lastShown_.shownEnd);
-    g_Grid.UpdateScrollBar();
+    GetCellSelection(CurrentCellWindow(grid), lastShown_.shownStart, lastShown_.shownEnd);
+    grid.UpdateScrollBar();
 }
 
 void Finder::ReportNotFound(HWND ownerWindow) {

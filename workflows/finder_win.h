@@ -8,6 +8,7 @@
 
 #include "core/find_search.h"
 #include "core/register.h"
+#include "register_view/edit_grid.h"
 
 class Finder {
 public:
@@ -15,14 +16,14 @@ public:
 
     // Text selected in the current cell becomes the find text; the selection
     // is kept in every case for RestoreSelection.
-    void CaptureSelection();
-    void RestoreSelection();
+    void CaptureSelection(const EditWindw& grid);
+    void RestoreSelection(const EditWindw& grid);
     // Keeps the current cell's selection as the one to put back after a failed
     // search and returns where Find Next resumes in the current cell, which is
     // (transactionIndex, field): the caret, or behind the last hit when that
     // hit is still the untouched selection of a cell that cannot show it (an
     // amount of 0 is searched as "0.00" but shown empty).
-    int ResumePosition(int transactionIndex, int field);
+    int ResumePosition(const EditWindw& grid, int transactionIndex, int field);
 
     std::string GetFindText() const;
     void SetFindText(const std::string& text);
@@ -30,7 +31,8 @@ public:
     void SetStart(int transactionIndex, int field, int position);
 
     // One Find Next; 0 without doing anything when the list is empty, else 1.
-    int Find(HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView, const char* accountPath);
+    int Find(EditWindw& grid, HWND dialogWindow, HWND ownerWindow, TransNode* first, bool currentView,
+             const char* accountPath);
 
     int SavedSelectionStart() const { return savedStart_; }
     int SavedSelectionEnd() const { return savedEnd_; }
@@ -38,7 +40,7 @@ public:
 
 private:
     Finder() = default;
-    void ShowHit(const FindHit& hit);
+    void ShowHit(EditWindw& grid, const FindHit& hit);
     void ReportNotFound(HWND ownerWindow);
 
     struct ShownHit {
@@ -57,4 +59,4 @@ private:
 
 // The register's current cell: row m_Focus, field m_Field of the grid; null
 // when the grid has no such control.
-HWND CurrentCellWindow();
+HWND CurrentCellWindow(const EditWindw& grid);

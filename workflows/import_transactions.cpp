@@ -50,8 +50,9 @@ std::string FileNameOf(const std::string& path) {
 }
 }  // namespace
 
-void ImportTransactions() {
-    if (!g_Register.accountOpen) return;
+void ImportTransactions(WindowState& window) {
+    Register& ledger = window.account.ledger;
+    if (!ledger.accountOpen) return;
     std::wstring path(32768, L'\0');  // the longest path Windows allows
     std::wstring folder = WideText(BaseFolderPath), title = WideText(ImportCaption);
     OPENFILENAMEW dialog = {};
@@ -66,13 +67,14 @@ void ImportTransactions() {
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!AskOpenPath(&dialog)) {
-        g_Grid.RefreshGrid(true);
+        window.grid.RefreshGrid(true);
         return;
     }
-    ImportFile(Utf8Text(path.c_str(), wcslen(path.c_str())));
+    ImportFile(window, Utf8Text(path.c_str(), wcslen(path.c_str())));
 }
 
-void ImportFile(const std::string& path) {
+void ImportFile(WindowState& window, const std::string& path) {
+    Register& ledger = window.account.ledger;
     std::string text;
     std::string problem = ReadStatementFile(path, text);
     ImportReading reading;
@@ -83,7 +85,7 @@ void ImportFile(const std::string& path) {
     }
     if (!reading.ok) {
         if (!problem.empty()) ShowInfoUtf8(problem + "\nNothing was imported.", ImportCaption);
-        g_Grid.RefreshGrid(true);
+        window.grid.RefreshGrid(true);
         return;
     }
     if (!reading.leftOut.empty()) {
@@ -99,13 +101,13 @@ void ImportFile(const std::string& path) {
     }
     if (reading.transactions.empty()) {
         ShowInfo("The file holds no transactions. Nothing was imported.", ImportCaption);
-        g_Grid.RefreshGrid(true);
+        window.grid.RefreshGrid(true);
         return;
     }
     // Until the statement can be picked, the first account's is offered, and the others are named.
     const std::string leftOut = LeftOutSectionsNote(reading);
     if (!leftOut.empty()) ShowInfo(leftOut.c_str(), ImportCaption);
-    std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
+    std::vector<ImportCandidate> candidates = PlanImport(ledger.head, reading.transactions);
     std::vector<bool> chosen;
     if (AskImportChoice(candidates, Utf8ToCp1252(FileNameOf(path)), chosen)) {
         std::vector<TransRecord> records;
@@ -114,20 +116,20 @@ void ImportFile(const std::string& path) {
         if (!records.empty()) {
             // Completion does not offer imported descriptions until the next
             // open; a waiting build must not see them either.
-            g_Descriptions.BuildBeforeListChange();
-            InsertWhereTheySort(g_Register, records);
-            g_Descriptions.Rebuild(g_Register.head);
-            g_Register.modified = true;
-            g_Register.Recalculate();
+            window.account.descriptions.BuildBeforeListChange();
+            InsertWhereTheySort(ledger, records);
+            window.account.descriptions.Rebuild(ledger.head);
+            ledger.MarkModified();
+            ledger.Recalculate();
             // One save for the whole import; when it fails its message has
             // been shown and the register stays modified, as with any save.
-            if (SaveAccount())
+            if (SaveShownAccount(window.grid))
                 ShowInfo((std::to_string(records.size()) +
                           (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")
                              .c_str(),
                          ImportCaption);
         }
     }
-    g_Grid.RefreshGrid(true);
-    g_Grid.UpdateScrollBar();
+    window.grid.RefreshGrid(true);
+    window.grid.UpdateScrollBar();
 }

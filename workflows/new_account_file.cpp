@@ -19,7 +19,7 @@ std::string DataFolderFile(const std::string& fileName) {
 }
 }  // namespace
 
-bool PickNewAccountFile() {
+bool PickNewAccountFile(Account& account) {
     FolderProbe probe;
     probe.exists = [](const std::string& name) { return FileExists(DataFolderFile(name).c_str()); };
     probe.isAccountFile = [](const std::string& name) {
@@ -34,8 +34,8 @@ bool PickNewAccountFile() {
         return false;
     }
     std::string path = DataFolderFile(name);
-    if (SideFileName(path).size() > LongestFilePath || !CopyToBuffer(CurrentAccountPath, path.c_str())) {
-        CopyToBuffer(CurrentAccountPath, "");
+    if (SideFileName(path).size() > LongestFilePath || !CopyToBuffer(account.path, path.c_str())) {
+        CopyToBuffer(account.path, "");
         ShowInfo(
             "The CKdata folder lies too deep in the drive's folders for a new account file.\n"
             "Move Tillory to a folder with a shorter path and try again.",

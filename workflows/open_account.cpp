@@ -23,6 +23,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
 #include "workflows/workflow_steps.h"
+#include "register_view/window_state.h"
 #include "register_view/load_account.h"
 
 const char* const NewAccountMarker = "new";
@@ -30,10 +31,11 @@ const char* const NewAccountMarker = "new";
 // The record editor's message for the same status: one text for each.
 void ShowBalanceStatusError(BalanceStatus status) { ShowBalanceStatusMessage(status); }
 
-void LoadAccountInfoFor(const char* accountPath) {
-    AcctInfoLoad loaded = LoadAcctInfo(accountPath);
+void LoadAccountInfoFor(Account& account) {
+    const char* accountPath = account.path;
+    AcctInfoLoad loaded = LoadAcctInfo(accountPath, account.info);
     if (!loaded.damaged) return;
-    std::string notice = DamagedAcctInfoNotice(g_AccountData.accountName, FileNameOf(SideFilePath(accountPath)),
+    std::string notice = DamagedAcctInfoNotice(account.header.accountName, FileNameOf(SideFilePath(accountPath)),
                                                loaded.textsRead, loaded.kept);
     ShowInfo(notice.c_str(), DamagedAcctInfoCaption);
 }
@@ -49,75 +51,79 @@ int CheckDiskReady() {
     return 0;
 }
 
-bool PickAccountToOpen() {
+bool PickAccountToOpen(Account& account) {
     AccountList list(ListTitleOpen);
     BuildAccountList(list);
     ShowAccountList(list);
     if (list.result == 1) {
-        std::string path = GetPickedAccount(list);
-        if (!path.empty() && CopyToBuffer(CurrentAccountPath, path.c_str())) return true;
+        std::string path = GetPickedAccount(list).path;
+        if (!path.empty() && CopyToBuffer(account.path, path.c_str())) return true;
     }
-    CopyToBuffer(CurrentAccountPath, "");
+    CopyToBuffer(account.path, "");
     return false;
 }
 
 namespace {
 // keepCells: the open that follows fills every cell itself, and each cell
 // cleared first would cost a second round trip to its control.
-void CloseOpenAccount(bool keepCells) {
+void CloseOpenAccount(WindowState& window, bool keepCells) {
+    EditWindw& grid = window.grid;
+    Register& ledger = window.account.ledger;
     CloseFindDialog();
-    if (keepCells) g_Grid.ResetGridFocus();
-    else g_Grid.ResetGrid();
-    std::memset(g_Register.rowNodes, 0, sizeof g_Register.rowNodes);
-    SetMainTitle(g_hWndMain, false);
+    if (keepCells) grid.ResetGridFocus();
+    else grid.ResetGrid();
+    std::memset(ledger.rowNodes, 0, sizeof ledger.rowNodes);
+    SetMainTitle(g_hWndMain, nullptr);
     HideForecastLine(g_hWndMain);
-    g_Register.ClearRegister();
-    EntryStateAccountClosed();
-    g_Register.accountOpen = false;
-    g_Register.visibleCount = 0;
-    g_Grid.UpdateScrollBar();
+    ledger.ClearRegister();
+    EntryStateAccountClosed(window.account);
+    ledger.accountOpen = false;
+    ledger.visibleCount = 0;
+    grid.UpdateScrollBar();
 }
 }  // namespace
 
-void CloseAccount() { CloseOpenAccount(false); }
+void CloseAccount(WindowState& window) { CloseOpenAccount(window, false); }
 
-void OpenAccount() {
-    if (std::strcmp(SelectedAccountPath, NewAccountMarker) == 0) return;
-    if (SelectedAccountPath[0]) {
-        CopyToBuffer(CurrentAccountPath, SelectedAccountPath);
+void OpenAccount(WindowState& window, const OpenRequest& request) {
+    Account& account = window.account;
+    EditWindw& grid = window.grid;
+    Register& ledger = account.ledger;
+    if (request.kind == OpenRequest::KnownFile) {
+        if (request.path == NewAccountMarker) return;
+        if (request.path.empty() || !CopyToBuffer(account.path, request.path.c_str())) return;
     } else {
         // Keep the open account's path to put back when nothing is picked.
         char kept[PathBufferSize];
-        std::memcpy(kept, CurrentAccountPath, sizeof kept);
-        CopyToBuffer(SelectedAccountPath, kept);
-        CopyToBuffer(CurrentAccountPath, "");
-        if (CheckDiskReady() != 0 || !PickAccountToOpen()) {
-            CopyToBuffer(CurrentAccountPath, kept);
+        std::memcpy(kept, account.path, sizeof kept);
+        CopyToBuffer(account.path, "");
+        if (CheckDiskReady() != 0 || !PickAccountToOpen(account)) {
+            CopyToBuffer(account.path, kept);
             return;
         }
     }
-    CloseOpenAccount(true);
-    if (!LoadAccountFile(CurrentAccountPath)) {
-        g_Grid.ResetGrid();
+    CloseOpenAccount(window, true);
+    if (!LoadAccountFile(account.path, account)) {
+        grid.ResetGrid();
         return;
     }
     // Kept before anything can save the account without the torn bytes.
     KeptOriginal tornKept;
-    bool torn = KeepTornAccountFile(CurrentAccountPath, g_Date.TodayKey(), tornKept);
-    SelectViewCurrent();
+    bool torn = KeepTornAccountFile(account.path, g_Date.TodayKey(), tornKept);
+    SelectViewCurrent(ledger);
     // The one pass over the transactions; the fill below finds the balances current.
-    ShowBalanceStatusError(g_Register.Recalculate());
-    g_Register.ScrollToEnd();
-    SetMainTitle(g_hWndMain, true);
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(g_Register.lastFilledRow, -1);
-    g_Register.accountOpen = true;
-    EntryStateAccountOpened();
-    g_Grid.UpdateScrollBar();
+    ShowBalanceStatusError(ledger.Recalculate());
+    ledger.ScrollToEnd();
+    SetMainTitle(g_hWndMain, &account.header);
+    ledger.SetTop(ledger.topIndex);
+    grid.FillRows(ledger.topNode);
+    grid.FocusCell(ledger.lastFilledRow, -1);
+    ledger.accountOpen = true;
+    EntryStateAccountOpened(account);
+    grid.UpdateScrollBar();
     if (torn)
-        ShowInfo(TornRecordNotice(g_AccountData.accountName, FileNameOf(CurrentAccountPath), tornKept).c_str(),
+        ShowInfo(TornRecordNotice(account.header.accountName, FileNameOf(account.path), tornKept).c_str(),
                  TornRecordCaption);
-    LoadAccountInfoFor(CurrentAccountPath);
-    OfferDueTransactionsAtOpen();
+    LoadAccountInfoFor(account);
+    OfferDueTransactionsAtOpen(window);
 }

@@ -12,15 +12,15 @@ bool LoadOptions(const char* optionsFilePath, const char* dataFolderPath) {
     return loaded;
 }
 
-void SaveOptions() {
+void SaveOptions(const char* accountPath) {
     std::vector<Outcome> said;
-    WriteOptions(said);
+    WriteOptions(accountPath, said);
     ShowOutcomes(said);
 }
 
-void SaveChangedOptions() {
+void SaveChangedOptions(const char* accountPath) {
     std::vector<Outcome> said;
-    WriteChangedOptions(said);
+    WriteChangedOptions(accountPath, said);
     ShowOutcomes(said);
 }
 

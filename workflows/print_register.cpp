@@ -196,13 +196,14 @@ bool AskPrintRange(PrintRange& range) {
            IDOK;
 }
 
-void PrintRegister() {
-    if (!g_Register.accountOpen) return;
+void PrintRegister(WindowState& window) {
+    Register& ledger = window.account.ledger;
+    if (!ledger.accountOpen) return;
     PrintRange range;
     if (AskPrintRange(range)) {
-        std::vector<PrintRow> rows = CollectPrintRows(g_Register.head, range);
+        std::vector<PrintRow> rows = CollectPrintRows(ledger.head, range);
         if (HDC dc = AskPrinter()) {
-            std::string name = FieldText(g_AccountData.accountName, AccountNameSize);
+            std::string name = FieldText(window.account.header.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
             if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, name.c_str());
@@ -216,5 +217,5 @@ void PrintRegister() {
                 ShowInfo("The register could not be printed.\nCheck that the printer is ready.", PrintCaption);
         }
     }
-    g_Grid.RefreshGrid(true);
+    window.grid.RefreshGrid(true);
 }

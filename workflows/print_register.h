@@ -1,4 +1,5 @@
 #pragma once
+#include "register_view/window_state.h"
 // File > Print: the register, or the transactions of a date range, on the
 // printer the user picks.
 #include <windows.h>
@@ -16,4 +17,4 @@ void DrawPrintPage(HDC dc, const RECT& area, int lineHeight, const std::string& 
 bool AskPrintRange(PrintRange& range);
 
 // The command after its guard.
-void PrintRegister();
+void PrintRegister(WindowState& window);

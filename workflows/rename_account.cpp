@@ -21,6 +21,7 @@ constexpr int NewNameId = 2201;
 constexpr int NameMaxLength = static_cast<int>(AccountNameSize) - 1;
 
 struct RenameState {
+    std::string current;
     char newName[AccountNameSize];
 };
 
@@ -30,8 +31,7 @@ INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_INITDIALOG: {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         PrepareDialog(dialog, DLG_RENAME, DialogFontBold, 0);
-        std::string current(g_AccountData.accountName, strnlen(g_AccountData.accountName, AccountNameSize));
-        SetDlgItemTextA(dialog, OldNameId, current.c_str());
+        SetDlgItemTextA(dialog, OldNameId, reinterpret_cast<RenameState*>(lParam)->current.c_str());
         SendDlgItemMessageA(dialog, NewNameId, EM_LIMITTEXT, NameMaxLength, 0);
         return TRUE;
     }
@@ -53,17 +53,19 @@ INT_PTR CALLBACK RenameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 }  // namespace
 
-void RenameOpenAccount() {
-    if (!g_Register.accountOpen) return;
+void RenameOpenAccount(WindowState& window) {
+    ACCOUNTDATA& header = window.account.header;
+    if (!window.account.ledger.accountOpen) return;
     RenameState state = {};
+    state.current.assign(header.accountName, strnlen(header.accountName, AccountNameSize));
     if (DialogBoxFromTable(g_hWndMain, DLG_RENAME, RenameProc, reinterpret_cast<LPARAM>(&state)) == IDOK) {
         char oldName[AccountNameSize];
-        std::memcpy(oldName, g_AccountData.accountName, sizeof oldName);
-        std::memcpy(g_AccountData.accountName, state.newName, sizeof state.newName);
+        std::memcpy(oldName, header.accountName, sizeof oldName);
+        std::memcpy(header.accountName, state.newName, sizeof state.newName);
         // Not saved (the save has told the user): the file still has the old
         // name, so the window keeps showing it too.
-        if (!SaveAccount()) std::memcpy(g_AccountData.accountName, oldName, sizeof oldName);
-        SetMainTitle(g_hWndMain, true);
+        if (!SaveShownAccount(window.grid)) std::memcpy(header.accountName, oldName, sizeof oldName);
+        SetMainTitle(g_hWndMain, &header);
     }
-    g_Grid.RefreshGrid(true);
+    window.grid.RefreshGrid(true);
 }

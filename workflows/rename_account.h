@@ -1,3 +1,5 @@
 #pragma once
 // File > Rename Open Account (after its guard).
-void RenameOpenAccount();
+#include "register_view/window_state.h"
+
+void RenameOpenAccount(WindowState& window);

@@ -97,10 +97,8 @@ std::string AccountNameOf(const std::string& bytes) {
     return std::string(header.accountName, strnlen(header.accountName, sizeof header.accountName));
 }
 
-void ReopenAccount(const std::string& accountPath) {
-    CopyToBuffer(SelectedAccountPath, accountPath.c_str());
-    OpenAccount();
-    std::memset(SelectedAccountPath, 0, sizeof SelectedAccountPath);
+void ReopenAccount(WindowState& window, const std::string& accountPath) {
+    OpenAccount(window, OpenRequest::File(accountPath));
 }
 }  // namespace
 
@@ -171,12 +169,12 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
     return true;
 }
 
-void RestoreFromBackup() {
-    if (!g_Register.accountOpen) {
+void RestoreFromBackup(WindowState& window) {
+    if (!window.account.ledger.accountOpen) {
         ShowInfo("There is no open account to restore.", Caption);
         return;
     }
-    std::string accountPath = CurrentAccountPath;
+    std::string accountPath = window.account.path;
     RestoreChoice choice;
     choice.entries = ListBackups(accountPath);
     if (choice.entries.empty()) {
@@ -191,5 +189,5 @@ void RestoreFromBackup() {
         choice.picked < 0 || choice.picked >= static_cast<int>(choice.entries.size()))
         return;
     if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
-    ReopenAccount(accountPath);
+    ReopenAccount(window, accountPath);
 }

@@ -3,6 +3,7 @@
 // transaction count and ending balance; the chosen one replaces the account.
 #include <string>
 
+#include "register_view/window_state.h"
 #include "storage/account_backup.h"
 
 // One line of the list: "2026-12-21\t12 transactions\tending balance 1,234.56".
@@ -24,4 +25,4 @@ bool ReplaceAccountWithBackup(const std::string& accountPath, const BackupEntry&
 
 // The command: the list, then the replacement and reopening of the account.
 // Cancel changes nothing.
-void RestoreFromBackup();
+void RestoreFromBackup(WindowState& window);

@@ -27,22 +27,21 @@ const char* const NoRecentText =
 
 void RequestQuit() { SendMessageA(g_hWndMain, WM_COMMAND, QuitCommand, 0); }
 
-void OpenPicked(int accountCount) {
+void OpenPicked(WindowState& window, int accountCount) {
     if (accountCount == 0) {
         ShowInfo(NeedAccountText, "Open Existing Account");
         return;
     }
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
+    OpenAccount(window, OpenRequest::Pick());
 }
 
-void CreateFresh() {
+void CreateFresh(WindowState& window) {
     if (RefusedOnReadOnlyMedia()) return;  // the choice comes back
-    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
-    CreateAccount(&g_AccountData);
+    CopyToBuffer(window.account.path, NewAccountMarker);
+    CreateAccount(window);
 }
 
-void OpenMostRecent(int accountCount) {
+void OpenMostRecent(WindowState& window, int accountCount) {
     if (accountCount == 0) {
         ShowInfo(NeedAccountText, "Most Recently Used Account");
         return;
@@ -52,11 +51,11 @@ void OpenMostRecent(int accountCount) {
     // The stored field may lack a terminator; it never reaches past its end.
     size_t length = strnlen(options.mostRecent, sizeof options.mostRecent);
     if (length < sizeof recent) memcpy(recent, options.mostRecent, length);
-    if (!CopyToBuffer(SelectedAccountPath, recent) || !SelectedAccountPath[0]) {
+    if (!recent[0]) {
         ShowInfo(NoRecentText, "Most Recently Used Account");
         return;
     }
-    OpenAccount();
+    OpenAccount(window, OpenRequest::File(recent));
 }
 
 INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -73,9 +72,9 @@ INT_PTR CALLBACK AccountChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPA
 }
 }  // namespace
 
-void ChooseAccountAtStart() {
-    if (g_Register.accountOpen) return;
-    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
+void ChooseAccountAtStart(WindowState& window) {
+    if (window.account.ledger.accountOpen) return;
+    CopyToBuffer(window.account.path, NewAccountMarker);
     int accountCount = CountAccountFiles();
     for (;;) {
         INT_PTR button = DialogBoxFromTable(g_hWndMain, DLG_INTRO, IntroScreenProc, 0);
@@ -95,24 +94,24 @@ void ChooseAccountAtStart() {
             return;
         }
         if (answer == PasswordCancelled) continue;
-        if (button == OpenButton) OpenPicked(accountCount);
-        else if (button == CreateButton) CreateFresh();
-        else OpenMostRecent(accountCount);
-        if (g_Register.accountOpen) return;
+        if (button == OpenButton) OpenPicked(window, accountCount);
+        else if (button == CreateButton) CreateFresh(window);
+        else OpenMostRecent(window, accountCount);
+        if (window.account.ledger.accountOpen) return;
     }
 }
 
-void ChooseAccountAfterDelete() {
-    CopyToBuffer(CurrentAccountPath, NewAccountMarker);
+void ChooseAccountAfterDelete(WindowState& window) {
+    CopyToBuffer(window.account.path, NewAccountMarker);
     int accountCount = CountAccountFiles();
     for (;;) {
         INT_PTR button = DialogBoxFromTable(g_hWndMain, DLG_ACCOUNT_CHOICE, AccountChoiceProc, 0);
-        if (button == CreateButton) CreateFresh();
-        else if (button == OpenButton) OpenPicked(accountCount);
+        if (button == CreateButton) CreateFresh(window);
+        else if (button == OpenButton) OpenPicked(window, accountCount);
         else {
             RequestQuit();
             return;
         }
-        if (g_Register.accountOpen) return;
+        if (window.account.ledger.accountOpen) return;
     }
 }

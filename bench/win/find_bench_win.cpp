@@ -21,15 +21,16 @@
 #include "workflows/find.h"
 #include "workflows/find_dialog.h"
 #include "bench/win/bench_support.h"
+#include "win/support/test_window.h"
 
 namespace {
 int TransactionCount = 100000;  // TILLORY_BENCH_COUNT overrides it
 
 void LoadAccount() {
-    g_Register.ClearRegister();
+    TestLedger().ClearRegister();
     g_Date.SetFormat(0);
     for (int n = 0; n < TransactionCount; n++) {
-        TransNode* node = g_Register.AppendBlank();
+        TransNode* node = TestLedger().AppendBlank();
         TransRecord& r = node->record;
         // Ten a day, in date order, from 2000 on.
         int day = n / 10;
@@ -46,25 +47,25 @@ void LoadAccount() {
         // Payments and deposits in turn keep every balance in the display range.
         (n % 2 ? r.deposit : r.payment) = 12.34 + n / 2 % 500;
     }
-    CopyToBuffer(CurrentAccountPath, "C:\\bench\\BIG.CKB");
-    g_Register.currentView = true;
-    g_Register.accountOpen = true;
-    g_Register.modified = false;
-    g_Register.Recalculate();
-    g_Register.topIndex = 0;
-    g_Register.SetTop(0);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(0, DATE_FLD);
-    g_Grid.UpdateScrollBar();
+    CopyToBuffer(TestAccount().path, "C:\\bench\\BIG.CKB");
+    TestLedger().currentView = true;
+    TestLedger().accountOpen = true;
+    TestLedger().DiscardChanges();
+    TestLedger().Recalculate();
+    TestLedger().topIndex = 0;
+    TestLedger().SetTop(0);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(0, DATE_FLD);
+    TestGrid().UpdateScrollBar();
 }
 
 double FindNextMs(HWND dialog, const char* text, int repeats) {
     double best = 1e30;
     for (int n = 0; n < repeats; n++) {
-        g_Register.topIndex = 0;
-        g_Register.SetTop(0);
-        g_Register.FillRows(g_Register.topNode);
-        g_Grid.FocusCell(0, DATE_FLD);
+        TestLedger().topIndex = 0;
+        TestLedger().SetTop(0);
+        TestGrid().FillRows(TestLedger().topNode);
+        TestGrid().FocusCell(0, DATE_FLD);
         SetDlgItemTextA(dialog, 2310, text);
         auto start = std::chrono::steady_clock::now();
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
@@ -83,7 +84,7 @@ double PortableMs(const char* text, int repeats) {
         search.findText = text;
         search.SetStart(0, DATE_FLD, 0);
         auto start = std::chrono::steady_clock::now();
-        FindSearch::Outcome outcome = search.FindNext(g_Register.head, true, CurrentAccountPath);
+        FindSearch::Outcome outcome = search.FindNext(TestLedger().head, true, TestAccount().path);
         auto stop = std::chrono::steady_clock::now();
         if (!outcome.searched) return -1;
         double ms = std::chrono::duration<double, std::milli>(stop - start).count();
@@ -117,7 +118,7 @@ int main() {
     }
     const int repeats = 5;
     double hitWindow = FindNextMs(dialog, "Needle", repeats);
-    bool hitOk = g_Register.topIndex == TransactionCount - 1;
+    bool hitOk = TestLedger().topIndex == TransactionCount - 1;
     double hitPortable = PortableMs("Needle", repeats);
     answerer.Clear();
     double missWindow = FindNextMs(dialog, "zzzz", repeats);

@@ -20,6 +20,7 @@
 #include "win/support/message_pump.h"
 #include "workflows/account_workflows.h"
 #include "bench/win/bench_support.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int TransactionCount = 100000;
@@ -104,19 +105,18 @@ int main() {
 
     std::string path = WriteAccount();
     // Opened as File > Open opens a picked account.
-    CopyToBuffer(SelectedAccountPath, path.c_str());
-    OpenAccount();
-    if (!g_Register.accountOpen) {
+    OpenAccount(TestState(), OpenFor(path));
+    if (!TestLedger().accountOpen) {
         std::printf("grid_bench: the account could not be opened\n");
         return 1;
     }
-    std::printf("grid_bench: %zu transactions in the register\n", g_Register.Count());
+    std::printf("grid_bench: %zu transactions in the register\n", TestLedger().Count());
 
     // Down at the bottom row: the grid moves one transaction on each time.
-    g_Register.topIndex = TransactionCount - 18 - Rounds - 5;
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(LastRow, DATE_FLD);
+    TestLedger().topIndex = TransactionCount - 18 - Rounds - 5;
+    TestLedger().SetTop(TestLedger().topIndex);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(LastRow, DATE_FLD);
     Repaint();
     // The parts, for reading the figures below.
     {
@@ -125,11 +125,11 @@ int main() {
             return std::chrono::duration<double, std::milli>(b - a).count() / n;
         };
         auto t0 = Clock::now();
-        for (int i = 0; i < n; ++i) g_Register.Recalculate();
+        for (int i = 0; i < n; ++i) TestLedger().Recalculate();
         auto t1 = Clock::now();
-        for (int i = 0; i < n; ++i) g_Register.SetTop(g_Register.topIndex);
+        for (int i = 0; i < n; ++i) TestLedger().SetTop(TestLedger().topIndex);
         auto t2 = Clock::now();
-        for (int i = 0; i < n; ++i) g_Register.FillRows(g_Register.topNode);
+        for (int i = 0; i < n; ++i) TestGrid().FillRows(TestLedger().topNode);
         auto t3 = Clock::now();
         for (int i = 0; i < n; ++i) {
             InvalidateRect(g_hWndMain, nullptr, TRUE);
@@ -145,7 +145,7 @@ int main() {
         auto t5 = Clock::now();
         std::printf("parts: WM_SETTEXT of all 133 cells %.2f ms (the platform's floor for a scroll)\n",
                     ms(t4, t5));
-        g_Register.FillRows(g_Register.topNode);
+        TestGrid().FillRows(TestLedger().topNode);
         std::printf(
             "parts: Recalculate %.2f ms, SetTop %.2f ms, FillRows of unchanged rows %.2f ms, "
             "repaint of the whole window %.2f ms\n",
@@ -161,7 +161,7 @@ int main() {
     // record and the register recalculated; the row stays.
     std::vector<double> amount;
     for (int i = 0; i < Rounds; ++i) {
-        g_Grid.FocusCell(5, PAYMENT_FLD);
+        TestGrid().FocusCell(5, PAYMENT_FLD);
         const char* typed = (i % 2) ? "12.34" : "56.78";
         for (const char* c = typed; *c; ++c) SendMessageA(GetFocus(), WM_CHAR, *c, 1);
         amount.push_back(TimeKey(VK_TAB));
@@ -173,7 +173,7 @@ int main() {
     // Leaving a changed row also saves the whole account (12.8 MB here).
     std::vector<double> leave;
     for (int i = 0; i < 5; ++i) {
-        g_Grid.FocusCell(5, PAYMENT_FLD);
+        TestGrid().FocusCell(5, PAYMENT_FLD);
         SendMessageA(GetFocus(), WM_CHAR, '7', 1);
         leave.push_back(TimeKey(VK_UP));
     }

@@ -22,6 +22,7 @@
 #include "win/support/dialog_answerer.h"
 #include "bench/win/bench_support.h"
 #include "register_view/save_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr size_t Count = 100000;
@@ -48,18 +49,18 @@ std::vector<std::string> DateKeys(size_t count) {
 long long CentsOf(size_t i) { return -static_cast<long long>(1 + (i * 7919) % 200000); }
 
 void FillRegister(const std::vector<std::string>& keys) {
-    g_Register.ClearRegister();
+    TestLedger().ClearRegister();
     for (size_t i = 0; i < keys.size(); ++i) {
         ImportedTransaction t;
         t.dateKey = keys[i];
         t.cents = CentsOf(i);
         t.description = "Existing transaction " + std::to_string(i);
         bool cut1, cut2;
-        g_Register.AppendBlank()->record = RecordFor(t, cut1, cut2);
+        TestLedger().AppendBlank()->record = RecordFor(t, cut1, cut2);
     }
-    g_Register.accountOpen = true;
-    g_Register.currentView = false;
-    g_Register.Recalculate();
+    TestLedger().accountOpen = true;
+    TestLedger().currentView = false;
+    TestLedger().Recalculate();
 }
 
 // Even ones are in the register already; odd ones are new (another amount).
@@ -85,10 +86,10 @@ int main() {
     const std::string folder = std::string(temp) + "tillory_import_bench\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     const std::string account = folder + "BENCH.CKB", raw = folder + "RAW.BIN";
-    CopyToBuffer(CurrentAccountPath, account.c_str());
-    std::memset(&g_AccountData, 0, sizeof g_AccountData);
-    g_AccountData.fileMarker = AccountFileMarker;
-    std::strcpy(g_AccountData.accountName, "Benchmark");
+    CopyToBuffer(TestAccount().path, account.c_str());
+    std::memset(&TestAccount().header, 0, sizeof TestAccount().header);
+    TestAccount().header.fileMarker = AccountFileMarker;
+    std::strcpy(TestAccount().header.accountName, "Benchmark");
 
     const std::vector<std::string> keys = DateKeys(Count);
     const std::string ofx = Statement(keys);
@@ -104,31 +105,31 @@ int main() {
             return 1;
         }
         start = Now();
-        std::vector<ImportCandidate> candidates = PlanImport(g_Register.head, reading.transactions);
+        std::vector<ImportCandidate> candidates = PlanImport(TestLedger().head, reading.transactions);
         match.push_back(Now() - start);
         std::vector<TransRecord> records;
         for (const ImportCandidate& c : candidates)
             if (!c.alreadyInRegister) records.push_back(c.record);
         added = records.size();
         start = Now();
-        InsertWhereTheySort(g_Register, records);
-        g_Register.Recalculate();
+        InsertWhereTheySort(TestLedger(), records);
+        TestLedger().Recalculate();
         insert.push_back(Now() - start);
         start = Now();
-        bool saved = SaveAccount();
+        bool saved = TestSave();
         save.push_back(Now() - start);
-        if (!saved || g_Register.Count() != Count + added) {
+        if (!saved || TestLedger().Count() != Count + added) {
             std::printf("save failed\n");
             return 1;
         }
-        rawWrite.push_back(RawWrite(raw, 128 + g_Register.Count() * 128));
+        rawWrite.push_back(RawWrite(raw, 128 + TestLedger().Count() * 128));
 
         // The same register as QIF and CSV, read back.
-        std::string qif = AccountQifText(g_Register.head, PrintRange(), 0);
+        std::string qif = AccountQifText(TestLedger().head, PrintRange(), 0);
         start = Now();
         ImportReading q = ReadQif(qif, 0);
         qifParse.push_back(Now() - start);
-        std::string csv = AccountCsvText(g_Register.head, PrintRange());
+        std::string csv = AccountCsvText(TestLedger().head, PrintRange());
         start = Now();
         std::vector<CsvRow> rows;
         std::string message;
@@ -153,6 +154,6 @@ int main() {
     DeleteFileA((folder + "BENCHI.CKB").c_str());
     DeleteFileA(raw.c_str());
     RemoveDirectoryA(folder.c_str());
-    g_Register.ClearRegister();
+    TestLedger().ClearRegister();
     return 0;
 }

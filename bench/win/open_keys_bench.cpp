@@ -34,6 +34,7 @@
 #include "bench/win/cell_text_floor.h"
 #include "register_view/save_account.h"
 #include "register_view/load_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -157,10 +158,10 @@ Press PressKey(WPARAM key) {
 }
 
 void ShowPage(int top, int row, int field) {
-    g_Register.topIndex = top;
-    g_Register.SetTop(g_Register.topIndex);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(row, field);
+    TestLedger().topIndex = top;
+    TestLedger().SetTop(TestLedger().topIndex);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(row, field);
     Pump();
     Repaint();
 }
@@ -186,7 +187,7 @@ constexpr int Rounds = 25;
 
 std::vector<KeyFigures> MeasureKeys() {
     std::vector<KeyFigures> keys;
-    int visible = g_Register.visibleCount;
+    int visible = TestLedger().visibleCount;
     std::vector<Press> t;
 
     ShowPage(visible - 18 - Rounds - 2, LastRow, DATE_FLD);
@@ -196,7 +197,7 @@ std::vector<KeyFigures> MeasureKeys() {
 
     ShowPage(visible - 40, 9, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) {
-        g_Grid.FocusCell(9, DATE_FLD);
+        TestGrid().FocusCell(9, DATE_FLD);
         t.push_back(PressKey(i % 2 ? VK_UP : VK_DOWN));
     }
     keys.push_back(Figures("Up / Down within the page", t));
@@ -230,7 +231,7 @@ std::vector<KeyFigures> MeasureKeys() {
     // Last: it leaves the register modified.
     ShowPage(visible - 40, 9, DATE_FLD);
     for (int i = 0; i < Rounds; ++i) {
-        g_Grid.FocusCell(9, PAYMENT_FLD);
+        TestGrid().FocusCell(9, PAYMENT_FLD);
         const char* typed = (i % 2) ? "12.34" : "56.78";
         for (const char* c = typed; *c; ++c) SendMessageA(GetFocus(), WM_CHAR, *c, 1);
         t.push_back(PressKey(VK_TAB));
@@ -243,14 +244,14 @@ std::vector<KeyFigures> MeasureKeys() {
 // builds the completion index, and the next one.  The cell gets its text
 // back and the account is opened again, as unchanged as it was.
 void MeasureDescriptionKeystrokes(double& first, double& next) {
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(TestAccount().path));
     Pump();
-    ShowPage(g_Register.visibleCount - 40, 9, DESCRIPTION_FLD);
+    ShowPage(TestLedger().visibleCount - 40, 9, DESCRIPTION_FLD);
     HWND cell = GetFocus();
     char original[FieldTextSize] = {};
     GetWindowTextA(cell, original, sizeof original);
     SendMessageA(cell, EM_SETSEL, 0, -1);
-    bool waited = g_Descriptions.BuildPending();
+    bool waited = TestAccount().descriptions.BuildPending();
     double start = Now();
     SendMessageA(cell, WM_CHAR, 'T', 1);
     first = Now() - start;
@@ -259,29 +260,28 @@ void MeasureDescriptionKeystrokes(double& first, double& next) {
     next = Now() - start;
     char shown[FieldTextSize] = {};
     GetWindowTextA(cell, shown, sizeof shown);
-    if (!waited || g_Descriptions.BuildPending() || std::strncmp(shown, "Transaction ", 12) != 0) {
+    if (!waited || TestAccount().descriptions.BuildPending() || std::strncmp(shown, "Transaction ", 12) != 0) {
         std::printf("open_keys_bench: the first keystroke did not build the index (shown '%s')\n", shown);
         std::exit(1);
     }
     SetWindowTextA(cell, original);
-    g_Register.modified = false;
-    OpenAccount();
+    TestLedger().DiscardChanges();
+    OpenAccount(TestState(), OpenFor(TestAccount().path));
     Pump();
 }
 
 // An account of count transactions written, opened, and its keys measured.
 std::vector<KeyFigures> MeasureKeysAt(const std::string& path, size_t count) {
     WriteAccount(path, count);
-    CopyToBuffer(SelectedAccountPath, path.c_str());
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(path));
     Pump();
     Repaint();
-    if (g_Register.Count() != count) {
-        std::printf("open_keys_bench: the account did not open again (%zu of %zu)\n", g_Register.Count(), count);
+    if (TestLedger().Count() != count) {
+        std::printf("open_keys_bench: the account did not open again (%zu of %zu)\n", TestLedger().Count(), count);
         std::exit(1);
     }
     std::vector<KeyFigures> keys = MeasureKeys();
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     return keys;
 }
 
@@ -306,14 +306,13 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     // Open Account as the menu runs it, the first time at this size and again.
     std::vector<double> opens;
     for (int i = 0; i < 6; ++i) {
-        CopyToBuffer(SelectedAccountPath, path.c_str());
         double start = Now();
-        OpenAccount();
+        OpenAccount(TestState(), OpenFor(path));
         opens.push_back(Now() - start);
         Pump();
         Repaint();
-        if (!g_Register.accountOpen || g_Register.Count() != count) {
-            std::printf("open_keys_bench: the account did not open (%zu of %zu)\n", g_Register.Count(), count);
+        if (!TestLedger().accountOpen || TestLedger().Count() != count) {
+            std::printf("open_keys_bench: the account did not open (%zu of %zu)\n", TestLedger().Count(), count);
             for (const std::string& text : answers_->Texts()) std::printf("  box: %s\n", text.c_str());
             std::exit(1);
         }
@@ -325,22 +324,22 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     std::vector<double> close, load, recalc, top, fill, entry;
     for (int i = 0; i < 5; ++i) {
         double t0 = Now();
-        CloseAccount();
+        CloseAccount(TestState());
         double t1 = Now();
-        LoadAccountFile(path.c_str());
+        LoadAccountFile(path.c_str(), TestAccount());
         double t2 = Now();
-        g_Register.currentView = true;
-        g_Register.Recalculate();
+        TestLedger().currentView = true;
+        TestLedger().Recalculate();
         double t3 = Now();
-        g_Register.ScrollToEnd();
-        g_Register.SetTop(g_Register.topIndex);
+        TestLedger().ScrollToEnd();
+        TestLedger().SetTop(TestLedger().topIndex);
         double t4 = Now();
-        g_Register.FillRows(g_Register.topNode);
-        g_Grid.FocusCell(g_Register.lastFilledRow, -1);
-        g_Register.accountOpen = true;
-        g_Grid.UpdateScrollBar();
+        TestGrid().FillRows(TestLedger().topNode);
+        TestGrid().FocusCell(TestLedger().lastFilledRow, -1);
+        TestLedger().accountOpen = true;
+        TestGrid().UpdateScrollBar();
         double t5 = Now();
-        EntryStateAccountOpened();
+        EntryStateAccountOpened(TestAccount());
         entry.push_back(Now() - t5);
         close.push_back(t1 - t0);
         load.push_back(t2 - t1);
@@ -361,8 +360,8 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     MeasureDescriptionKeystrokes(f.firstKeystroke, f.nextKeystroke);
 
     std::vector<double> save, yardSave, yardPiece;
-    g_Register.modified = true;
-    SaveAccount();
+    TestLedger().MarkModified();
+    TestSave();
     // In use, saves come seconds apart (a row is typed between them), by
     // when the side file written by the first one has settled and is
     // checked by its attributes alone.
@@ -376,9 +375,9 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         // In turn first and second: whichever runs second may meet the
         // write-back of the first.
         if (i % 2) yardSave.push_back(WriteFlushRenameYardstick(other, image));
-        g_Register.modified = true;
+        TestLedger().MarkModified();
         double start = Now();
-        SaveAccount();
+        TestSave();
         save.push_back(Now() - start);
         if (i % 2 == 0) yardSave.push_back(WriteFlushRenameYardstick(other, image));
         yardPiece.push_back(RawWriteAndReplace(other, image.size()));
@@ -390,7 +389,7 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
     f.yardstickSave = Best(yardSave);
     f.yardstickPiece = Best(yardPiece);
     DeleteFileA(other.c_str());
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     return f;
 }
 
@@ -424,7 +423,7 @@ int main() {
     // of both, so a machine that slows down or speeds up during the run does
     // not pass for a cost of size.
     std::vector<KeyFigures> againAt1k = MeasureKeysAt(path, 1000);
-    CloseAccount();
+    CloseAccount(TestState());
 
     std::printf("open (ms of program time)      %12s %12s %12s\n", "1k", "100k", "1M");
     auto row = [&](const char* name, double SizeFigures::*member) {

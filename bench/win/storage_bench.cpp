@@ -18,13 +18,14 @@
 #include "bench/win/bench_support.h"
 #include "register_view/save_account.h"
 #include "register_view/load_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 
 void FillRegister(size_t count) {
-    g_Register.ClearRegister();
+    TestLedger().ClearRegister();
     for (size_t i = 0; i < count; ++i) {
-        TransNode* node = g_Register.AppendBlank();
+        TransNode* node = TestLedger().AppendBlank();
         TransRecord& r = node->record;
         std::snprintf(r.dateKey, sizeof r.dateKey, "2024%02d%02d", static_cast<int>(1 + i / 28 % 12),
                       static_cast<int>(1 + i % 28));
@@ -33,7 +34,7 @@ void FillRegister(size_t count) {
         std::snprintf(r.description, sizeof r.description, "Benchmark transaction %zu", i);
         r.payment = static_cast<double>(i % 1000) + 0.25;
     }
-    g_Register.accountOpen = true;
+    TestLedger().accountOpen = true;
 }
 
 double RawRead(const std::string& path) {
@@ -57,10 +58,10 @@ int main() {
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string account = folder + "BENCH.CKB";
     std::string raw = folder + "RAW.BIN";
-    CopyToBuffer(CurrentAccountPath, account.c_str());
-    std::memset(&g_AccountData, 0, sizeof g_AccountData);
-    g_AccountData.fileMarker = AccountFileMarker;
-    std::strcpy(g_AccountData.accountName, "Benchmark");
+    CopyToBuffer(TestAccount().path, account.c_str());
+    std::memset(&TestAccount().header, 0, sizeof TestAccount().header);
+    TestAccount().header.fileMarker = AccountFileMarker;
+    std::strcpy(TestAccount().header.accountName, "Benchmark");
 
     // "side ms" is the side file's share of a save; "acct ratio" the account
     // file's own share against the raw cost.
@@ -76,7 +77,7 @@ int main() {
         for (int round = 0; round < rounds; ++round) {
             FillRegister(count);
             double start = Now();
-            bool ok = SaveAccount();
+            bool ok = TestSave();
             save.push_back(Now() - start);
             if (!ok) {
                 std::printf("save failed\n");
@@ -85,14 +86,14 @@ int main() {
             rawWrite.push_back(RawWrite(raw, bytes));
             rawReplace.push_back(RawWriteAndReplace(raw, bytes));
             start = Now();
-            SaveAcctInfo(account.c_str());
+            SaveAcctInfo(account.c_str(), TestAccount().info);
             side.push_back(Now() - start);
 
-            g_Register.ClearRegister();
+            TestLedger().ClearRegister();
             start = Now();
-            ok = LoadAccountFile(account.c_str());
+            ok = LoadAccountFile(account.c_str(), TestAccount());
             load.push_back(Now() - start);
-            if (!ok || g_Register.Count() != count) {
+            if (!ok || TestLedger().Count() != count) {
                 std::printf("load failed\n");
                 return 1;
             }
@@ -116,6 +117,6 @@ int main() {
     DeleteFileA((folder + "BENCHI.CKB").c_str());
     DeleteFileA(raw.c_str());
     RemoveDirectoryA(folder.c_str());
-    g_Register.ClearRegister();
+    TestLedger().ClearRegister();
     return 0;
 }

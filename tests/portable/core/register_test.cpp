@@ -47,7 +47,7 @@ TEST(SortsBefore, ComparesYearDayThenNumbers) {
 Strings EnterInOrder(const std::vector<std::vector<const char*>>& entries) {
     Register reg;
     FakeRowView view;
-    reg.SetRowView(&view);
+    view.Attach(reg);
     reg.currentView = false;
     for (const auto& e : entries) {
         TransNode* node = Append(reg, e[0], e[1], e[2]);
@@ -55,11 +55,11 @@ Strings EnterInOrder(const std::vector<std::vector<const char*>>& entries) {
         reg.Recalculate();
         reg.ScrollToEnd();
         reg.SetTop(reg.topIndex);
-        reg.FillRows(reg.topNode);
+        view.FillRows(reg.topNode);
         // Then the user leaves the new row: it is the focused one.
         for (int row = 0; row < RowCount; ++row)
             if (reg.rowNodes[row] == node) view.focusedRow = row;
-        reg.FillRows(reg.topNode);
+        view.FillRows(reg.topNode);
     }
     return Descriptions(reg);
 }
@@ -214,14 +214,14 @@ TEST_F(RegisterTest, ScrollToEndLeavesTheLastRowFree) {
     for (const auto& c : cases) {
         Register r;
         FakeRowView v;
-        r.SetRowView(&v);
+        v.Attach(r);
         for (int i = 1; i <= c.transactions; ++i) Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
         r.Recalculate();
         r.ScrollToEnd();
         EXPECT_EQ(r.topIndex, c.topIndex) << c.transactions;
         if (c.transactions == 0) continue;
         r.SetTop(r.topIndex);
-        r.FillRows(r.topNode);
+        v.FillRows(r.topNode);
         int shown = std::min(c.transactions, 18);
         EXPECT_EQ(r.lastFilledRow, shown - 1);
         EXPECT_EQ(v.loaded[0], "t" + std::to_string(c.topIndex + 1));
@@ -255,14 +255,14 @@ TEST_F(RegisterTest, SetTopCountsOnlyVisibleInCurrentView) {
 }
 
 TEST_F(RegisterTest, CurrentViewWithEverythingReconciledShowsOneBlankRow) {
-    reg.SetRowView(&view);
+    view.Attach(reg);
     Append(reg, "01/01/08", "", "OPENING BALANCE", 0, 100, true);
     Append(reg, "01/02/08", "", "r", 40, 0, true);
     reg.Recalculate();
     reg.ScrollToEnd();
     reg.SetTop(reg.topIndex);
     EXPECT_EQ(reg.topNode, reg.tail);
-    reg.FillRows(reg.topNode);
+    view.FillRows(reg.topNode);
     EXPECT_EQ(reg.Count(), 3u);
     EXPECT_EQ(reg.rowNodes[0], reg.tail);
     EXPECT_EQ(reg.topNode, reg.tail);
@@ -280,22 +280,21 @@ TEST_F(RegisterTest, FillRowsWithoutAGridOnlyUpdatesTheModel) {
     Append(reg, "01/01/08", "", "a", 0, 10);
     Append(reg, "01/02/08", "", "b", 0, 5, true);
     Append(reg, "01/03/08", "", "c", 1);
-    reg.FillRows(reg.head);
+    reg.FillRows(reg.head, -1);
     EXPECT_EQ(reg.lastFilledRow, 1);
     EXPECT_STREQ(reg.rowNodes[0]->record.description, "a");
     EXPECT_STREQ(reg.rowNodes[1]->record.description, "c");
     EXPECT_EQ(reg.rowNodes[2], nullptr);
     EXPECT_EQ(reg.endingBalance, 14.0);
-    EXPECT_EQ(reg.FocusedRow(), -1);
 }
 
 TEST_F(RegisterTest, FillRowsLoadsVisibleRowsAndTotals) {
-    reg.SetRowView(&view);
+    view.Attach(reg);
     Append(reg, "01/01/08", "", "OPENING BALANCE", 0, 100, true);
     Append(reg, "01/02/08", "", "a", 30);
     Append(reg, "01/03/08", "", "b", 0, 5);
     reg.currentView = false;
-    reg.FillRows(reg.head);
+    view.FillRows(reg.head);
     EXPECT_EQ(view.loaded, (std::map<int, std::string>{{0, "OPENING BALANCE"}, {1, "a"}, {2, "b"}}));
     EXPECT_EQ(view.balances, (std::map<int, double>{{0, 100}, {1, 70}, {2, 75}}));
     EXPECT_EQ(view.cleared.size(), 16u);
@@ -306,19 +305,19 @@ TEST_F(RegisterTest, FillRowsLoadsVisibleRowsAndTotals) {
 }
 
 TEST_F(RegisterTest, RefreshBalancesAndTotalsLeaveOtherFieldsAlone) {
-    reg.SetRowView(&view);
+    view.Attach(reg);
     Append(reg, "01/01/08", "", "a", 0, 10);
     TransNode* b = Append(reg, "01/02/08", "", "b", 0, 5);
-    reg.FillRows(reg.head);
+    view.FillRows(reg.head);
     view.loaded.clear();
     b->record.deposit = 7;
-    reg.RefreshBalances(reg.head);
+    view.RefreshBalances(reg.head);
     EXPECT_TRUE(view.loaded.empty());
     EXPECT_EQ(view.balances[1], 17.0);
     EXPECT_EQ(view.shownEnding, 17.0);
     b->record.deposit = 9;
     int shown = view.totalsShown;
-    reg.RefreshTotals();
+    view.RefreshTotals();
     EXPECT_EQ(view.totalsShown, shown + 1);
     EXPECT_EQ(view.shownEnding, 19.0);
     EXPECT_EQ(view.balances[1], 17.0);  // rows untouched
@@ -361,7 +360,7 @@ TEST_F(RegisterTest, RepositionMovesTheEditedRecordBothWays) {
         Register r;
         Build(r, c.list);
         r.currentView = false;
-        r.FillRows(r.head);
+        r.FillRows(r.head, -1);
         std::vector<TransNode*> nodes(r.rowNodes, r.rowNodes + c.list.size());
         r.Reposition(c.row);
         EXPECT_EQ(Descriptions(r), c.expected) << c.expected[0];
@@ -372,7 +371,7 @@ TEST_F(RegisterTest, RepositionMovesTheEditedRecordBothWays) {
 
 TEST_F(RegisterTest, RepositionOfAnEmptyRowOrOutOfRangeDoesNothing) {
     Build(reg, {{"01/05/08", "a"}, {"01/01/08", "b"}});
-    reg.FillRows(reg.head);
+    reg.FillRows(reg.head, -1);
     reg.Reposition(5);
     reg.Reposition(-1);
     reg.Reposition(RowCount);
@@ -385,15 +384,15 @@ TEST_F(RegisterTest, RepositionResetsTheTopNodeInCurrentView) {
     Append(reg, "01/02/08", "", "r1", 0, 0, true);
     Append(reg, "01/03/08", "", "o2");
     Append(reg, "01/04/08", "", "o3");
-    reg.SetRowView(&view);
+    view.Attach(reg);
     reg.topIndex = 1;
     reg.SetTop(1);
-    reg.FillRows(reg.topNode);
+    view.FillRows(reg.topNode);
     EXPECT_EQ(view.loaded[0], "o2");
     // o3 is edited to an earlier date than o1
     FillRecord(reg.rowNodes[1]->record, "12/31/07", "", "o3");
     view.focusedRow = 1;
-    reg.FillRows(reg.topNode);
+    view.FillRows(reg.topNode);
     EXPECT_EQ(Descriptions(reg), (Strings{"o3", "o1", "r1", "o2"}));
     EXPECT_STREQ(reg.topNode->record.description, "o1");
     EXPECT_EQ(view.loaded[0], "o1");
@@ -443,7 +442,7 @@ TEST_F(RegisterTest, ListOperations) {
 
 TEST_F(RegisterTest, UnlinkLeavesNoPointerToTheFreedNode) {
     Build(reg, {{"01/01/08", "a"}, {"01/02/08", "b"}, {"01/03/08", "c"}});
-    reg.FillRows(reg.head);
+    reg.FillRows(reg.head, -1);
     reg.topNode = reg.head->next;
     TransNode* b = reg.head->next;
     reg.NextForSave();
@@ -478,9 +477,9 @@ TEST_F(RegisterTest, AppendToAnEmptyListResetsTheSaveCursor) {
 }
 
 TEST_F(RegisterTest, ClearRegisterEmptiesEverything) {
-    reg.SetRowView(&view);
+    view.Attach(reg);
     for (int i = 0; i < 1000; ++i) Append(reg, "01/01/08", "", "x", 1);
-    reg.FillRows(reg.head);
+    view.FillRows(reg.head);
     reg.ClearRegister();
     EXPECT_EQ(reg.head, nullptr);
     EXPECT_EQ(reg.tail, nullptr);
@@ -513,19 +512,19 @@ TEST_F(RegisterTest, FillWithBalancesKnownRecalculatesOnlyWhenTheFocusedRecordMo
         SCOPED_TRACE(c.name);
         Register r;
         FakeRowView v;
-        r.SetRowView(&v);
+        v.Attach(r);
         Append(r, "01/01/08", "", "a", 10);
         TransNode* b = Append(r, "01/02/08", "", "b", 20);
         Append(r, "01/03/08", "", "c", 5);
         r.currentView = false;
-        r.FillRows(r.head);
+        v.FillRows(r.head);
         b->balance = 999;
         DateValue date;
         ASSERT_TRUE(date.ParseDate(c.focusedDate));
         std::memcpy(b->record.dateKey, date.dateKey, sizeof b->record.dateKey);
         b->record.dayOfYear = static_cast<uint16_t>(date.dayOfYear);
         v.focusedRow = 1;
-        r.FillRowsWithBalancesKnown(r.topNode);
+        v.FillRowsWithBalancesKnown(r.topNode);
         EXPECT_EQ(v.loaded, c.loaded);
         EXPECT_EQ(v.balances, c.balances);
         EXPECT_EQ(v.shownEnding, -35.0);

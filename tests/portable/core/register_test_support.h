@@ -41,8 +41,10 @@ inline std::vector<std::string> Descriptions(const Register& reg) {
     return out;
 }
 
-// Records what the register asks of the grid.
-class FakeRowView : public IRowView {
+// A grid as the program's is one: it asks the register for the rows of a fill
+// (passing its focused row) and shows them, with the totals; it records what
+// it showed.
+class FakeRowView {
 public:
     int focusedRow = -1;
     std::map<int, std::string> loaded;  // row -> description
@@ -52,18 +54,41 @@ public:
     double shownOpening = -1, shownEnding = -1;
     int blankFocus = 0;
 
-    int FocusedRow() const override { return focusedRow; }
-    void LoadRow(int row, const TransRecord& record) override { loaded[row] = record.description; }
-    void ShowRowBalance(int row, double balance) override { balances[row] = balance; }
-    void ClearRow(int row) override {
-        cleared.push_back(row);
-        loaded.erase(row);
-        balances.erase(row);
+    void Attach(Register& reg) { reg_ = &reg; }
+
+    void FillRows(TransNode* start) { ShowFilled(reg_->FillRows(start, focusedRow)); }
+    void FillRowsWithBalancesKnown(TransNode* start) {
+        ShowFilled(reg_->FillRowsWithBalancesKnown(start, focusedRow));
     }
-    void ShowTotals(double opening, double ending) override {
+    void RefreshBalances(TransNode* start) { ShowBalances(reg_->RefreshBalances(start)); }
+    void RefreshTotals() {
+        reg_->Recalculate();
+        ShowTotals();
+    }
+
+private:
+    void ShowFilled(bool blankPlaced) {
+        for (int row = 0; row < RowCount; ++row) {
+            if (TransNode* node = reg_->rowNodes[row]) {
+                loaded[row] = node->record.description;
+                balances[row] = node->balance;
+                if (row == 0 && blankPlaced) ++blankFocus;
+            } else if (row > 0) {
+                cleared.push_back(row);
+                loaded.erase(row);
+                balances.erase(row);
+            }
+        }
+        ShowTotals();
+    }
+    void ShowBalances(int rowsReached) {
+        for (int row = 0; row < rowsReached; ++row) balances[row] = reg_->rowNodes[row]->balance;
+        ShowTotals();
+    }
+    void ShowTotals() {
         ++totalsShown;
-        shownOpening = opening;
-        shownEnding = ending;
+        shownOpening = reg_->openingBalance;
+        shownEnding = reg_->endingBalance;
     }
-    void FocusDateFieldForBlankView() override { ++blankFocus; }
+    Register* reg_ = nullptr;
 };

@@ -84,7 +84,7 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         Register reg;
         FakeRowView view;
-        reg.SetRowView(&view);
+        view.Attach(reg);
         int n = static_cast<int>(1 + random() % 45);
         int pattern = random() % 3;  // reconciled: a leading block, scattered, none
         for (int i = 0; i < n; ++i) {
@@ -105,7 +105,7 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
             reg.topIndex = top < 0 ? 0 : top;
             reg.SetTop(top);
             ASSERT_EQ(PositionOf(reg, reg.topNode), WalkFromHead(reg, top)) << "top " << top;
-            reg.FillRows(reg.topNode);
+            view.FillRows(reg.topNode);
             ExpectSameAsFullPass(reg, reg.UpdateBalances());
             int row = static_cast<int>(random() % (reg.lastFilledRow + 1));
             TransNode* node = reg.rowNodes[row];
@@ -132,7 +132,7 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
                 if (random() % 2) node->record.payment = fresh.payment;
                 reg.NoteEdit(node, before);
                 view.focusedRow = row;
-                reg.FillRows(reg.topNode);
+                view.FillRows(reg.topNode);
                 view.focusedRow = -1;
                 ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 break;
@@ -175,7 +175,7 @@ TEST(RegisterUpdate, AnUnchangedCommitAndScrollingDoNoFullPass) {
     reg.NoteEdit(last, before);
     EXPECT_EQ(reg.UpdateBalances(), BalanceOk);
     reg.SetTop(80);
-    reg.FillRows(reg.topNode);
+    reg.FillRows(reg.topNode, -1);
     EXPECT_EQ(reg.head->balance, 12345.0);
     // An amount changed in the last row: only from there on.
     last->record.payment = 2.0;

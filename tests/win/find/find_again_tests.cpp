@@ -10,6 +10,7 @@
 #include "win/find/find_fixture.h"
 #include "workflows/find.h"
 #include "workflows/finder_win.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdFindNext = 1051;
@@ -68,7 +69,7 @@ TEST_F(FindAgainTest, F3RunsTheGuardFirst) {
     Finder::GetFinder().SetFindText("Fuel");
     DialogAnswerer answerer;
     SetWindowTextA(ControlHandles[7 * 1 + PAYMENT_FLD], "abc");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     SendMessageA(main_, WM_COMMAND, CmdFindNext, 0);
     PumpMessages();
     ASSERT_EQ(answerer.Boxes().size(), 1u);
@@ -78,7 +79,7 @@ TEST_F(FindAgainTest, F3RunsTheGuardFirst) {
 
 TEST_F(FindAgainTest, F3WithoutAnOpenAccountDoesNothing) {
     Finder::GetFinder().SetFindText("");
-    g_Register.accountOpen = false;
+    TestLedger().accountOpen = false;
     DialogAnswerer answerer;
     SendMessageA(main_, WM_COMMAND, CmdFindNext, 0);
     PumpMessages();

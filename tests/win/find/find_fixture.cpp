@@ -13,6 +13,7 @@
 #include "storage/account_file.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
+#include "win/support/test_window.h"
 
 HWND FindTestMainWindow() {
     static HWND window = [] {
@@ -66,18 +67,17 @@ void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, con
     }
     // The program saves the open account before it opens another; the tests
     // leave theirs unsaved.
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     // Opened as File > Open opens a picked account, switched as the View menu does.
-    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, path.c_str()));
-    OpenAccount();
-    ASSERT_TRUE(g_Register.accountOpen) << path << " did not open";
+    OpenAccount(TestState(), OpenFor(path.c_str()));
+    ASSERT_TRUE(TestLedger().accountOpen) << path << " did not open";
     if (!currentView) SendMessageA(FindTestMainWindow(), WM_COMMAND, CmdViewAll, 0);
     // The searches start from the top of the register.
-    g_Register.topIndex = 0;
-    g_Register.SetTop(0);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(focusRow, focusField);
-    g_Grid.UpdateScrollBar();
+    TestLedger().topIndex = 0;
+    TestLedger().SetTop(0);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(focusRow, focusField);
+    TestGrid().UpdateScrollBar();
     PumpMessages();
 }
 
@@ -98,7 +98,7 @@ void PressFindNext(HWND dialog) {
 }
 
 CellSelection CurrentSelection() {
-    CellSelection s{g_Grid.m_Focus, g_Grid.m_Field, -1, -1};
+    CellSelection s{TestGrid().m_Focus, TestGrid().m_Field, -1, -1};
     HWND cell = ControlHandles[7 * s.row + s.field];
     DWORD start = 0, end = 0;
     SendMessageA(cell, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
@@ -121,5 +121,5 @@ void FindWindowTest::SetUp() {
 void FindWindowTest::TearDown() {
     CloseFindDialog();
     PumpMessages();
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
 }

@@ -13,6 +13,7 @@
 #include "workflows/find.h"
 #include "workflows/find_dialog.h"
 #include "workflows/finder_win.h"
+#include "win/support/test_window.h"
 
 namespace {
 // "12" in the date (twice), Num, description (twice) and payment of the
@@ -116,7 +117,7 @@ TEST_F(FindNextTest, ResumesAtTheCaretTheUserMoved) {
     PressFindNext(dialog);  // the first hit, in row 1's date, and the account is known
     ASSERT_EQ(CurrentSelection().field, DATE_FLD);
     // Caret in the description of row 1, after the first "12".
-    g_Grid.SetCurrentCell(1, DESCRIPTION_FLD);
+    TestGrid().SetCurrentCell(1, DESCRIPTION_FLD);
     SendMessageA(ControlHandles[7 * 1 + DESCRIPTION_FLD], EM_SETSEL, 7, 7);
     PressFindNext(dialog);
     CellSelection got = CurrentSelection();
@@ -198,7 +199,7 @@ TEST_F(FindNextTest, AHitBeyondTheFirstScreenBecomesTheTopRow) {
     DialogAnswerer::Ignore(dialog);
     PressFindNext(dialog);
     EXPECT_TRUE(answerer.Boxes().empty());
-    EXPECT_EQ(g_Register.topIndex, 24);
+    EXPECT_EQ(TestLedger().topIndex, 24);
     CellSelection got = CurrentSelection();
     EXPECT_EQ(got.row, 0);
     EXPECT_EQ(got.field, DESCRIPTION_FLD);
@@ -217,10 +218,10 @@ TEST_F(FindNextTest, AHitOnAShortAccountLeftScrolledIsShownInItsRow) {
     }
     LoadFixtureAccount(account, "SHORT.CKB", true, 0, DATE_FLD);
     // Left scrolled, as after deleting transactions from a longer account.
-    g_Register.topIndex = 3;
-    g_Register.SetTop(3);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestLedger().topIndex = 3;
+    TestLedger().SetTop(3);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(0, DATE_FLD);
     HWND dialog = OpenFindDialog("Needle");
     ASSERT_NE(dialog, nullptr);
     PressFindNext(dialog);
@@ -293,7 +294,7 @@ TEST_F(FindNextTest, AnotherAccountStartsFromItsFirstTransaction) {
 
 TEST_F(FindNextTest, AnEmptyListDoesNothing) {
     DialogAnswerer answerer;
-    EXPECT_EQ(Finder::GetFinder().Find(nullptr, main_, nullptr, true, "C:\\find\\NONE.CKB"), 0);
+    EXPECT_EQ(Finder::GetFinder().Find(TestGrid(), nullptr, main_, nullptr, true, "C:\\find\\NONE.CKB"), 0);
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
@@ -305,7 +306,7 @@ TEST_F(FindNextTest, AnInvalidEntryStopsTheSearchAndClosesTheDialog) {
     DialogAnswerer::Ignore(dialog);
     // Typed into the focused row, not yet committed.
     SetWindowTextA(ControlHandles[7 * 1 + PAYMENT_FLD], "abc");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     PressFindNext(dialog);
     // The guard's own message, and no search after it.
     ASSERT_EQ(answerer.Boxes().size(), 1u);

@@ -19,6 +19,7 @@
 #include "storage/account_data.h"
 #include "storage/app_paths.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 class BalanceAuditTest : public GridTest {
@@ -97,10 +98,10 @@ void BalanceAuditTest::Run(const Scenario& s) {
     // Leaving it by a key must keep it so.
     Key(VK_UP);
     EXPECT_EQ(DifferencesFromFullPass(), "") << "after Up";
-    g_Register.accountOpen = false;
-    g_Register.ClearRegister();
-    g_Register.modified = false;
-    g_Grid.ResetGrid();
+    TestLedger().accountOpen = false;
+    TestLedger().ClearRegister();
+    TestLedger().DiscardChanges();
+    TestGrid().ResetGrid();
 }
 
 TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
@@ -163,47 +164,47 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"Delete Transaction in a middle row", 10, 3, false,
          [](T& t) {
-             g_Grid.FocusCell(3, DATE_FLD);
+             TestGrid().FocusCell(3, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete Transaction of the last one", 10, 3, false,
          [](T& t) {
-             g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete Transaction of the last one, scrolled", 30, 0, false,
          [](T& t) {
-             g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete Transaction of the first one, scrolled to the top", 30, 4, true,
          [](T& t) {
              t.Command(CmdFirstTransaction);
-             g_Grid.FocusCell(0, DATE_FLD);
+             TestGrid().FocusCell(0, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete then Undo Delete", 10, 3, false,
          [](T& t) {
-             g_Grid.FocusCell(2, DATE_FLD);
+             TestGrid().FocusCell(2, DATE_FLD);
              t.Command(CmdDeleteTransaction);
-             g_Grid.FocusCell(0, DATE_FLD);
+             TestGrid().FocusCell(0, DATE_FLD);
              t.Command(CmdUndoDelete);
          }},
         {"Delete of a reconciled one then Undo Delete in View > All", 10, 3, true,
          [](T& t) {
-             g_Grid.FocusCell(3, DATE_FLD);
+             TestGrid().FocusCell(3, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdUndoDelete);
          }},
         {"Undo Delete of the last one, scrolled", 30, 0, false,
          [](T& t) {
-             g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdUndoDelete);
          }},
         {"New Transaction before a row, filled in", 10, 0, false,
          [](T& t) {
-             g_Grid.FocusCell(4, DATE_FLD);
+             TestGrid().FocusCell(4, DATE_FLD);
              t.Command(CmdNewTransaction);
              t.SetCell(4, DATE_FLD, "01/04/24");
              t.SetCell(4, DESCRIPTION_FLD, "New");
@@ -213,9 +214,9 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
         {"a transaction appended in the new last row", 10, 0, false,
          [](T& t) {
              t.Key(VK_DOWN);
-             t.SetCell(g_Grid.m_Focus, DATE_FLD, "02/01/24");
-             t.SetCell(g_Grid.m_Focus, DESCRIPTION_FLD, "Added");
-             t.SetCell(g_Grid.m_Focus, PAYMENT_FLD, "3.00");
+             t.SetCell(TestGrid().m_Focus, DATE_FLD, "02/01/24");
+             t.SetCell(TestGrid().m_Focus, DESCRIPTION_FLD, "Added");
+             t.SetCell(TestGrid().m_Focus, PAYMENT_FLD, "3.00");
              t.Key(VK_DOWN);
          }},
         {"the new last row dropped again", 30, 0, false,
@@ -254,13 +255,13 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
                  "!Type:Bank\r\nD01/03/2024\r\nT-4.00\r\nPFirst import\r\n^\r\nD01/20/2024\r\nT-5.00\r\n"
                  "PCorner shop\r\n^\r\nD01/01/2024\r\nT25.00\r\nPRefund\r\n^\r\n");
              t.answerer_.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDOK); });
-             ImportFile(t.statement_);
+             ImportFile(TestState(), t.statement_);
          }},
         {"Import while scrolled, before the top row", 40, 0, false,
          [](T& t) {
              t.WriteStatement("!Type:Bank\r\nD01/02/2024\r\nT-4.00\r\nPEarly\r\n^\r\n");
              t.answerer_.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDOK); });
-             ImportFile(t.statement_);
+             ImportFile(TestState(), t.statement_);
          }},
         // Tab within the row commits R without refilling: the grid catches up when the row is left.
         {"R typed, Tab, then Down in View > All", 10, 0, true,
@@ -297,8 +298,8 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"an amount typed then Enter in the last row", 10, 0, false,
          [](T& t) {
-             t.Click(g_Register.lastFilledRow, PAYMENT_FLD);
-             t.SetCell(g_Register.lastFilledRow, PAYMENT_FLD, "12.00");
+             t.Click(TestLedger().lastFilledRow, PAYMENT_FLD);
+             t.SetCell(TestLedger().lastFilledRow, PAYMENT_FLD, "12.00");
              t.Key(VK_RETURN);
          }},
         {"an amount typed then Down from row 18", 40, 0, false,
@@ -343,7 +344,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          [](T& t) {
              t.Command(CmdLastTransaction);
              t.Key(VK_NEXT);
-             g_Grid.FocusCell(0, DATE_FLD);
+             TestGrid().FocusCell(0, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete of the last outstanding one after a reconciled one", 4, 0, false,
@@ -351,12 +352,12 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              t.Click(2, RECONCILE_FLD);
              t.SetCell(2, RECONCILE_FLD, "R");
              t.Key(VK_DOWN);
-             g_Grid.FocusCell(g_Register.lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Undo Delete of a reconciled one into View > Current", 10, 3, true,
          [](T& t) {
-             g_Grid.FocusCell(3, DATE_FLD);
+             TestGrid().FocusCell(3, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdViewCurrent);
              t.Command(CmdUndoDelete);
@@ -364,7 +365,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
         {"Undo Delete above the top row, scrolled", 40, 0, false,
          [](T& t) {
              t.Command(CmdFirstTransaction);
-             g_Grid.FocusCell(1, DATE_FLD);
+             TestGrid().FocusCell(1, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdLastTransaction);
              t.Command(CmdUndoDelete);
@@ -390,17 +391,16 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              t.Key(VK_DOWN);
              std::vector<Txn> older = Mixed(25, 2);
              t.WriteAccountFile(older);
-             ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, t.accountPath_.c_str()));
-             ::OpenAccount();
+             ::OpenAccount(TestState(), OpenFor(t.accountPath_.c_str()));
          }},
         {"Import in View > All while R was just typed", 10, 0, true,
          [](T& t) {
              t.Click(2, RECONCILE_FLD);
              t.SetCell(2, RECONCILE_FLD, "R");
              t.WriteStatement("!Type:Bank\r\nD01/02/2024\r\nT-4.00\r\nPEarly\r\n^\r\n");
-             ASSERT_TRUE(CheckForErrors(g_hWndMain));
+             ASSERT_TRUE(CheckForErrors(TestGrid()));
              t.answerer_.HandleNextDialog([](HWND dialog) { DialogAnswerer::Click(dialog, IDOK); });
-             ImportFile(t.statement_);
+             ImportFile(TestState(), t.statement_);
          }},
         {"a description completed with its amount in the new row, then Down", 10, 0, false,
          [](T& t) {
@@ -433,7 +433,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"the new last row at row 18 dropped by Page Up", 40, 0, false,
          [](T& t) {
-             t.Click(g_Register.lastFilledRow, PAYMENT_FLD);
+             t.Click(TestLedger().lastFilledRow, PAYMENT_FLD);
              t.Type("2.00");
              t.Key(VK_RETURN);
              t.Key(VK_PRIOR);
@@ -446,14 +446,14 @@ TEST_F(BalanceAuditTest, TheComparisonSeesBalancesLeftStale) {
     OpenAccount(Mixed(10, 3));
     ASSERT_EQ(DifferencesFromFullPass(), "");
     // An amount written behind the register's back, without its note.
-    g_Register.rowNodes[2]->record.payment += 5.0;
-    g_Register.FillRows(g_Register.topNode);
+    TestLedger().rowNodes[2]->record.payment += 5.0;
+    TestGrid().FillRows(TestLedger().topNode);
     std::string found = DifferencesFromFullPass();
     EXPECT_NE(found.find("balance of T"), std::string::npos) << found;
     EXPECT_NE(found.find("ending"), std::string::npos) << found;
     EXPECT_NE(found.find("row 2 balance"), std::string::npos) << found;
-    g_Register.NoteChangedRecords();
-    g_Register.FillRows(g_Register.topNode);
+    TestLedger().NoteChangedRecords();
+    TestGrid().FillRows(TestLedger().topNode);
     EXPECT_EQ(DifferencesFromFullPass(), "");
 }
 
@@ -474,7 +474,7 @@ TEST_F(BalanceAuditTest, BalanceCheckbookCountsAnRJustTyped) {
         Command(CmdBalance);
 
         std::vector<TransRecord> records;
-        for (TransNode* n = g_Register.head; n; n = n->next) records.push_back(n->record);
+        for (TransNode* n = TestLedger().head; n; n = n->next) records.push_back(n->record);
         Register copy;
         copy.AppendRecords(records.data(), records.size());
         copy.Recalculate();
@@ -484,9 +484,9 @@ TEST_F(BalanceAuditTest, BalanceCheckbookCountsAnRJustTyped) {
         ASSERT_FALSE(answerer_.Boxes().empty());
         EXPECT_EQ(answerer_.Boxes().back().text, BalanceResultText(0.0, copy.openingBalance));
         EXPECT_EQ(DifferencesFromFullPass(), "");
-        g_Register.accountOpen = false;
-        g_Register.ClearRegister();
-        g_Register.modified = false;
-        g_Grid.ResetGrid();
+        TestLedger().accountOpen = false;
+        TestLedger().ClearRegister();
+        TestLedger().DiscardChanges();
+        TestGrid().ResetGrid();
     }
 }

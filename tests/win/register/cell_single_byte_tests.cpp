@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 #include "win/support/message_pump.h"
+#include "win/support/test_window.h"
 
 namespace {
 // One WM_CHAR per UTF-16 code unit, as the keyboard sends to a wide window.
@@ -54,7 +55,7 @@ TEST_F(CellSingleByte, ALetterTheFileCannotStoreIsRefusedWithABeep) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.kept);
-        g_Grid.FocusCell(0, c.field);
+        TestGrid().FocusCell(0, c.field);
         SetCell(0, c.field, "");
         int before = Beeps();
         TypeWide(c.typed);
@@ -78,7 +79,7 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kept);
         ASSERT_TRUE(PutWideOnClipboard(c.pasted)) << "the clipboard could not be set: error " << GetLastError();
-        g_Grid.FocusCell(0, DESCRIPTION_FLD);
+        TestGrid().FocusCell(0, DESCRIPTION_FLD);
         SetCell(0, DESCRIPTION_FLD, "");
         int before = Beeps();
         SendMessageW(GetFocus(), WM_PASTE, 0, 0);
@@ -87,20 +88,20 @@ TEST_F(CellSingleByte, APasteIsCutBeforeTheFirstLetterTheFileCannotStore) {
         EXPECT_EQ(Beeps() - before, c.beeps);
     }
     // What went in is a change of the record, as any paste.
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     SetCell(0, DESCRIPTION_FLD, "");
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     ASSERT_TRUE(PutWideOnClipboard(L"Rent \u0141"));
     SendMessageW(GetFocus(), WM_PASTE, 0, 0);
     Key(VK_TAB);
-    EXPECT_EQ(std::string(g_Register.head->record.description), "Rent ");
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_EQ(std::string(TestLedger().head->record.description), "Rent ");
+    EXPECT_TRUE(TestLedger().Modified());
 }
 
 TEST_F(CellSingleByte, TheEditMenusPasteIsCutTheSameWay) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     ASSERT_TRUE(PutWideOnClipboard(L"ab\u0141c")) << "the clipboard could not be set: error " << GetLastError();
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     SetCell(0, DESCRIPTION_FLD, "");
     HWND cell = GetFocus();
     // The menu's loop takes the queued "p" for its Paste item.

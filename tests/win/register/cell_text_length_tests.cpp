@@ -10,6 +10,7 @@
 #include "win/register/grid_fixture.h"
 #include "win/support/clipboard.h"
 #include "win/support/message_pump.h"
+#include "win/support/test_window.h"
 
 namespace {
 HWND Cell(int row, int field) { return ControlHandles[row * FieldCount + field]; }
@@ -54,7 +55,7 @@ TEST_F(CellTextLength, TypedCharactersAreKeptUpToTheStoredLengthAndThenRefusedWi
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
-        g_Grid.FocusCell(0, c.field);
+        TestGrid().FocusCell(0, c.field);
         SetCell(0, c.field, "");
         int before = Beeps();
         Type(c.typed.c_str());
@@ -62,7 +63,7 @@ TEST_F(CellTextLength, TypedCharactersAreKeptUpToTheStoredLengthAndThenRefusedWi
         EXPECT_EQ(Beeps() - before, c.beeps);
     }
     // Typing over a selection needs no room beyond it.
-    g_Grid.FocusCell(0, NUM_FLD);
+    TestGrid().FocusCell(0, NUM_FLD);
     SetCell(0, NUM_FLD, "1234");
     SendMessageA(Cell(0, NUM_FLD), EM_SETSEL, 2, 4);
     int before = Beeps();
@@ -74,18 +75,18 @@ TEST_F(CellTextLength, TypedCharactersAreKeptUpToTheStoredLengthAndThenRefusedWi
 
 TEST_F(CellTextLength, TheRecordGetsEveryCharacterTyped) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
-    g_Grid.FocusCell(0, NUM_FLD);
+    TestGrid().FocusCell(0, NUM_FLD);
     Type("WWWW");
     Key(VK_TAB);
     Type((W88 + "W").c_str());
     Key(VK_TAB);
-    EXPECT_STREQ(g_Register.head->record.number, "WWWW");
-    EXPECT_EQ(std::string(g_Register.head->record.description), W88);
+    EXPECT_STREQ(TestLedger().head->record.number, "WWWW");
+    EXPECT_EQ(std::string(TestLedger().head->record.description), W88);
     EXPECT_EQ(Beeps(), 1);
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Type(Mixed.c_str());
     Key(VK_TAB);
-    EXPECT_EQ(std::string(g_Register.head->record.description), Mixed);
+    EXPECT_EQ(std::string(TestLedger().head->record.description), Mixed);
 }
 
 TEST_F(CellTextLength, APasteLongerThanTheFieldIsCutAtItsLengthWithABeep) {
@@ -106,7 +107,7 @@ TEST_F(CellTextLength, APasteLongerThanTheFieldIsCutAtItsLengthWithABeep) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.pasted);
         ASSERT_TRUE(PutOnClipboard(g_hWndMain, c.pasted))
             << "the clipboard could not be set: error " << GetLastError();
-        g_Grid.FocusCell(0, c.field);
+        TestGrid().FocusCell(0, c.field);
         SetCell(0, c.field, c.shown);
         WPARAM end = std::strlen(c.shown);
         SendMessageA(GetFocus(), EM_SETSEL, end, end);
@@ -122,7 +123,7 @@ TEST_F(CellTextLength, ACellScrollsWhileFocusedAndShowsItsStartWhenLeft) {
     OpenAccount({{"20240101", "", "Coffee", 4.5, 0, false}});
     for (int field : {NUM_FLD, DESCRIPTION_FLD}) {
         SCOPED_TRACE(field);
-        g_Grid.FocusCell(0, field);
+        TestGrid().FocusCell(0, field);
         SetCell(0, field, "");
         Type(field == NUM_FLD ? "WWWW" : W88.c_str());
         int last = field == NUM_FLD ? 3 : 87;

@@ -11,11 +11,12 @@
 #include "register_view/transaction_commands.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::vector<TransRecord> HeldRecords() {
     std::vector<TransRecord> held;
-    for (TransNode* node = g_Register.head; node; node = node->next) held.push_back(node->record);
+    for (TransNode* node = TestLedger().head; node; node = node->next) held.push_back(node->record);
     return held;
 }
 
@@ -60,7 +61,7 @@ TEST_F(GridTest, ACommitThatChangesAStoredRecordIsSaved) {
     };
     // Unmodified, the register holds what the file holds.
     auto expectFileHoldsUnmodifiedRegister = [this] {
-        if (!g_Register.modified) {
+        if (!TestLedger().Modified()) {
             EXPECT_TRUE(SameRecords(HeldRecords(), SavedRecords()));
         }
     };
@@ -68,14 +69,14 @@ TEST_F(GridTest, ACommitThatChangesAStoredRecordIsSaved) {
         SCOPED_TRACE(c.name);
         OpenAccount(c.txns, true);
         expectFileHoldsUnmodifiedRegister();  // opening commits the focused row
-        g_Grid.FocusCell(c.row, DATE_FLD);
+        TestGrid().FocusCell(c.row, DATE_FLD);
         if (c.date) SetCell(c.row, DATE_FLD, c.date);
         Key(VK_UP);
         EXPECT_TRUE(answerer_.Boxes().empty());
-        EXPECT_EQ(g_Register.Count(), c.heldAfter);
+        EXPECT_EQ(TestLedger().Count(), c.heldAfter);
         expectFileHoldsUnmodifiedRegister();
-        EXPECT_TRUE(CheckForErrors(g_hWndMain));  // what Exit runs first
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_TRUE(CheckForErrors(TestGrid()));  // what Exit runs first
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_TRUE(SameRecords(HeldRecords(), SavedRecords()));
         EXPECT_EQ(SavedRecords().size(), c.heldAfter);
     }

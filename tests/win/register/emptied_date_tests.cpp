@@ -11,17 +11,18 @@
 #include "shell/main_window.h"
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 TEST_F(GridTest, EmptyingTheDateOfAnUnsavedChangeKeepsItUnsaved) {
     OpenAccount(Numbered(6));
-    const int last = g_Register.lastFilledRow;  // the tail, as the new row would be
+    const int last = TestLedger().lastFilledRow;  // the tail, as the new row would be
     Click(last, DATE_FLD);
     // The state a commit leaves when a message stopped its save: the row's
     // record holds a new date the file lacks.
-    TransNode* node = g_Register.rowNodes[last];
+    TransNode* node = TestLedger().rowNodes[last];
     ASSERT_NE(node, nullptr);
     std::memcpy(node->record.dateKey, "20240315", 8);
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
     Type("\b");
     answerer_.AnswerNextMessageBox(IDOK);
@@ -30,9 +31,10 @@ TEST_F(GridTest, EmptyingTheDateOfAnUnsavedChangeKeepsItUnsaved) {
     std::vector<TransRecord> saved = SavedRecords();
     size_t i = 0;
     bool same = true;
-    for (TransNode* held = g_Register.head; held; held = held->next, ++i)
+    for (TransNode* held = TestLedger().head; held; held = held->next, ++i)
         same = same && i < saved.size() && std::memcmp(&saved[i], &held->record, sizeof held->record) == 0;
-    EXPECT_TRUE(g_Register.modified || same) << "the register differs from the file but is not marked modified";
+    EXPECT_TRUE(TestLedger().Modified() || same)
+        << "the register differs from the file but is not marked modified";
 }
 
 // A click just under the last transaction leaves the row being edited for the
@@ -53,8 +55,8 @@ TEST_F(GridTest, AChangeLeftByAClickUnderTheLastIsSavedBeforeTheBlankLastRow) {
     ASSERT_EQ(Descriptions(0, 4), "C,A,B,,");
     Scroll(SB_THUMBPOSITION, 0);
     ASSERT_EQ(FocusRow(), 0);
-    ASSERT_EQ(g_Register.rowNodes[3], g_Register.tail);
-    ASSERT_FALSE(g_Register.modified);
+    ASSERT_EQ(TestLedger().rowNodes[3], TestLedger().tail);
+    ASSERT_FALSE(TestLedger().Modified());
 
     Click(0, DESCRIPTION_FLD);
     SendMessageA(GetFocus(), EM_SETSEL, 1, 1);
@@ -105,9 +107,11 @@ TEST_F(GridTest, AnAmountInABlankRowKeepsTheRegisterModified) {
     Type("12");
     Key(VK_NEXT);
     Click(1, NUM_FLD);
-    ASSERT_NE(g_Register.rowNodes[1], nullptr);
-    ASSERT_EQ(g_Register.rowNodes[1]->record.payment, 12.0) << "the amount was expected in the record at once";
+    ASSERT_NE(TestLedger().rowNodes[1], nullptr);
+    ASSERT_EQ(TestLedger().rowNodes[1]->record.payment, 12.0) << "the amount was expected in the record at once";
     std::vector<TransRecord> saved = SavedRecords();
-    bool same = saved.size() == 3 && std::memcmp(&saved[1], &g_Register.rowNodes[1]->record, sizeof saved[1]) == 0;
-    EXPECT_TRUE(g_Register.modified || same) << "the register differs from the file but is not marked modified";
+    bool same =
+        saved.size() == 3 && std::memcmp(&saved[1], &TestLedger().rowNodes[1]->record, sizeof saved[1]) == 0;
+    EXPECT_TRUE(TestLedger().Modified() || same)
+        << "the register differs from the file but is not marked modified";
 }

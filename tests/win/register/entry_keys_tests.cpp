@@ -6,6 +6,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::vector<Txn> Checks() {
@@ -52,10 +53,10 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
     Type("01/10/24");
     Key(VK_TAB);
     ASSERT_EQ(FocusField(), NUM_FLD);
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     Type("+");
     EXPECT_EQ(CellText(row, NUM_FLD), "106");
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
     Type("+");
     EXPECT_EQ(CellText(row, NUM_FLD), "107");
     Type("+-");
@@ -63,8 +64,8 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
     Type("-");
     EXPECT_EQ(CellText(row, NUM_FLD), "106");
     Key(VK_TAB);
-    EXPECT_STREQ(g_Register.tail->record.number, "106");
-    EXPECT_EQ(g_Register.tail->record.numberValue, 106);
+    EXPECT_STREQ(TestLedger().tail->record.number, "106");
+    EXPECT_EQ(TestLedger().tail->record.numberValue, 106);
     EXPECT_EQ(Beeps(), 0);
 
     // In another cell "+" and "-" are typed as they are.
@@ -72,7 +73,7 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "A+B-C");
 
     // An older check's row: "+" gives the next check number all the same.
-    g_Grid.FocusCell(0, NUM_FLD);
+    TestGrid().FocusCell(0, NUM_FLD);
     Type("+");
     EXPECT_EQ(CellText(0, NUM_FLD), "107");
 }
@@ -80,7 +81,7 @@ TEST_F(EntryKeysTest, PlusAndMinusInNumCountFromTheHighestCheck) {
 TEST_F(EntryKeysTest, PlusWithoutChecksGivesOneAndMinusBelowOneBeeps) {
     // An empty Num: a Num holding text takes "+" and "-" as characters.
     OpenAccount({{"20240101", "", "Opening", 0, 10.0, false}, {"20240102", "", "Cash", 5.0, 0, false}});
-    g_Grid.FocusCell(1, NUM_FLD);
+    TestGrid().FocusCell(1, NUM_FLD);
     Type("+");
     EXPECT_EQ(CellText(1, NUM_FLD), "1");
     Type("-");
@@ -94,7 +95,7 @@ TEST_F(EntryKeysTest, PlusWithoutChecksGivesOneAndMinusBelowOneBeeps) {
 
 TEST_F(EntryKeysTest, PlusBeyondFourDigitsBeepsAndKeepsTheNumber) {
     OpenAccount({{"20240101", "9999", "Last check", 1.0, 0, false}});
-    g_Grid.FocusCell(0, NUM_FLD);
+    TestGrid().FocusCell(0, NUM_FLD);
     Type("+");
     EXPECT_EQ(CellText(0, NUM_FLD), "9999");
     EXPECT_EQ(Beeps(), 1);
@@ -159,13 +160,13 @@ TEST_F(EntryKeysTest, TypingOnReplacesTheSuggestionAndBackspaceRemovesItFirst) {
     Key(VK_TAB);
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "cox");
     EXPECT_EQ(CellText(row, PAYMENT_FLD), "");
-    EXPECT_STREQ(g_Register.tail->record.description, "cox");
+    EXPECT_STREQ(TestLedger().tail->record.description, "cox");
 }
 
 TEST_F(EntryKeysTest, TheAmountIsFilledOnlyForANewRowWithoutAmounts) {
     OpenAccount(Checks());
     // An existing transaction takes the description but keeps its amount.
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Type("Sal");
     EXPECT_EQ(CellText(1, DESCRIPTION_FLD), "Salary");
     Key(VK_TAB);
@@ -174,7 +175,7 @@ TEST_F(EntryKeysTest, TheAmountIsFilledOnlyForANewRowWithoutAmounts) {
     EXPECT_EQ(CellText(1, DEPOSIT_FLD), "");
 
     // A new row whose payment was typed first keeps that payment.
-    g_Grid.FocusCell(2, DATE_FLD);
+    TestGrid().FocusCell(2, DATE_FLD);
     Key(VK_DOWN);
     int row = FocusRow();
     ASSERT_EQ(row, 3);
@@ -257,11 +258,11 @@ TEST_F(EntryKeysTest, ANewAccountLearnsItsFirstDescriptionsWithTheirAmounts) {
 
 TEST_F(EntryKeysTest, ADescriptionChangedAwayIsNoLongerOffered) {
     OpenAccount(Checks());
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Type("Tea room");
     Key(VK_TAB);
-    ASSERT_STREQ(g_Register.head->record.description, "Tea room");
-    g_Grid.FocusCell(2, DATE_FLD);
+    ASSERT_STREQ(TestLedger().head->record.description, "Tea room");
+    TestGrid().FocusCell(2, DATE_FLD);
     int row = NewRowAtDescription();
     Type("cof");
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "cof");
@@ -275,12 +276,12 @@ TEST_F(EntryKeysTest, ARecordMovedByANewDateKeepsTheOrderCompletionKnew) {
     // Of two "Rent" the later in the account is offered; moving the earlier
     // one past it by its date, with nothing else changed, does not change that.
     OpenAccount({{"20240101", "", "Rent", 800.0, 0, false}, {"20240201", "", "Rent", 850.0, 0, false}});
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     SendMessageA(ControlHandles[DATE_FLD], EM_SETSEL, 0, -1);
     Type("03/01/24");
     Key(VK_DOWN);
-    ASSERT_DOUBLE_EQ(g_Register.tail->record.payment, 800.0);  // it moved to the end
-    g_Grid.FocusCell(1, DATE_FLD);
+    ASSERT_DOUBLE_EQ(TestLedger().tail->record.payment, 800.0);  // it moved to the end
+    TestGrid().FocusCell(1, DATE_FLD);
     int row = NewRowAtDescription();
     Type("r");
     EXPECT_EQ(CellText(row, DESCRIPTION_FLD), "rent");
@@ -305,7 +306,7 @@ TEST_F(EntryKeysTest, PlusAndMinusCountOnlyAfterDigitsOrInAnEmptyNum) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " [" + std::to_string(c.selStart) + "," + std::to_string(c.selEnd) +
                      "] " + c.key);
-        g_Grid.FocusCell(0, NUM_FLD);
+        TestGrid().FocusCell(0, NUM_FLD);
         SetCell(0, NUM_FLD, c.text);
         SendMessageA(ControlHandles[NUM_FLD], EM_SETSEL, c.selStart, c.selEnd);
         const char typed[2] = {c.key, 0};
@@ -318,5 +319,5 @@ TEST_F(EntryKeysTest, PlusAndMinusCountOnlyAfterDigitsOrInAnEmptyNum) {
     SendMessageA(ControlHandles[NUM_FLD], EM_SETSEL, 1, 1);
     Type("-1");
     Key(VK_TAB);
-    EXPECT_STREQ(g_Register.head->record.number, "A-1");
+    EXPECT_STREQ(TestLedger().head->record.number, "A-1");
 }

@@ -9,6 +9,7 @@
 #include "shell/close_check.h"
 #include "storage/account_file.h"
 #include "win_base/main_window_state.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -28,20 +29,20 @@ protected:
 // A new account: the opening balance reconciled, the one blank row below it.
 TEST_F(FailedSaveTest, ANewAccountSavesAtTheNextExitOnceTheDriveIsBack) {
     OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 100.0, true}, {"", "", "", 0.0, 0.0, false}});
-    g_Register.modified = true;  // the wizard's save has not reached the file
+    TestLedger().MarkModified();  // the wizard's save has not reached the file
     FailSaves();
-    EXPECT_FALSE(CheckForErrors(g_hWndMain));  // the guard of Exit and the close box
+    EXPECT_FALSE(CheckForErrors(TestGrid()));  // the guard of Exit and the close box
     ASSERT_EQ(answerer_.Boxes().size(), 1u);
     EXPECT_EQ(answerer_.Boxes()[0].caption, "Error Saving File");
     for (int attempt = 0; attempt < 2; ++attempt) {
         answerer_.Clear();
-        EXPECT_FALSE(CheckForErrors(g_hWndMain)) << attempt;
+        EXPECT_FALSE(CheckForErrors(TestGrid())) << attempt;
         ASSERT_EQ(answerer_.Boxes().size(), 1u) << attempt;
         EXPECT_EQ(answerer_.Boxes()[0].caption, "Error Saving File") << attempt;
     }
     ClearFileFaultPlan();
     answerer_.Clear();
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_TRUE(answerer_.Boxes().empty()) << answerer_.Boxes()[0].text;
     std::vector<TransRecord> saved = SavedRecords();
     ASSERT_GE(saved.size(), 1u);
@@ -54,21 +55,21 @@ TEST_F(FailedSaveTest, ATotalBeyondTheDisplayRangeNeverStopsASaveOrAClose) {
     OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 9500000.00, true},
                  {"20240102", "", "Payment", 900000.00, 0.0, false},
                  {"20240103", "", "Deposit", 0.0, 999999.99, false}});
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);  // the payment: the opening balance is not shown
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);  // the payment: the opening balance is not shown
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "Payment");
-    DeleteTransaction();
+    DeleteTransaction(TestGrid());
     EXPECT_EQ(EndingText(), "*,***,***.**");  // shown in the star form
     ASSERT_EQ(SavedRecords().size(), 2u);
     for (int attempt = 0; attempt < 2; ++attempt) {
         answerer_.Clear();
-        EXPECT_TRUE(CheckForErrors(g_hWndMain)) << attempt;
+        EXPECT_TRUE(CheckForErrors(TestGrid())) << attempt;
         EXPECT_TRUE(answerer_.Boxes().empty()) << answerer_.Boxes()[0].text;
     }
     // A typed change that leaves the total beyond the range still gets the
     // message and is refused, as it always was.
-    g_Grid.FocusCell(0, DEPOSIT_FLD);
+    TestGrid().FocusCell(0, DEPOSIT_FLD);
     Type("999999.98");
-    EXPECT_FALSE(CheckForErrors(g_hWndMain));
+    EXPECT_FALSE(CheckForErrors(TestGrid()));
     EXPECT_BOX(answerer_, 0, "The ending balance will be too large to display correctly.", "Data Entry Error");
 }
 
@@ -77,7 +78,7 @@ TEST_F(FailedSaveTest, ATotalBeyondTheDisplayRangeNeverStopsASaveOrAClose) {
 namespace {
 
 std::string UnsavedQuestion() {
-    return std::string("The latest changes to the account \"") + g_AccountData.accountName +
+    return std::string("The latest changes to the account \"") + TestAccount().header.accountName +
            "\" could not be saved.\n\nChoose Retry to try saving them again, or Cancel to close Tillory "
            "without them.";
 }
@@ -85,7 +86,7 @@ std::string UnsavedQuestion() {
 // The stick comes back while the question is up: Retry saves and closes.
 TEST_F(FailedSaveTest, WhenClosingFailsToSaveRetrySavesAndCloses) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Type("changed");
     FileFaultPlan once;
     once.failWriteNumber = 1;
@@ -102,7 +103,7 @@ TEST_F(FailedSaveTest, WhenClosingFailsToSaveRetrySavesAndCloses) {
 // Saving keeps failing: the user may still leave, and the file is as it was.
 TEST_F(FailedSaveTest, WhenClosingKeepsFailingToSaveTheUserMayCloseAnyway) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Type("changed");
     FailSaves();
     answerer_.AnswerNextMessageBox(IDOK);
@@ -119,7 +120,7 @@ TEST_F(FailedSaveTest, WhenClosingKeepsFailingToSaveTheUserMayCloseAnyway) {
 // A row the user must correct is no failed save: closing waits for the correction.
 TEST_F(FailedSaveTest, AWrongDateStillStopsTheCloseWithoutTheQuestion) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Type("13/45/24");
     EXPECT_FALSE(ReadyToClose(g_hWndMain));
     ASSERT_EQ(answerer_.Boxes().size(), 1u);

@@ -19,6 +19,7 @@
 #include "win/support/message_pump.h"
 #include "shell/main_window_commands.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 int GridTest::beeps_ = 0;
 
@@ -104,11 +105,11 @@ void GridTest::SetUp() {
 void GridTest::TearDown() {
     SetGridBeepHandler(nullptr);
     g_beepCounter = nullptr;
-    g_Register.accountOpen = false;
-    g_Register.ClearRegister();
-    EntryStateAccountClosed();
-    g_Register.modified = false;
-    g_Grid.ResetGrid();
+    TestLedger().accountOpen = false;
+    TestLedger().ClearRegister();
+    EntryStateAccountClosed(TestAccount());
+    TestLedger().DiscardChanges();
+    TestGrid().ResetGrid();
     DeleteFileA(accountPath_.c_str());
     EXPECT_EQ(answerer_.UnexpectedDialogs(), 0);
 }
@@ -128,11 +129,10 @@ void GridTest::OpenAccount(const std::vector<Txn>& txns, bool allView) {
     }
     // The program saves the open account before it opens another; the cases
     // here leave theirs unsaved.
-    g_Register.modified = false;
+    TestLedger().DiscardChanges();
     // Opened as File > Open opens a picked account, switched to All as the View menu does.
-    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, accountPath_.c_str()));
-    ::OpenAccount();
-    ASSERT_TRUE(g_Register.accountOpen) << accountPath_ << " did not open";
+    ::OpenAccount(TestState(), OpenFor(accountPath_.c_str()));
+    ASSERT_TRUE(TestLedger().accountOpen) << accountPath_ << " did not open";
     if (allView) SendMessageA(g_hWndMain, WM_COMMAND, CmdViewAll, 0);
     answerer_.Clear();
 }
@@ -227,7 +227,7 @@ std::vector<TransRecord> GridTest::SavedRecords() const {
 
 std::vector<std::string> GridTest::ListDescriptions() const {
     std::vector<std::string> names;
-    for (TransNode* node = g_Register.head; node; node = node->next)
+    for (TransNode* node = TestLedger().head; node; node = node->next)
         names.push_back(std::string(node->record.description, strnlen(node->record.description, 90)));
     return names;
 }
@@ -243,9 +243,9 @@ std::string GridTest::Descriptions(int fromRow, int toRow) const {
 
 std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
     std::vector<TransRecord> records;
-    for (TransNode* n = g_Register.head; n; n = n->next) records.push_back(n->record);
+    for (TransNode* n = TestLedger().head; n; n = n->next) records.push_back(n->record);
     Register copy;
-    copy.currentView = g_Register.currentView;
+    copy.currentView = TestLedger().currentView;
     if (!records.empty()) copy.AppendRecords(records.data(), records.size());
     copy.Recalculate();
 
@@ -253,7 +253,7 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
     std::map<const TransNode*, double> expected;
     std::map<const TransNode*, int> visibleIndex;
     int index = 0;
-    for (TransNode *a = g_Register.head, *b = copy.head; a && b; a = a->next, b = b->next) {
+    for (TransNode *a = TestLedger().head, *b = copy.head; a && b; a = a->next, b = b->next) {
         if (copy.currentView && IsReconciled(b->record)) continue;
         expected[a] = b->balance;
         visibleIndex[a] = index;
@@ -262,13 +262,13 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
                 << "\n";
         ++index;
     }
-    if (g_Register.visibleCount != copy.visibleCount)
-        out << "visible count " << g_Register.visibleCount << ", full pass " << copy.visibleCount << "\n";
-    if (g_Register.openingBalance != copy.openingBalance ||
+    if (TestLedger().visibleCount != copy.visibleCount)
+        out << "visible count " << TestLedger().visibleCount << ", full pass " << copy.visibleCount << "\n";
+    if (TestLedger().openingBalance != copy.openingBalance ||
         (gridToo && OpeningText() != WithSeparators(FormatBalance(copy.openingBalance))))
         out << "opening " << OpeningText() << ", full pass " << WithSeparators(FormatBalance(copy.openingBalance))
             << "\n";
-    if (g_Register.endingBalance != copy.endingBalance ||
+    if (TestLedger().endingBalance != copy.endingBalance ||
         (gridToo && EndingText() != WithSeparators(FormatBalance(copy.endingBalance))))
         out << "ending " << EndingText() << ", full pass " << WithSeparators(FormatBalance(copy.endingBalance))
             << "\n";
@@ -277,16 +277,16 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
 
     // The rows: consecutive visible records from the top index, each with its balance.
     for (int row = 0; row < RowCount; ++row) {
-        const TransNode* node = g_Register.rowNodes[row];
+        const TransNode* node = TestLedger().rowNodes[row];
         if (!node) break;
         auto at = visibleIndex.find(node);
         if (at == visibleIndex.end()) {
             out << "row " << row << " shows a record the view hides\n";
             continue;
         }
-        if (at->second != g_Register.topIndex + row)
-            out << "row " << row << " shows visible record " << at->second << ", top index " << g_Register.topIndex
-                << "\n";
+        if (at->second != TestLedger().topIndex + row)
+            out << "row " << row << " shows visible record " << at->second << ", top index "
+                << TestLedger().topIndex << "\n";
         if (CellText(row, DESCRIPTION_FLD) != node->record.description)
             out << "row " << row << " description " << CellText(row, DESCRIPTION_FLD) << ", record "
                 << node->record.description << "\n";
@@ -303,8 +303,8 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
     } else {
         int maximum = copy.visibleCount - 1;
         if (bar.nMax != maximum) out << "scroll bar maximum " << bar.nMax << ", full pass " << maximum << "\n";
-        int focus = g_Grid.m_Focus;
-        int position = copy.visibleCount < 18 ? focus : g_Register.topIndex + focus;
+        int focus = TestGrid().m_Focus;
+        int position = copy.visibleCount < 18 ? focus : TestLedger().topIndex + focus;
         if (bar.nPos != position) out << "scroll bar position " << bar.nPos << ", expected " << position << "\n";
     }
     return out.str();

@@ -5,6 +5,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 // Focusing a cell selects its text, so anything that replaces the selection
 // changes the text; only a change of the text marks the register modified.
@@ -36,10 +37,10 @@ TEST_F(GridTest, OnlyInputThatChangesTextMarksTheRegisterModified) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(3));
-        g_Grid.FocusCell(1, DESCRIPTION_FLD);
+        TestGrid().FocusCell(1, DESCRIPTION_FLD);
         std::string before = CellText(1, DESCRIPTION_FLD);
         SendMessageA(GetFocus(), c.message, c.wParam, c.lParam);
-        EXPECT_EQ(g_Register.modified, c.modified);
+        EXPECT_EQ(TestLedger().Modified(), c.modified);
         // Cut and paste count as changes whatever the clipboard holds.
         if (c.message != WM_PASTE) {
             EXPECT_EQ(CellText(1, DESCRIPTION_FLD) != before, c.modified);
@@ -53,14 +54,14 @@ TEST_F(GridTest, OnlyInputThatChangesTextMarksTheRegisterModified) {
 TEST_F(GridTest, UndoThatChangesTheTextMarksTheRegisterModified) {
     for (UINT undo : {static_cast<UINT>(WM_UNDO), static_cast<UINT>(EM_UNDO)}) {
         OpenAccount(Numbered(3));
-        g_Grid.FocusCell(1, DESCRIPTION_FLD);
+        TestGrid().FocusCell(1, DESCRIPTION_FLD);
         // A change the register does not know of, straight to the edit control.
         CallWindowProcA(g_EditClassProc, GetFocus(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("new"));
         ASSERT_EQ(CellText(1, DESCRIPTION_FLD), "new");
-        g_Register.modified = false;
+        TestLedger().DiscardChanges();
         SendMessageA(GetFocus(), undo, 0, 0);
         EXPECT_EQ(CellText(1, DESCRIPTION_FLD), "T1");
-        EXPECT_TRUE(g_Register.modified) << undo;
+        EXPECT_TRUE(TestLedger().Modified()) << undo;
     }
 }
 
@@ -69,11 +70,11 @@ TEST_F(GridTest, ASpaceOverAnAmountIsSaved) {
     std::vector<Txn> txns = Numbered(3);
     txns[1].payment = 45.10;
     OpenAccount(txns);
-    g_Grid.FocusCell(1, PAYMENT_FLD);
+    TestGrid().FocusCell(1, PAYMENT_FLD);
     Type(" ");
     Key(VK_DOWN);
     EXPECT_EQ(SavedRecords()[1].payment, 0.0);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 }
 
 // A right-click on an empty row, refused because the focused row's date is
@@ -81,46 +82,46 @@ TEST_F(GridTest, ASpaceOverAnAmountIsSaved) {
 // the register is modified, so its pending change is still saved.
 TEST_F(GridTest, ARightClickOnAnEmptyRowKeepsAPendingChange) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Type("changed");
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Type("13/45/24");
-    ASSERT_TRUE(g_Register.modified);
+    ASSERT_TRUE(TestLedger().Modified());
     // The button going down is what the grid refuses (its release would open
     // the edit control's own menu).
     SendMessageA(ControlHandles[5 * FieldCount + DESCRIPTION_FLD], WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
     ASSERT_EQ(answerer_.Boxes().size(), 1u);  // the date message
-    EXPECT_TRUE(g_Register.modified);
-    g_Grid.FocusCell(1, DATE_FLD);
+    EXPECT_TRUE(TestLedger().Modified());
+    TestGrid().FocusCell(1, DATE_FLD);
     Type("01/02/24");
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));  // the guard of Exit and every command
+    EXPECT_TRUE(CheckForErrors(TestGrid()));  // the guard of Exit and every command
     EXPECT_STREQ(SavedRecords()[1].description, "changed");
 }
 
 TEST_F(GridTest, ReloadingARowShowsItsRecordAgainAfterTyping) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Type("typed");
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "typed");
-    g_Register.FillRows(g_Register.topNode);
+    TestGrid().FillRows(TestLedger().topNode);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
     SetCell(2, PAYMENT_FLD, "9");  // changed from outside the grid
-    g_Register.FillRows(g_Register.topNode);
+    TestGrid().FillRows(TestLedger().topNode);
     EXPECT_EQ(CellText(2, PAYMENT_FLD), "1.00");
 }
 
 TEST_F(GridTest, EnterAtTheBottomRowMovesToTheDateOfTheNextTransaction) {
     OpenAccount(Numbered(40));
-    g_Register.topIndex = 0;
-    g_Register.SetTop(0);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(LastRow, PAYMENT_FLD);
+    TestLedger().topIndex = 0;
+    TestLedger().SetTop(0);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(LastRow, PAYMENT_FLD);
     Key(VK_RETURN);
-    EXPECT_EQ(g_Register.topIndex, 1);
+    EXPECT_EQ(TestLedger().topIndex, 1);
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T19");
     EXPECT_EQ(FocusRow(), 18);
     EXPECT_EQ(FocusField(), DATE_FLD);
-    EXPECT_EQ(g_Grid.m_Field, DATE_FLD);
+    EXPECT_EQ(TestGrid().m_Field, DATE_FLD);
 }
 
 TEST_F(GridTest, ReconcilingPastTheDisplayRangeIsRefused) {
@@ -139,22 +140,22 @@ TEST_F(GridTest, ReconcilingPastTheDisplayRangeIsRefused) {
     EXPECT_EQ(answerer_.Boxes().size(), 1u);
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), RECONCILE_FLD);  // the cursor stays where the user was
-    EXPECT_EQ(g_Grid.m_Field, RECONCILE_FLD);
+    EXPECT_EQ(TestGrid().m_Field, RECONCILE_FLD);
 }
 
 TEST_F(GridTest, WithoutAnOpenAccountNewTransactionAndFindDoNothing) {
     OpenAccount(Numbered(2));
-    g_Register.accountOpen = false;
-    EXPECT_FALSE(CheckForErrorBeforeFind(g_hWndMain));
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
-    EXPECT_TRUE(CheckFocusedRow());
-    NewTransaction();
-    DeleteTransaction();
-    EXPECT_EQ(g_Register.Count(), 2u);
+    TestLedger().accountOpen = false;
+    EXPECT_FALSE(CheckForErrorBeforeFind(TestGrid()));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
+    EXPECT_TRUE(CheckFocusedRow(TestGrid()));
+    NewTransaction(TestGrid());
+    DeleteTransaction(TestGrid());
+    EXPECT_EQ(TestLedger().Count(), 2u);
     GridEvent down;
     down.kind = GridEventKey;
     down.key = GridKeyDown;
-    EXPECT_EQ(g_Grid.HandleGridEvent(down), 0);
-    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(TestGrid().HandleGridEvent(down), 0);
+    EXPECT_EQ(TestLedger().Count(), 2u);
     EXPECT_TRUE(answerer_.Boxes().empty());
 }

@@ -4,16 +4,17 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::string DateMessage() { return g_Date.DateErrorText(DateErrorRegister); }
 
 // Shows the register from its first transaction with the cursor in the given row.
 void ShowFromTop(int row) {
-    g_Register.topIndex = 0;
-    g_Register.SetTop(0);
-    g_Register.FillRows(g_Register.topNode);
-    g_Grid.FocusCell(row, DATE_FLD);
+    TestLedger().topIndex = 0;
+    TestLedger().SetTop(0);
+    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FocusCell(row, DATE_FLD);
 }
 }  // namespace
 
@@ -23,15 +24,15 @@ TEST_F(GridTest, DownFromLastTransactionAppendsBlankRowAndUpRemovesItSilently) {
     Key(VK_DOWN);
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
-    EXPECT_EQ(g_Register.Count(), 4u);
-    EXPECT_EQ(g_Register.rowNodes[3], g_Register.tail);
+    EXPECT_EQ(TestLedger().Count(), 4u);
+    EXPECT_EQ(TestLedger().rowNodes[3], TestLedger().tail);
     EXPECT_EQ(CellText(3, DATE_FLD), "");
     EXPECT_EQ(CellText(3, BALANCE_FLD), "-3.00");
 
     Key(VK_UP);
     EXPECT_EQ(FocusRow(), 2);
-    EXPECT_EQ(g_Register.Count(), 3u);
-    EXPECT_EQ(g_Register.rowNodes[3], nullptr);
+    EXPECT_EQ(TestLedger().Count(), 3u);
+    EXPECT_EQ(TestLedger().rowNodes[3], nullptr);
     EXPECT_EQ(CellText(3, BALANCE_FLD), "");
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(Beeps(), 0);
@@ -49,7 +50,7 @@ TEST_F(GridTest, LeavingAnEmptyNewRowAnyWayButUpAsksForADate) {
         EXPECT_EQ(answerer_.Boxes().size(), 1u);
         EXPECT_EQ(FocusRow(), 3);
         EXPECT_EQ(FocusField(), DATE_FLD);
-        EXPECT_EQ(g_Register.Count(), 4u);
+        EXPECT_EQ(TestLedger().Count(), 4u);
         EXPECT_TRUE(SavedRecords().size() == 3u);
     }
 }
@@ -66,7 +67,7 @@ TEST_F(GridTest, UpFromNewRowWithTextAsksForADateAndKeepsIt) {
     Key(VK_UP);
     EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
     EXPECT_EQ(FocusRow(), 3);
-    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(TestLedger().Count(), 4u);
 }
 
 TEST_F(GridTest, DownAtTheBottomRowScrollsByOneRow) {
@@ -74,12 +75,12 @@ TEST_F(GridTest, DownAtTheBottomRowScrollsByOneRow) {
     ShowFromTop(LastRow);
     ASSERT_EQ(CellText(18, DESCRIPTION_FLD), "T18");
     Key(VK_DOWN);
-    EXPECT_EQ(g_Register.topIndex, 1);
+    EXPECT_EQ(TestLedger().topIndex, 1);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T1");
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T19");
     EXPECT_EQ(FocusRow(), 18);
     EXPECT_EQ(FocusField(), DATE_FLD);
-    EXPECT_EQ(g_Register.Count(), 40u);
+    EXPECT_EQ(TestLedger().Count(), 40u);
 }
 
 TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
@@ -112,14 +113,14 @@ TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
             }
         }
         Key(VK_DOWN);
-        EXPECT_EQ(g_Register.topIndex, 1);
+        EXPECT_EQ(TestLedger().topIndex, 1);
         EXPECT_EQ(CellText(17, DESCRIPTION_FLD), c.row17);
         EXPECT_EQ(CellText(17, BALANCE_FLD), c.balance17);
         EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18);
         EXPECT_EQ(CellText(18, BALANCE_FLD), c.balance18);
         EXPECT_EQ(EndingText(), c.ending);
         double running = 0.0;
-        for (TransNode* n = g_Register.head; n; n = n->next) {
+        for (TransNode* n = TestLedger().head; n; n = n->next) {
             running += n->record.deposit - n->record.payment;
             EXPECT_DOUBLE_EQ(n->balance, running) << n->record.description;
         }
@@ -130,12 +131,12 @@ TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
 TEST_F(GridTest, DownAtTheBottomRowOnTheLastTransactionAppendsABlankInRow18) {
     OpenAccount(Numbered(19));
     ShowFromTop(LastRow);
-    ASSERT_EQ(g_Register.rowNodes[18], g_Register.tail);
+    ASSERT_EQ(TestLedger().rowNodes[18], TestLedger().tail);
     Key(VK_DOWN);
-    EXPECT_EQ(g_Register.topIndex, 1);
-    EXPECT_EQ(g_Register.Count(), 20u);
+    EXPECT_EQ(TestLedger().topIndex, 1);
+    EXPECT_EQ(TestLedger().Count(), 20u);
     EXPECT_EQ(CellText(17, DESCRIPTION_FLD), "T18");
-    EXPECT_EQ(g_Register.rowNodes[18], g_Register.tail);
+    EXPECT_EQ(TestLedger().rowNodes[18], TestLedger().tail);
     EXPECT_EQ(CellText(18, DATE_FLD), "");
     EXPECT_EQ(FocusRow(), 18);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -143,7 +144,7 @@ TEST_F(GridTest, DownAtTheBottomRowOnTheLastTransactionAppendsABlankInRow18) {
 
 TEST_F(GridTest, UpAtTheTopRowWithNothingAboveBeeps) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Key(VK_UP);
     EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(FocusRow(), 0);
@@ -153,9 +154,9 @@ TEST_F(GridTest, UpAtTheTopRowWithNothingAboveBeeps) {
 
 TEST_F(GridTest, UpAtTheTopRowScrollsWhenTransactionsAreAbove) {
     OpenAccount(Numbered(30));  // shown from T12
-    g_Grid.FocusCell(0, DESCRIPTION_FLD);
+    TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Key(VK_UP);
-    EXPECT_EQ(g_Register.topIndex, 11);
+    EXPECT_EQ(TestLedger().topIndex, 11);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T11");
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
@@ -166,15 +167,15 @@ TEST_F(GridTest, PageDownThroughFortyTransactionsStopsOnTheLastPage) {
     OpenAccount(Numbered(40));
     ShowFromTop(0);
     Key(VK_NEXT);
-    EXPECT_EQ(g_Register.topIndex, 18);
+    EXPECT_EQ(TestLedger().topIndex, 18);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T18");
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T36");
     Key(VK_NEXT);
-    EXPECT_EQ(g_Register.topIndex, 36);
+    EXPECT_EQ(TestLedger().topIndex, 36);
     EXPECT_EQ(Descriptions(0, 4), "T36,T37,T38,T39,");
     EXPECT_EQ(FocusRow(), 0);
     Key(VK_NEXT);
-    EXPECT_EQ(g_Register.topIndex, 36);
+    EXPECT_EQ(TestLedger().topIndex, 36);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T36");
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -182,14 +183,14 @@ TEST_F(GridTest, PageDownThroughFortyTransactionsStopsOnTheLastPage) {
 
 TEST_F(GridTest, PageUpGoesBackEighteenAndThenToTheTop) {
     OpenAccount(Numbered(40));  // topIndex 22
-    ASSERT_EQ(g_Register.topIndex, 22);
-    g_Grid.FocusCell(5, DATE_FLD);
+    ASSERT_EQ(TestLedger().topIndex, 22);
+    TestGrid().FocusCell(5, DATE_FLD);
     Key(VK_PRIOR);
-    EXPECT_EQ(g_Register.topIndex, 4);
+    EXPECT_EQ(TestLedger().topIndex, 4);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T4");
     EXPECT_EQ(FocusRow(), 5);
     Key(VK_PRIOR);
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().topIndex, 0);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
     EXPECT_EQ(FocusRow(), 0);
     Key(VK_PRIOR);
@@ -199,9 +200,9 @@ TEST_F(GridTest, PageUpGoesBackEighteenAndThenToTheTop) {
 TEST_F(GridTest, PageUpFromAnEmptyNewRowDropsIt) {
     OpenAccount(Numbered(5));
     Key(VK_DOWN);
-    ASSERT_EQ(g_Register.Count(), 6u);
+    ASSERT_EQ(TestLedger().Count(), 6u);
     Key(VK_PRIOR);
-    EXPECT_EQ(g_Register.Count(), 5u);
+    EXPECT_EQ(TestLedger().Count(), 5u);
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(CellText(5, DATE_FLD), "");
     EXPECT_TRUE(answerer_.Boxes().empty());
@@ -240,7 +241,7 @@ TEST_F(GridTest, AHalfNotchLeftByOneTestDoesNotCarryIntoTheNext) {
 TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
     OpenAccount(Numbered(40));
     Scroll(SB_THUMBPOSITION, 25);
-    EXPECT_EQ(g_Register.topIndex, 25);
+    EXPECT_EQ(TestLedger().topIndex, 25);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T25");
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -254,7 +255,7 @@ TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
 TEST_F(GridTest, ThumbWithAShortRegisterOnlyMovesTheCursor) {
     OpenAccount(Numbered(10));
     Scroll(SB_THUMBPOSITION, 4);
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().topIndex, 0);
     EXPECT_EQ(FocusRow(), 4);
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_EQ(GetScrollPos(g_hScrollBar, SB_CTL), 4);
@@ -262,12 +263,12 @@ TEST_F(GridTest, ThumbWithAShortRegisterOnlyMovesTheCursor) {
 
 TEST_F(GridTest, ThumbIsRefusedWhileTheFocusedRowHasABadDate) {
     OpenAccount(Numbered(40));
-    g_Grid.FocusCell(3, DATE_FLD);
+    TestGrid().FocusCell(3, DATE_FLD);
     SetCell(3, DATE_FLD, "13/45/24");
-    int top = g_Register.topIndex;
+    int top = TestLedger().topIndex;
     Scroll(SB_THUMBPOSITION, 2);
     EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
-    EXPECT_EQ(g_Register.topIndex, top);
+    EXPECT_EQ(TestLedger().topIndex, top);
     EXPECT_EQ(FocusRow(), 3);
 }
 
@@ -279,22 +280,22 @@ TEST_F(GridTest, ScrollBarArrowsAndPagesActLikeTheKeys) {
     Scroll(SB_LINEUP);
     EXPECT_EQ(FocusRow(), 4);
     Scroll(SB_PAGEDOWN);
-    EXPECT_EQ(g_Register.topIndex, 18);
+    EXPECT_EQ(TestLedger().topIndex, 18);
     Scroll(SB_PAGEUP);
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().topIndex, 0);
     Scroll(SB_THUMBTRACK, 30);  // dragging is ignored
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().topIndex, 0);
 }
 
 TEST_F(GridTest, ClickJustBelowTheLastTransactionActsAsDown) {
     OpenAccount(Numbered(3));
     Click(3, DESCRIPTION_FLD);
-    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(TestLedger().Count(), 4u);
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
     Click(10, DESCRIPTION_FLD);  // far below: lands on the last row shown
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_EQ(FocusRow(), 2);
     EXPECT_EQ(FocusField(), DATE_FLD);
 }
@@ -326,13 +327,13 @@ TEST_F(GridTest, PageUpFromAnEmptyNewRowAtTheBottomDropsItAndPagesBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transactions);
         OpenAccount(Numbered(c.transactions));
-        ASSERT_EQ(g_Register.topIndex, c.topBefore);
+        ASSERT_EQ(TestLedger().topIndex, c.topBefore);
         Key(VK_DOWN);  // row 18: a new blank transaction
         ASSERT_EQ(FocusRow(), 18);
-        ASSERT_EQ(g_Register.Count(), static_cast<size_t>(c.transactions + 1));
+        ASSERT_EQ(TestLedger().Count(), static_cast<size_t>(c.transactions + 1));
         Key(VK_PRIOR);
-        EXPECT_EQ(g_Register.Count(), static_cast<size_t>(c.transactions));
-        EXPECT_EQ(g_Register.topIndex, c.topAfter);
+        EXPECT_EQ(TestLedger().Count(), static_cast<size_t>(c.transactions));
+        EXPECT_EQ(TestLedger().topIndex, c.topAfter);
         EXPECT_EQ(FocusRow(), 18);
         EXPECT_EQ(FocusField(), DATE_FLD);
         EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18After);
@@ -346,14 +347,14 @@ TEST_F(GridTest, ClickIntoAnRCellOfAnotherRowSavesTheChangedRowInViewAll) {
                  {"20240103", "", "Pay", 0.0, 25.0, false}},
                 true);
     ASSERT_EQ(FocusRow(), 2);
-    g_Grid.FocusCell(2, DESCRIPTION_FLD);
+    TestGrid().FocusCell(2, DESCRIPTION_FLD);
     Type("Salary");
     Click(1, RECONCILE_FLD);
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), RECONCILE_FLD);
-    EXPECT_EQ(g_Grid.m_Field, RECONCILE_FLD);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_EQ(TestGrid().m_Field, RECONCILE_FLD);
+    EXPECT_FALSE(TestLedger().Modified());
     std::vector<TransRecord> saved = SavedRecords();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_STREQ(saved[2].description, "Salary");

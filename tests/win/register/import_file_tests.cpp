@@ -15,6 +15,7 @@
 #include "workflows/import_transactions.h"
 #include "storage/account_file.h"
 #include "storage/replace_file_win.h"
+#include "win/support/test_window.h"
 
 namespace {
 class ImportFileTest : public GridTest {
@@ -72,7 +73,7 @@ TEST_F(ImportFileTest, UncheckedRowsStayOutAndTheRestGoWhereTheySort) {
     OpenAccount(Numbered(5));  // T0 .. T4 on 2024-01-01 .. 05, 1.00 each
     Write(Qif);
     AnswerPreview({2});
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
     EXPECT_EQ(captions_, std::vector<std::string>{"Import - Preview"});
     EXPECT_EQ(rows_, (std::vector<std::string>{"unchecked|already in the register|T2", "checked|new|Corner shop",
@@ -83,7 +84,7 @@ TEST_F(ImportFileTest, UncheckedRowsStayOutAndTheRestGoWhereTheySort) {
     ASSERT_EQ(saved.size(), 6u);
     EXPECT_STREQ(saved[5].description, "Corner shop");
     EXPECT_FALSE(IsReconciled(saved[5]));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 }
 
 TEST_F(ImportFileTest, AFailedSaveLeavesTheImportInTheRegisterMarkedModified) {
@@ -94,26 +95,26 @@ TEST_F(ImportFileTest, AFailedSaveLeavesTheImportInTheRegisterMarkedModified) {
     FileFaultPlan plan;
     plan.failWriteNumber = 1;
     SetFileFaultPlan(plan);
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     ClearFileFaultPlan();
     ASSERT_EQ(answerer_.Texts().size(), 1u);
     EXPECT_EQ(answerer_.Texts()[0], SaveErrorText);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "Refund", "T2", "Corner shop"}));
-    EXPECT_TRUE(g_Register.modified);
-    EXPECT_TRUE(UnsavedAfterFailedSave());
+    EXPECT_TRUE(TestLedger().Modified());
+    EXPECT_TRUE(TestAccount().saveFailed);
     EXPECT_EQ(SavedRecords().size(), before.size());
 }
 
 TEST_F(ImportFileTest, ADamagedFileSaysWhichLineAndImportsNothing) {
     OpenAccount(Numbered(2));
     Write("!Type:Bank\r\nD01/03/2024\r\nT-1.00\r\n^\r\nD13/13/2024\r\nT-5.00\r\n^\r\n");
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(
         answerer_.Texts(),
         std::vector<std::string>{
             "Line 5: the date \"13/13/2024\" cannot be read as a date from 1980 to 2079.\nNothing was imported."});
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_EQ(SavedRecords().size(), 2u);
 }
 
@@ -123,7 +124,7 @@ TEST_F(ImportFileTest, RowsLeftOutAreSaidAndRoundedAmountsNoted) {
     OpenAccount(Numbered(1));
     Write("Date,Description,Debit,Credit\r\n2024-02-01,Pending,,\r\n2024-02-02,Fund,0.125,\r\n");
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(answerer_.PendingDialogHandlers(), 0u);
     EXPECT_EQ(rows_, std::vector<std::string>{"checked|new|Fund|the amount \"0.125\" is rounded to cents"});
     EXPECT_EQ(answerer_.Texts(), (std::vector<std::string>{
@@ -150,7 +151,7 @@ TEST_F(ImportFileTest, AnUnknownCsvLayoutIsMappedByTheUser) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     EXPECT_EQ(captions_,
               (std::vector<std::string>{"Import - Columns", "First row: 1: 2024-02-01; 2: -12.50; 3: Lunch;",
                                         "Import - Preview"}));
@@ -165,9 +166,9 @@ TEST_F(ImportFileTest, ImportedDescriptionsAreOfferedForCompletion) {
     OpenAccount(Numbered(2));
     Write(Qif);
     AnswerPreview();
-    ImportFile(statement_);
+    ImportFile(TestState(), statement_);
     ASSERT_EQ(answerer_.Texts(), std::vector<std::string>{"2 transactions have been imported."});
-    const DescriptionEntry* found = g_Descriptions.Complete("corn");
+    const DescriptionEntry* found = TestAccount().descriptions.Complete("corn");
     ASSERT_NE(found, nullptr) << "no completion for an imported description";
     EXPECT_EQ(found->text, "Corner shop");
     EXPECT_EQ(found->payment, 5.0);

@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 const char* const AmountMessage = "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.";
@@ -49,7 +50,7 @@ TEST_F(GridTest, TypingACheckTabbingThroughAndEnterSavesItAndOpensTheNextRow) {
     EXPECT_EQ(saved[3].deposit, 0.0);
     EXPECT_EQ(saved[3].year, 2024);
     EXPECT_EQ(saved[3].dayOfYear, 61);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 }
 
 TEST_F(GridTest, TabCyclesThroughTheRowFromDateBackToDate) {
@@ -65,12 +66,12 @@ TEST_F(GridTest, TabCyclesThroughTheRowFromDateBackToDate) {
 
 TEST_F(GridTest, EnterInPaymentMovesOnOnlyWithAnAmount) {
     OpenAccount(ThreeWithOpening());
-    g_Grid.FocusCell(0, PAYMENT_FLD);  // "Rent", 40.00
+    TestGrid().FocusCell(0, PAYMENT_FLD);  // "Rent", 40.00
     Key(VK_RETURN);
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), DATE_FLD);
 
-    g_Grid.FocusCell(1, PAYMENT_FLD);  // "Pay" has no payment
+    TestGrid().FocusCell(1, PAYMENT_FLD);  // "Pay" has no payment
     Key(VK_RETURN);
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), DEPOSIT_FLD);
@@ -94,29 +95,29 @@ TEST_F(GridTest, TheAmountOfTheFieldTheUserWasInWins) {
         SCOPED_TRACE(c.typed);
         OpenAccount(ThreeWithOpening());
         if (c.startField == PAYMENT_FLD) {
-            g_Register.rowNodes[0]->record.deposit = 3.0;  // both amounts on screen
-            g_Grid.editR[0]->Load(g_Register.rowNodes[0]->record);
+            TestLedger().rowNodes[0]->record.deposit = 3.0;  // both amounts on screen
+            TestGrid().editR[0]->Load(TestLedger().rowNodes[0]->record);
         }
-        g_Grid.FocusCell(0, c.startField);
+        TestGrid().FocusCell(0, c.startField);
         Type(c.typed);
         Key(VK_TAB);
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(CellText(0, PAYMENT_FLD), c.payment);
         EXPECT_EQ(CellText(0, DEPOSIT_FLD), c.deposit);
-        EXPECT_EQ(g_Register.rowNodes[0]->record.payment, c.recordPayment);
-        EXPECT_EQ(g_Register.rowNodes[0]->record.deposit, c.recordDeposit);
+        EXPECT_EQ(TestLedger().rowNodes[0]->record.payment, c.recordPayment);
+        EXPECT_EQ(TestLedger().rowNodes[0]->record.deposit, c.recordDeposit);
     }
 }
 
 TEST_F(GridTest, ClickingFromDepositToPaymentKeepsTheDeposit) {
     OpenAccount(ThreeWithOpening());
-    g_Grid.FocusCell(0, DEPOSIT_FLD);
+    TestGrid().FocusCell(0, DEPOSIT_FLD);
     Type("2");
     Click(0, PAYMENT_FLD);
     EXPECT_EQ(FocusField(), PAYMENT_FLD);
     EXPECT_EQ(CellText(0, PAYMENT_FLD), "");
-    EXPECT_EQ(g_Register.rowNodes[0]->record.deposit, 2.0);
-    EXPECT_EQ(g_Register.rowNodes[0]->record.payment, 0.0);
+    EXPECT_EQ(TestLedger().rowNodes[0]->record.deposit, 2.0);
+    EXPECT_EQ(TestLedger().rowNodes[0]->record.payment, 0.0);
 }
 
 TEST_F(GridTest, NumKeepsItsFirstFourCharactersAndItsLeadingNumber) {
@@ -129,12 +130,12 @@ TEST_F(GridTest, NumKeepsItsFirstFourCharactersAndItsLeadingNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         OpenAccount(ThreeWithOpening());
-        g_Grid.FocusCell(0, NUM_FLD);
+        TestGrid().FocusCell(0, NUM_FLD);
         Type("x");  // a real change marks the register modified
         SetCell(0, NUM_FLD, c.typed);
         Key(VK_DOWN);
-        EXPECT_STREQ(g_Register.head->next->record.number, c.number);
-        EXPECT_EQ(g_Register.head->next->record.numberValue, c.value);
+        EXPECT_STREQ(TestLedger().head->next->record.number, c.number);
+        EXPECT_EQ(TestLedger().head->next->record.numberValue, c.value);
         std::vector<TransRecord> saved = SavedRecords();
         ASSERT_EQ(saved.size(), 3u);
         EXPECT_STREQ(saved[1].number, c.number);
@@ -157,7 +158,7 @@ TEST_F(GridTest, BadEntriesShowTheirMessageAndKeepTheCursor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         OpenAccount(ThreeWithOpening());
-        g_Grid.FocusCell(0, c.field);
+        TestGrid().FocusCell(0, c.field);
         SetCell(0, c.field, c.text);
         Key(VK_TAB);
         EXPECT_BOX(answerer_, 0, c.message, c.caption);
@@ -172,7 +173,7 @@ TEST_F(GridTest, BadEntriesShowTheirMessageAndKeepTheCursor) {
 
 TEST_F(GridTest, LowerCaseRBecomesUpperCase) {
     OpenAccount(ThreeWithOpening());
-    g_Grid.FocusCell(0, RECONCILE_FLD);
+    TestGrid().FocusCell(0, RECONCILE_FLD);
     Type("r");
     EXPECT_EQ(CellText(0, RECONCILE_FLD), "R");
 }
@@ -181,7 +182,7 @@ TEST_F(GridTest, LargestAmountIsAcceptedAndAnOverflowingBalanceIsRefused) {
     OpenAccount({{"20240101", "", "Big", 0.0, 9000000.0, false},
                  {"20240102", "", "More", 0.0, 0.0, false},
                  {"20240103", "", "Last", 0.0, 0.0, false}});
-    g_Grid.FocusCell(1, DEPOSIT_FLD);
+    TestGrid().FocusCell(1, DEPOSIT_FLD);
     Type("999,999.99");
     Key(VK_TAB);
     EXPECT_TRUE(answerer_.Boxes().empty());
@@ -191,7 +192,7 @@ TEST_F(GridTest, LargestAmountIsAcceptedAndAnOverflowingBalanceIsRefused) {
     EXPECT_EQ(EndingText(), "9,999,999.99");
     EXPECT_EQ(CellText(1, BALANCE_FLD), "9,999,999.99");
 
-    g_Grid.FocusCell(2, DEPOSIT_FLD);
+    TestGrid().FocusCell(2, DEPOSIT_FLD);
     Type("0.01");
     Key(VK_TAB);
     EXPECT_BOX(answerer_, 0, "The ending balance will be too large to display correctly.", "Data Entry Error");
@@ -221,8 +222,8 @@ TEST_F(GridTest, ReconcilingInViewCurrentTakesTheRowOutAndMovesTheOpeningBalance
 
 TEST_F(GridTest, ADateTypedEarlierMovesTheTransactionIntoDateOrderWhenSaved) {
     OpenAccount(ThreeWithOpening());
-    g_Grid.FocusCell(1, DATE_FLD);  // "Pay" of 01/03/24
-    Type("x");                      // a real change marks the register modified
+    TestGrid().FocusCell(1, DATE_FLD);  // "Pay" of 01/03/24
+    Type("x");                          // a real change marks the register modified
     SetCell(1, DATE_FLD, "01/01/24");
     Key(VK_UP);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"OPENING BALANCE", "Pay", "Rent"}));
@@ -234,20 +235,20 @@ TEST_F(GridTest, ADateTypedEarlierMovesTheTransactionIntoDateOrderWhenSaved) {
 
 TEST_F(GridTest, InsertDateOnlyInTheDateField) {
     OpenAccount(ThreeWithOpening());
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Command(1017);
     EXPECT_BOX(answerer_, 0, "You must have the cursor in the date field.", "Incorrect Location");
     EXPECT_EQ(CellText(1, DATE_FLD), "01/03/24");
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
 
     answerer_.Clear();
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(1017);
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(CellText(1, DATE_FLD), "03/15/24");
-    EXPECT_TRUE(g_Register.modified);
-    EXPECT_STREQ(g_Register.rowNodes[1]->record.dateKey, "20240103");  // taken on the next commit
+    EXPECT_TRUE(TestLedger().Modified());
+    EXPECT_STREQ(TestLedger().rowNodes[1]->record.dateKey, "20240103");  // taken on the next commit
     Key(VK_TAB);
-    EXPECT_STREQ(g_Register.rowNodes[1]->record.dateKey, "20240315");
+    EXPECT_STREQ(TestLedger().rowNodes[1]->record.dateKey, "20240315");
 }

@@ -9,6 +9,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::vector<Txn> FourInDecember() {
@@ -28,7 +29,7 @@ std::vector<std::string> FileDates(const std::vector<TransRecord>& records, bool
 
 std::vector<std::string> ListDates() {
     std::vector<std::string> dates;
-    for (TransNode* n = g_Register.head; n; n = n->next)
+    for (TransNode* n = TestLedger().head; n; n = n->next)
         if (n->record.dateKey[0]) dates.push_back(std::string(n->record.dateKey, strnlen(n->record.dateKey, 8)));
     return dates;
 }
@@ -75,7 +76,7 @@ TEST_F(RefusedDateOrderTest, ARefusedDateCorrectedLeavesTheListAndTheFileInDateO
                 ? std::vector<std::string>{"20261202", "20261203", "20261204", "20261204"}
                 : std::vector<std::string>{"20261202", "20261204", "20261204", "20261205"};
         EXPECT_EQ(ListDates(), expected);
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(FileDates(SavedRecords()), expected);
     }
 }
@@ -107,7 +108,7 @@ TEST_F(RefusedDateOrderTest, AnEarlierDateMovesUpPastABlankRowInTheMiddle) {
         Key(VK_DOWN);
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(ListDates(), c.expected);
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(FileDates(SavedRecords(), true), c.expected);
     }
 }
@@ -158,7 +159,7 @@ TEST_F(RefusedDateOrderTest, ARowReDatedThenLeftWithoutAKeyOfItsOwnTakesItsPlace
         EXPECT_EQ(FocusRow(), c.thumb ? 3 : 4);
         EXPECT_EQ(ListDates(), c.expected);
         Command(CmdViewAll);
-        EXPECT_FALSE(g_Register.modified);
+        EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(FileDates(SavedRecords(), true), c.expected);
     }
 }

@@ -21,6 +21,7 @@
 #include "shell/main_window_commands.h"
 #include "win/register/grid_fixture.h"
 #include "win/support/message_pump.h"
+#include "win/support/test_window.h"
 
 namespace {
 // A small fixed generator: the same seed gives the same actions everywhere.
@@ -121,15 +122,16 @@ private:
     // MONKEY_DUMP_FROM=n prints the grid state before every step from step n.
     void Dump() const {
         std::fprintf(stderr, "  state: focus %d/%d rows 0..%d top %d/%d count %zu modified %d view %d\n",
-                     g_Grid.m_Focus, g_Grid.m_Field, g_Register.lastFilledRow, g_Register.topIndex,
-                     g_Register.visibleCount, g_Register.Count(), g_Register.modified, g_Register.currentView);
+                     TestGrid().m_Focus, TestGrid().m_Field, TestLedger().lastFilledRow, TestLedger().topIndex,
+                     TestLedger().visibleCount, TestLedger().Count(), TestLedger().Modified(),
+                     TestLedger().currentView);
         for (int row = 0; row < RowCount; ++row) {
-            if (!g_Register.rowNodes[row] && CellText(row, DATE_FLD).empty()) continue;
+            if (!TestLedger().rowNodes[row] && CellText(row, DATE_FLD).empty()) continue;
             std::fprintf(stderr, "   row %d%s: '%s' '%s' '%s' '%s' '%s' '%s' node %s\n", row,
-                         row == g_Grid.m_Focus ? "*" : "", CellText(row, 0).c_str(), CellText(row, 1).c_str(),
+                         row == TestGrid().m_Focus ? "*" : "", CellText(row, 0).c_str(), CellText(row, 1).c_str(),
                          CellText(row, 2).c_str(), CellText(row, 3).c_str(), CellText(row, 4).c_str(),
                          CellText(row, 5).c_str(),
-                         g_Register.rowNodes[row] ? Describe(g_Register.rowNodes[row]->record).c_str() : "-");
+                         TestLedger().rowNodes[row] ? Describe(TestLedger().rowNodes[row]->record).c_str() : "-");
         }
     }
 
@@ -187,8 +189,8 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Wheel(delta);
     } else if (kind < 74) {
         int row = rng.Below(RowCount), field = rng.Below(FieldCount);
-        if (rng.OneIn(3) && g_Register.lastFilledRow + 1 < RowCount)
-            row = g_Register.lastFilledRow + 1 + rng.Below(RowCount - g_Register.lastFilledRow - 1);
+        if (rng.OneIn(3) && TestLedger().lastFilledRow + 1 < RowCount)
+            row = TestLedger().lastFilledRow + 1 + rng.Below(RowCount - TestLedger().lastFilledRow - 1);
         // No right clicks: the edit control's own context menu would wait for a person.
         action << "Click(" << row << "," << field << ")";
         Log(action.str());
@@ -197,7 +199,7 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         static const int codes[] = {SB_LINEUP,        SB_LINEDOWN,   SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION,
                                     SB_THUMBPOSITION, SB_THUMBTRACK, SB_TOP,    SB_BOTTOM,   SB_ENDSCROLL};
         int code = codes[rng.Below(sizeof codes / sizeof *codes)];
-        int position = rng.Below(g_Register.visibleCount + 3);
+        int position = rng.Below(TestLedger().visibleCount + 3);
         action << "Scroll(" << code << "," << position << ")";
         Log(action.str());
         Scroll(code, position);
@@ -237,13 +239,13 @@ void RegisterMonkeyTest::Act(Rng& rng) {
 }
 
 std::string RegisterMonkeyTest::ListViolation() const {
-    const Register& reg = g_Register;
+    const Register& reg = TestLedger();
     if (!reg.head || !reg.tail) return "no head or tail while the account is open";
     if (reg.head->prev) return "head has a prev";
     if (reg.tail->next) return "tail has a next";
     size_t count = 0;
     TransNode* focused = nullptr;
-    if (g_Grid.m_Focus >= 0 && g_Grid.m_Focus < RowCount) focused = reg.rowNodes[g_Grid.m_Focus];
+    if (TestGrid().m_Focus >= 0 && TestGrid().m_Focus < RowCount) focused = reg.rowNodes[TestGrid().m_Focus];
     // The dated records in date order, blank ones between them skipped; the
     // focused one may be mid-edit.
     const TransNode* previousDated = nullptr;
@@ -268,12 +270,13 @@ std::string RegisterMonkeyTest::ListViolation() const {
 }
 
 std::string RegisterMonkeyTest::RowViolation() const {
-    const Register& reg = g_Register;
+    const Register& reg = TestLedger();
     std::set<const TransNode*> nodes;
     for (TransNode* node = reg.head; node; node = node->next) nodes.insert(node);
-    if (g_Grid.m_Focus < 0 || g_Grid.m_Focus > LastRow) return "m_Focus " + std::to_string(g_Grid.m_Focus);
-    if (g_Grid.m_Field < RECONCILE_FLD || g_Grid.m_Field > DEPOSIT_FLD)
-        return "m_Field " + std::to_string(g_Grid.m_Field);
+    if (TestGrid().m_Focus < 0 || TestGrid().m_Focus > LastRow)
+        return "m_Focus " + std::to_string(TestGrid().m_Focus);
+    if (TestGrid().m_Field < RECONCILE_FLD || TestGrid().m_Field > DEPOSIT_FLD)
+        return "m_Field " + std::to_string(TestGrid().m_Field);
     if (reg.lastFilledRow < 0 || reg.lastFilledRow > LastRow)
         return "lastFilledRow " + std::to_string(reg.lastFilledRow);
     for (int row = 0; row < RowCount; ++row) {
@@ -282,7 +285,7 @@ std::string RegisterMonkeyTest::RowViolation() const {
         if ((row <= reg.lastFilledRow) != (node != nullptr))
             return "rowNodes[" + std::to_string(row) + "] disagrees with lastFilledRow " +
                    std::to_string(reg.lastFilledRow);
-        if (node && reg.currentView && IsReconciled(node->record) && row != g_Grid.m_Focus)
+        if (node && reg.currentView && IsReconciled(node->record) && row != TestGrid().m_Focus)
             return "a reconciled record shown in View > Current, row " + std::to_string(row);
         for (int other = 0; other < row; ++other)
             if (node && reg.rowNodes[other] == node) return "one node in two rows";
@@ -301,9 +304,10 @@ std::string RegisterMonkeyTest::RowViolation() const {
                std::to_string(reg.visibleCount);
     int focusRow = FocusRow();
     if (focusRow < 0) return "the keyboard focus is outside the grid";
-    if (focusRow != g_Grid.m_Focus || FocusField() != g_Grid.m_Field)
+    if (focusRow != TestGrid().m_Focus || FocusField() != TestGrid().m_Field)
         return "focus in row " + std::to_string(focusRow) + " field " + std::to_string(FocusField()) +
-               " but m_Focus " + std::to_string(g_Grid.m_Focus) + " m_Field " + std::to_string(g_Grid.m_Field);
+               " but m_Focus " + std::to_string(TestGrid().m_Focus) + " m_Field " +
+               std::to_string(TestGrid().m_Field);
     if (!reg.rowNodes[focusRow]) return "the focused row " + std::to_string(focusRow) + " shows no transaction";
     return "";
 }
@@ -320,11 +324,11 @@ bool IsUntouchedNewRow(const TransRecord& r) {
 }  // namespace
 
 std::string RegisterMonkeyTest::FileViolation() const {
-    if (g_Register.modified) return "";
+    if (TestLedger().Modified()) return "";
     std::vector<TransRecord> saved, held;
     for (const TransRecord& record : SavedRecords())
         if (!IsUntouchedNewRow(record)) saved.push_back(record);
-    for (TransNode* node = g_Register.head; node; node = node->next)
+    for (TransNode* node = TestLedger().head; node; node = node->next)
         if (!IsUntouchedNewRow(node->record)) held.push_back(node->record);
     for (size_t i = 0; i < saved.size() && i < held.size(); ++i)
         if (!RecordsEqual(saved[i], held[i]))
@@ -337,7 +341,7 @@ std::string RegisterMonkeyTest::FileViolation() const {
 }
 
 std::string RegisterMonkeyTest::FileOrderViolation() const {
-    if (g_Register.modified) return "";
+    if (TestLedger().Modified()) return "";
     // A saved register is in date order, whichever row holds the focus; blank
     // rows between dated ones do not count.
     std::vector<TransRecord> file = SavedRecords();
@@ -353,7 +357,8 @@ std::string RegisterMonkeyTest::FileOrderViolation() const {
 
 namespace {
 const TransNode* FocusedNode() {
-    return g_Grid.m_Focus >= 0 && g_Grid.m_Focus < RowCount ? g_Register.rowNodes[g_Grid.m_Focus] : nullptr;
+    return TestGrid().m_Focus >= 0 && TestGrid().m_Focus < RowCount ? TestLedger().rowNodes[TestGrid().m_Focus]
+                                                                    : nullptr;
 }
 
 std::string Shown(long long cents) { return WithSeparators(FormatBalance(static_cast<double>(cents) / 100.0)); }
@@ -368,24 +373,25 @@ long long ReconciledChange(const TransRecord& r) { return IsReconciled(r) ? Chan
 // nothing else: the register's totals with the focused record as it was.
 bool RegisterMonkeyTest::ShownTotalsLagOnlyTheFocusedRow() const {
     const TransNode* focused = FocusedNode();
-    if (!g_Register.modified || !focused || focused != syncedNode_) return false;
+    if (!TestLedger().Modified() || !focused || focused != syncedNode_) return false;
     const TransRecord& now = focused->record;
-    long long opening = Cents(g_Register.openingBalance) - ReconciledChange(now) + ReconciledChange(syncedRecord_);
-    long long ending = Cents(g_Register.endingBalance) - Change(now) + Change(syncedRecord_);
+    long long opening =
+        Cents(TestLedger().openingBalance) - ReconciledChange(now) + ReconciledChange(syncedRecord_);
+    long long ending = Cents(TestLedger().endingBalance) - Change(now) + Change(syncedRecord_);
     return OpeningText() == Shown(opening) && EndingText() == Shown(ending);
 }
 
 void RegisterMonkeyTest::NoteShownTotals() {
     const TransNode* focused = FocusedNode();
-    if (!focused || OpeningText() != WithSeparators(FormatBalance(g_Register.openingBalance)) ||
-        EndingText() != WithSeparators(FormatBalance(g_Register.endingBalance)))
+    if (!focused || OpeningText() != WithSeparators(FormatBalance(TestLedger().openingBalance)) ||
+        EndingText() != WithSeparators(FormatBalance(TestLedger().endingBalance)))
         return;
     syncedNode_ = focused;
     syncedRecord_ = focused->record;
 }
 
 std::string RegisterMonkeyTest::TotalsViolation() const {
-    const Register& reg = g_Register;
+    const Register& reg = TestLedger();
     bool lagging = ShownTotalsLagOnlyTheFocusedRow();
     if (!lagging && OpeningText() != WithSeparators(FormatBalance(reg.openingBalance)))
         return "Opening Balance shows '" + OpeningText() + "' for " + FormatAmount(reg.openingBalance);
@@ -407,7 +413,7 @@ std::string RegisterMonkeyTest::TotalsViolation() const {
 }
 
 std::string RegisterMonkeyTest::Violation() {
-    if (!g_Register.accountOpen) return "the account was closed";
+    if (!TestLedger().accountOpen) return "the account was closed";
     for (auto check : {&RegisterMonkeyTest::ListViolation, &RegisterMonkeyTest::RowViolation,
                        &RegisterMonkeyTest::FileViolation, &RegisterMonkeyTest::FileOrderViolation,
                        &RegisterMonkeyTest::TotalsViolation}) {
@@ -416,7 +422,7 @@ std::string RegisterMonkeyTest::Violation() {
     }
     // The balances brought up to date from the notes of the steps so far (as
     // the next fill does), against one full pass over the same records.
-    g_Register.UpdateBalances();
+    TestLedger().UpdateBalances();
     std::string stale = DifferencesFromFullPass(false);
     if (!stale.empty()) return "against a full pass: " + stale;
     if (answerer_.UnexpectedDialogs() != 0) return "a dialog other than a message box was shown";
@@ -460,11 +466,11 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
     // A last guarded command saves whatever is still typed: the file then holds the register.
     Log("ViewAll (final)");
     Command(CmdViewAll);
-    if (!g_Register.modified) {
+    if (!TestLedger().Modified()) {
         ASSERT_EQ(FileViolation(), "") << RecentActions();
         ASSERT_EQ(FileOrderViolation(), "") << RecentActions();
     }
-    std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, g_Register.Count(),
+    std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, TestLedger().Count(),
                 answerer_.Boxes().size());
 }
 
@@ -475,11 +481,11 @@ TEST_F(RegisterMonkeyTest, FileCheckComparesRecordsWithFourDigitYearsWhole) {
     std::vector<Txn> txns = Numbered(5);
     txns[4].dateKey = "44240115";  // last, as it sorts: the file is in order
     OpenAccount(txns);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     ASSERT_EQ(FileViolation(), "");
     TransNode* typed = nullptr;
     TransNode* plain = nullptr;
-    for (TransNode* node = g_Register.head; node; node = node->next)
+    for (TransNode* node = TestLedger().head; node; node = node->next)
         (node->record.year == 4424 ? typed : plain) = node;
     ASSERT_NE(typed, nullptr);
     ASSERT_NE(plain, nullptr);

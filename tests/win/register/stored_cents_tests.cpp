@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int StatementAmountEdit = 2120;
@@ -52,13 +53,13 @@ TEST_F(GridTest, AmountsStoredWithMoreDecimalsAreShownAndAddedUpAsTheirCents) {
         SetDlgItemTextA(dialog, StatementAmountEdit, "99.98");
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
-    BalanceCheckbook();
+    BalanceCheckbook(TestLedger());
     ASSERT_EQ(answerer_.Boxes().size(), 2u);
     EXPECT_EQ(answerer_.Boxes()[1].text, "Your account balanced.");
 
     // Leaving without a change: the guard Exit runs writes nothing.
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_EQ(Bytes(accountPath_), stored);
 }
 
@@ -69,15 +70,15 @@ TEST_F(GridTest, RowsReadBackAsShownKeepTheirStoredBytes) {
     OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 100.0, true},
                  {"20240102", "12", "Grocer", 10.125, 0.0, false},
                  {"20240103", "", "Pay", 0.0, 0.005, false}});
-    TransNode* grocer = g_Register.head->next;
+    TransNode* grocer = TestLedger().head->next;
     ASSERT_STREQ(grocer->record.description, "Grocer");
     grocer->record.numberValue = 7;
     grocer->record.number[3] = 'x';  // after the zero of "12"
     grocer->record.description[60] = 'z';
     const TransRecord grocerBefore = grocer->record;
     const TransRecord payBefore = grocer->next->record;
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_EQ(std::memcmp(&grocer->record, &grocerBefore, sizeof grocerBefore), 0);
     EXPECT_EQ(std::memcmp(&grocer->next->record, &payBefore, sizeof payBefore), 0);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 }

@@ -6,16 +6,17 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 // With the blank new row focused, the release drops it first: the position
 // the bar had for it is then one past the last transaction.
 TEST_F(GridTest, TheThumbReleasedAfterTheBlankRowWasDroppedStaysOnATransaction) {
     OpenAccount(Numbered(40));
     Key(VK_DOWN);  // the blank new row below the last transaction
-    ASSERT_EQ(g_Register.Count(), 41u);
+    ASSERT_EQ(TestLedger().Count(), 41u);
     Scroll(SB_THUMBPOSITION, 40);
-    ASSERT_EQ(g_Register.Count(), 40u);
-    EXPECT_EQ(g_Register.topIndex, 39);
+    ASSERT_EQ(TestLedger().Count(), 40u);
+    EXPECT_EQ(TestLedger().topIndex, 39);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T39");
     Key(VK_UP);  // the first Up moves
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T38");
@@ -30,6 +31,6 @@ TEST_F(GridTest, TheThumbLandsWhereItWasLetGoAboveThirtyTwoThousandRows) {
     for (int i = 0; i < 40000; ++i) txns.push_back({"20240101", "", names[i].c_str(), 1.0, 0.0, false});
     OpenAccount(txns);
     Scroll(SB_THUMBPOSITION, 36000);
-    EXPECT_EQ(g_Register.topIndex, 36000);
+    EXPECT_EQ(TestLedger().topIndex, 36000);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T36000");
 }

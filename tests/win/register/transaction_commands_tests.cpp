@@ -7,6 +7,7 @@
 #include "storage/app_paths.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdNew = 1008, CmdDelete = 1009, CmdViewAll = 1011, CmdFind = 1040;
@@ -18,19 +19,19 @@ const char* const LastOneText =
 
 TEST_F(GridTest, NewTransactionOpensABlankRowInPlaceOfTheFocusedOne) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Command(CmdNew);
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(TestLedger().Count(), 4u);
     EXPECT_EQ(Descriptions(0, 3), "T0,,T1,T2");
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), DATE_FLD);
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
 
     // Left empty in the middle of the list, the next guarded command refuses it.
     Command(CmdViewAll);
     EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
-    EXPECT_TRUE(g_Register.currentView);
+    EXPECT_TRUE(TestLedger().currentView);
     EXPECT_EQ(FocusRow(), 1);
 
     // Given a date, it takes its place in date order when left.
@@ -46,10 +47,10 @@ TEST_F(GridTest, NewTransactionOpensABlankRowInPlaceOfTheFocusedOne) {
 TEST_F(GridTest, NewTransactionOnARowWithoutADateDoesNothingVisible) {
     OpenAccount(Numbered(3));
     Key(VK_DOWN);  // an empty new row: the guard lets it pass
-    ASSERT_EQ(g_Register.Count(), 4u);
+    ASSERT_EQ(TestLedger().Count(), 4u);
     Command(CmdNew);
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_EQ(g_Register.Count(), 4u);
+    EXPECT_EQ(TestLedger().Count(), 4u);
     EXPECT_EQ(Descriptions(0, 3), "T0,T1,T2,");
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -57,12 +58,12 @@ TEST_F(GridTest, NewTransactionOnARowWithoutADateDoesNothingVisible) {
 
 TEST_F(GridTest, NewTransactionOnARowWithADeletedDateIsStoppedByItsGuard) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     SetCell(1, DATE_FLD, "");
     Command(CmdNew);
     EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
     EXPECT_EQ(answerer_.Boxes().size(), 1u);
-    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_EQ(FocusRow(), 1);
     EXPECT_EQ(FocusField(), DATE_FLD);
 }
@@ -70,11 +71,11 @@ TEST_F(GridTest, NewTransactionOnARowWithADeletedDateIsStoppedByItsGuard) {
 TEST_F(GridTest, AnEmptyNewLastRowIsDroppedByAGuardedCommand) {
     OpenAccount(Numbered(3));
     Key(VK_DOWN);
-    ASSERT_EQ(g_Register.Count(), 4u);
+    ASSERT_EQ(TestLedger().Count(), 4u);
     Command(CmdViewAll);
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_FALSE(g_Register.currentView);
-    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_FALSE(TestLedger().currentView);
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_EQ(SavedRecords().size(), 3u);
 }
 
@@ -88,13 +89,13 @@ TEST_F(GridTest, AHalfTypedNewRowStopsTheGuardsWithTheDateMessage) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(3));
         Key(VK_DOWN);
-        g_Grid.FocusCell(3, DESCRIPTION_FLD);
+        TestGrid().FocusCell(3, DESCRIPTION_FLD);
         Type("Half");
         Command(c.command);
         EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
         EXPECT_EQ(answerer_.Boxes().size(), 1u);
-        EXPECT_TRUE(g_Register.currentView);
-        EXPECT_EQ(g_Register.Count(), 4u);
+        EXPECT_TRUE(TestLedger().currentView);
+        EXPECT_EQ(TestLedger().Count(), 4u);
         EXPECT_EQ(CellText(3, DESCRIPTION_FLD), "Half");
         EXPECT_EQ(SavedRecords().size(), 3u);
     }
@@ -102,10 +103,10 @@ TEST_F(GridTest, AHalfTypedNewRowStopsTheGuardsWithTheDateMessage) {
 
 TEST_F(GridTest, TheGuardSavesAChangedRowBeforeTheCommand) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Type("Changed");
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
+    EXPECT_FALSE(TestLedger().Modified());
     std::vector<TransRecord> saved = SavedRecords();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_STREQ(saved[1].description, "Changed");
@@ -113,11 +114,11 @@ TEST_F(GridTest, TheGuardSavesAChangedRowBeforeTheCommand) {
 
 TEST_F(GridTest, DeleteTransactionAsksFirstAndSavesAtOnce) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     answerer_.AnswerNextMessageBox(IDNO);
     Command(CmdDelete);
     EXPECT_BOX(answerer_, 0, "Are you sure?", "Delete Transaction");
-    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_EQ(FocusRow(), 1);
 
     answerer_.Clear();
@@ -135,7 +136,7 @@ TEST_F(GridTest, DeleteTransactionAsksFirstAndSavesAtOnce) {
 
 TEST_F(GridTest, DeleteTransactionOnTheFirstRow) {
     OpenAccount(Numbered(2));
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T1"}));
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T1");
@@ -154,13 +155,13 @@ TEST_F(GridTest, DeleteTheLastTransactionShownAloneInRow0InViewAll) {
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "T29");
     Command(CmdDelete);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T28");
-    EXPECT_EQ(g_Register.topIndex, 28);
+    EXPECT_EQ(TestLedger().topIndex, 28);
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(SavedRecords().size(), 29u);
     // The grid stays usable: Down appends a new row under T28.
     Key(VK_DOWN);
     EXPECT_EQ(FocusRow(), 1);
-    EXPECT_EQ(g_Register.Count(), 30u);
+    EXPECT_EQ(TestLedger().Count(), 30u);
 }
 
 TEST_F(GridTest, DeletingTheFirstTransactionBeforeReconciledOnesInViewCurrent) {
@@ -172,11 +173,11 @@ TEST_F(GridTest, DeletingTheFirstTransactionBeforeReconciledOnesInViewCurrent) {
                  {"20240103", "", "Open", 2.0, 0.0, false},
                  {"20240104", "", "Later", 3.0, 0.0, false}});
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "Early");
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "Open");
-    EXPECT_EQ(g_Register.rowNodes[0], g_Register.topNode);
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().topNode);
+    EXPECT_EQ(TestLedger().topIndex, 0);
     EXPECT_EQ(SavedRecords().size(), 4u);
     Key(VK_DOWN);  // the grid moves on from the top it shows
     EXPECT_EQ(FocusRow(), 1);
@@ -185,33 +186,33 @@ TEST_F(GridTest, DeletingTheFirstTransactionBeforeReconciledOnesInViewCurrent) {
 
 TEST_F(GridTest, AFailedSaveLeavesTheChangeToBeSavedAgain) {
     OpenAccount(Numbered(3));
-    std::string good = CurrentAccountPath;
-    ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, "Z:\\no\\such\\folder\\TEST.CKB"));
-    g_Grid.FocusCell(2, DESCRIPTION_FLD);
+    std::string good = TestAccount().path;
+    ASSERT_TRUE(CopyToBuffer(TestAccount().path, "Z:\\no\\such\\folder\\TEST.CKB"));
+    TestGrid().FocusCell(2, DESCRIPTION_FLD);
     Type("Unsaved");
     Key(VK_DOWN);  // saving fails; a new blank row opens
     ASSERT_FALSE(answerer_.Boxes().empty());
     EXPECT_EQ(answerer_.Boxes()[0].caption, "Error Saving File");
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
     ASSERT_EQ(FocusRow(), 3);
 
     // Going back up over the empty new row must not forget the change.
     answerer_.Clear();
     Key(VK_UP);
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
 
     // While the account cannot be saved, a guarded command (closing included) does not run.
-    EXPECT_FALSE(CheckForErrors(g_hWndMain));
+    EXPECT_FALSE(CheckForErrors(TestGrid()));
     ASSERT_EQ(answerer_.Boxes().size(), 1u);
     EXPECT_EQ(answerer_.Boxes()[0].caption, "Error Saving File");
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
     answerer_.Clear();
-    EXPECT_FALSE(CheckForErrorBeforeFind(g_hWndMain));
+    EXPECT_FALSE(CheckForErrorBeforeFind(TestGrid()));
     EXPECT_EQ(answerer_.Boxes().size(), 1u);
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
 
-    ASSERT_TRUE(CopyToBuffer(CurrentAccountPath, good.c_str()));
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    ASSERT_TRUE(CopyToBuffer(TestAccount().path, good.c_str()));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     std::vector<TransRecord> saved = SavedRecords();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_STREQ(saved[2].description, "Unsaved");
@@ -219,46 +220,46 @@ TEST_F(GridTest, AFailedSaveLeavesTheChangeToBeSavedAgain) {
 
 TEST_F(GridTest, ViewCurrentWithEverythingReconciledShowsOneBlankRowThatGuardsKeepSafe) {
     OpenAccount({{"20240101", "", "OPENING BALANCE", 0.0, 50.0, true}});
-    ASSERT_EQ(g_Register.Count(), 2u);  // the blank row of an empty view
+    ASSERT_EQ(TestLedger().Count(), 2u);  // the blank row of an empty view
     EXPECT_EQ(OpeningText(), "50.00");
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_TRUE(answerer_.Boxes().empty());
-    g_Grid.RefreshGrid(true);
-    EXPECT_EQ(g_Register.lastFilledRow, 0);
-    ASSERT_NE(g_Register.rowNodes[0], nullptr);
-    EXPECT_EQ(g_Register.rowNodes[0], g_Register.tail);
+    TestGrid().RefreshGrid(true);
+    EXPECT_EQ(TestLedger().lastFilledRow, 0);
+    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
+    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().tail);
     EXPECT_EQ(SavedRecords().size(), 1u);
 }
 
 TEST_F(GridTest, AnAccountWithoutTransactionsKeepsItsBlankRowThroughTheGuards) {
     OpenAccount({});
-    ASSERT_EQ(g_Register.Count(), 1u);  // the blank record of an empty file
-    ASSERT_EQ(g_Register.rowNodes[0], g_Register.head);
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    ASSERT_EQ(TestLedger().Count(), 1u);  // the blank record of an empty file
+    ASSERT_EQ(TestLedger().rowNodes[0], TestLedger().head);
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(SavedRecords().size(), 0u);
-    ASSERT_NE(g_Register.rowNodes[0], nullptr);
-    EXPECT_EQ(g_Register.rowNodes[0], g_Register.tail);
-    EXPECT_EQ(g_Register.topNode, g_Register.head);
+    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
+    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().tail);
+    EXPECT_EQ(TestLedger().topNode, TestLedger().head);
     Key(VK_UP);
     EXPECT_EQ(Beeps(), 1);
     Type("02/01/24");
     Key(VK_TAB);
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(FocusField(), NUM_FLD);
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     ASSERT_EQ(SavedRecords().size(), 1u);
     EXPECT_STREQ(SavedRecords()[0].dateKey, "20240201");
 }
 
 TEST_F(GridTest, ViewAllAfterAnAllReconciledCurrentViewShowsOnlyTheTransactions) {
     OpenAccount({{"20241201", "", "OPENING BALANCE", 0.0, 100.0, true}});
-    ASSERT_EQ(g_Register.Count(), 2u);  // the blank row of the empty view
+    ASSERT_EQ(TestLedger().Count(), 2u);  // the blank row of the empty view
     Command(1011);
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_EQ(g_Register.Count(), 1u);
+    EXPECT_EQ(TestLedger().Count(), 1u);
     EXPECT_EQ(ListDescriptions(), std::vector<std::string>{"OPENING BALANCE"});
-    EXPECT_EQ(g_Register.lastFilledRow, 0);
+    EXPECT_EQ(TestLedger().lastFilledRow, 0);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "OPENING BALANCE");
     EXPECT_EQ(CellText(1, BALANCE_FLD), "");
     EXPECT_EQ(SavedRecords().size(), 1u);
@@ -270,7 +271,7 @@ TEST_F(GridTest, RefillingTheGridDropsSelectionsOutsideTheCursor) {
     OpenAccount(Numbered(3));
     HWND other = ControlHandles[0 * FieldCount + DESCRIPTION_FLD];
     SendMessageA(other, EM_SETSEL, 0, 2);
-    g_Register.FillRows(g_Register.topNode);
+    TestGrid().FillRows(TestLedger().topNode);
     DWORD start = 0, end = 0;
     SendMessageA(other, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
@@ -283,7 +284,7 @@ TEST_F(GridTest, AStoredPaymentBeyondWhatMayBeTypedDoesNotTrapItsRow) {
     OpenAccount(
         {{"20240101", "", "OPENING BALANCE", 1000000.0, 0.0, true}, {"20240102", "", "Shop", 5.0, 0.0, false}},
         true);
-    EXPECT_TRUE(CheckForErrors(g_hWndMain));
+    EXPECT_TRUE(CheckForErrors(TestGrid()));
     Key(VK_UP);
     ASSERT_EQ(FocusRow(), 0);
     for (int i = 0; i < 6; ++i) Key(VK_TAB);
@@ -295,7 +296,7 @@ TEST_F(GridTest, AStoredPaymentBeyondWhatMayBeTypedDoesNotTrapItsRow) {
     // A typed amount beyond the entry limit is still refused.
     Key(VK_UP);
     SetCell(0, PAYMENT_FLD, "1,000,000.01");
-    EXPECT_FALSE(CheckForErrors(g_hWndMain));
+    EXPECT_FALSE(CheckForErrors(TestGrid()));
     EXPECT_BOX(answerer_, 0, "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.",
                "Amount Error");
 }

@@ -2,6 +2,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 TEST_F(GridTest, ATypedAmountIsKeptInCents) {
     struct Case {
@@ -18,7 +19,7 @@ TEST_F(GridTest, ATypedAmountIsKeptInCents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         OpenAccount(Numbered(3));
-        g_Grid.FocusCell(2, PAYMENT_FLD);
+        TestGrid().FocusCell(2, PAYMENT_FLD);
         Type(c.typed);
         Key(VK_UP);
         EXPECT_EQ(SavedRecords()[2].payment, c.stored);

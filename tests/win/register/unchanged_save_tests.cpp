@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "storage/acct_info.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::string Bytes(const std::string& path) {
@@ -49,7 +50,7 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesOnlyAnAccountThatDiffers)
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(3));
         std::string side = SideFilePath(accountPath_);
-        ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str()));
+        ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str(), TestAccount().info));
         std::string accountBytes = Bytes(accountPath_);
         std::string sideBytes = Bytes(side);
         if (c.fileDiffers) {
@@ -63,10 +64,10 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesOnlyAnAccountThatDiffers)
 
         Key(VK_DOWN);  // from the last transaction into the new empty row
         ASSERT_EQ(FocusRow(), 3);
-        ASSERT_EQ(g_Register.Count(), 4u);
-        EXPECT_TRUE(CheckForErrors(g_hWndMain));
+        ASSERT_EQ(TestLedger().Count(), 4u);
+        EXPECT_TRUE(CheckForErrors(TestGrid()));
 
-        EXPECT_EQ(g_Register.Count(), 3u);
+        EXPECT_EQ(TestLedger().Count(), 3u);
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(Bytes(accountPath_), accountBytes);
         EXPECT_EQ(Bytes(side), sideBytes);
@@ -96,15 +97,15 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesWhatTheFilesNoLongerHold)
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(3));
         std::string side = SideFilePath(accountPath_);
-        g_AcctInfoStrings[0] = "Bank of the register";
-        ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str()));
+        TestAccount().info.strings[0] = "Bank of the register";
+        ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str(), TestAccount().info));
         std::string accountBytes = Bytes(accountPath_);
         std::string sideBytes = Bytes(side);
         switch (c.change) {
         case SideTextChanged:
-            g_AcctInfoStrings[0] = "Changed by another program";
-            ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str()));
-            g_AcctInfoStrings[0] = "Bank of the register";
+            TestAccount().info.strings[0] = "Changed by another program";
+            ASSERT_TRUE(SaveAcctInfo(accountPath_.c_str(), TestAccount().info));
+            TestAccount().info.strings[0] = "Bank of the register";
             break;
         case SideFileGone: ASSERT_TRUE(DeleteFileA(side.c_str())); break;
         case AccountLonger:
@@ -115,13 +116,13 @@ TEST_F(GridTest, GuardAfterTheNewLastRowIsDroppedWritesWhatTheFilesNoLongerHold)
         ASSERT_NE(Bytes(accountPath_) + Bytes(side), accountBytes + sideBytes);
 
         Key(VK_DOWN);  // into the new empty row
-        ASSERT_EQ(g_Register.Count(), 4u);
-        EXPECT_TRUE(CheckForErrors(g_hWndMain));
+        ASSERT_EQ(TestLedger().Count(), 4u);
+        EXPECT_TRUE(CheckForErrors(TestGrid()));
 
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(Bytes(accountPath_), accountBytes);
         EXPECT_EQ(Bytes(side), sideBytes);
-        g_AcctInfoStrings[0].clear();
+        TestAccount().info.strings[0].clear();
         DeleteFileA(side.c_str());
     }
 }

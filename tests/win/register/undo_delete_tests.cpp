@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdDelete = 1009, CmdUndoDelete = 1050;
@@ -27,12 +28,12 @@ std::vector<std::string> SavedDescriptions(const std::vector<TransRecord>& recor
 TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     OpenAccount(Numbered(5));
     EXPECT_FALSE(UndoEnabled());
-    g_Grid.FocusCell(2, DESCRIPTION_FLD);
+    TestGrid().FocusCell(2, DESCRIPTION_FLD);
     Command(CmdDelete);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T3", "T4"}));
     EXPECT_TRUE(UndoEnabled());
 
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdUndoDelete);
     EXPECT_TRUE(answerer_.Boxes().size() == 1u);  // only "Are you sure?"
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
@@ -42,20 +43,20 @@ TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_EQ(SavedDescriptions(SavedRecords()), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
     EXPECT_FALSE(UndoEnabled());
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
 
     // One level: a second undo does nothing.
     Command(CmdUndoDelete);
-    EXPECT_EQ(g_Register.Count(), 5u);
+    EXPECT_EQ(TestLedger().Count(), 5u);
 }
 
 TEST_F(GridTest, UndoDeleteSortsTheTransactionIntoAChangedList) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);  // T0, 2024-01-01
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T1", "T2"}));
     // Only the last delete is kept.
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);  // T2, 2024-01-03
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T1"}));
     Command(CmdUndoDelete);
@@ -68,7 +69,7 @@ TEST_F(GridTest, UndoDeleteBringsBackTheOpeningBalance) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Shop", 20.0, 0, false}},
                 true);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "OPENING BALANCE");
     Command(CmdDelete);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"Rent", "Shop"}));
@@ -92,10 +93,10 @@ TEST_F(GridTest, UndoDeleteOfATransactionTheViewHidesKeepsTheGridWhereItIs) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Shop", 20.0, 0, false}},
                 true);
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);
     SendMessageA(g_hWndMain, WM_COMMAND, MAKEWPARAM(1012, 0), 0);  // View > Current
-    g_Grid.FocusCell(1, DESCRIPTION_FLD);
+    TestGrid().FocusCell(1, DESCRIPTION_FLD);
     Command(CmdUndoDelete);
     EXPECT_EQ(Descriptions(0, 1), "Rent,Shop");
     EXPECT_EQ(OpeningText(), "500.00");
@@ -105,12 +106,12 @@ TEST_F(GridTest, UndoDeleteOfATransactionTheViewHidesKeepsTheGridWhereItIs) {
 
 TEST_F(GridTest, UndoDeleteIsClearedWhenTheAccountCloses) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);
     ASSERT_TRUE(UndoEnabled());
-    CloseAccount();
+    CloseAccount(TestState());
     EXPECT_FALSE(UndoEnabled());
-    EXPECT_FALSE(HasDeletedTransaction());
+    EXPECT_FALSE(HasDeletedTransaction(TestAccount()));
     OpenAccount(Numbered(2));
     Command(CmdUndoDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));
@@ -119,12 +120,12 @@ TEST_F(GridTest, UndoDeleteIsClearedWhenTheAccountCloses) {
 
 TEST_F(GridTest, UndoDeleteRunsTheGuardFirst) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);
     answerer_.Clear();
-    g_Grid.FocusCell(0, DATE_FLD);
+    TestGrid().FocusCell(0, DATE_FLD);
     SetCell(0, DATE_FLD, "13/45/24");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     Command(CmdUndoDelete);
     ASSERT_EQ(answerer_.Boxes().size(), 1u);
     EXPECT_EQ(answerer_.Boxes()[0].caption, "Incorrect Date Format");
@@ -134,9 +135,9 @@ TEST_F(GridTest, UndoDeleteRunsTheGuardFirst) {
 
 TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
     OpenAccount(Numbered(3));
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(CmdDelete);  // T1
-    g_Grid.FocusCell(1, DATE_FLD);
+    TestGrid().FocusCell(1, DATE_FLD);
     Command(1008);  // New Transaction: a blank one in T2's row
     ASSERT_EQ(FocusRow(), 1);
     ASSERT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "", "T2"}));
@@ -145,7 +146,7 @@ TEST_F(GridTest, DeletingABlankTransactionKeepsTheTransactionToPutBack) {
     EXPECT_TRUE(UndoEnabled());
     Command(CmdUndoDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2"}));
-    for (TransNode* node = g_Register.head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
+    for (TransNode* node = TestLedger().head; node; node = node->next) EXPECT_NE(node->record.dateKey[0], 0);
 }
 
 TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
@@ -155,7 +156,7 @@ TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
                  {"20240105", "101", "Rent", 200.0, 0, false},
                  {"20240106", "", "Refund", 0, 30.0, true}},
                 true);
-    g_Grid.FocusCell(2, DATE_FLD);
+    TestGrid().FocusCell(2, DATE_FLD);
     ASSERT_EQ(CellText(2, DESCRIPTION_FLD), "Refund");
     Command(CmdDelete);
     ASSERT_EQ(OpeningText(), "500.00");
@@ -164,5 +165,5 @@ TEST_F(GridTest, UndoDeleteOfTheLastTransactionBringsBackItsReconciledAmount) {
     EXPECT_EQ(OpeningText(), "530.00");
     EXPECT_EQ(EndingText(), "330.00");
     EXPECT_EQ(CellText(2, BALANCE_FLD), "330.00");
-    EXPECT_EQ(g_Register.visibleCount, 3);
+    EXPECT_EQ(TestLedger().visibleCount, 3);
 }

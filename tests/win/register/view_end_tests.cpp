@@ -5,6 +5,7 @@
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdFirst = 1052, CmdLast = 1053;
@@ -23,30 +24,30 @@ TEST_F(GridTest, CtrlHomeAndCtrlEndGoToTheEndsOfTheView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(c.count), true);
-        g_Grid.FocusCell(2, DESCRIPTION_FLD);
+        TestGrid().FocusCell(2, DESCRIPTION_FLD);
         Command(CmdFirst);
-        EXPECT_EQ(g_Register.topIndex, 0);
+        EXPECT_EQ(TestLedger().topIndex, 0);
         EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
         EXPECT_EQ(FocusRow(), 0);
         EXPECT_EQ(FocusField(), DATE_FLD);
         Command(CmdLast);
-        EXPECT_EQ(g_Register.topIndex, c.lastTop);
+        EXPECT_EQ(TestLedger().topIndex, c.lastTop);
         EXPECT_EQ(FocusRow(), c.lastRow);
         EXPECT_EQ(FocusField(), DATE_FLD);
         EXPECT_EQ(CellText(c.lastRow, DESCRIPTION_FLD), "T" + std::to_string(c.count - 1));
         EXPECT_EQ(GetScrollPos(g_hScrollBar, SB_CTL), c.count - 1);
         EXPECT_TRUE(answerer_.Boxes().empty());
-        EXPECT_EQ(g_Register.Count(), static_cast<size_t>(c.count));
+        EXPECT_EQ(TestLedger().Count(), static_cast<size_t>(c.count));
     }
 }
 
 TEST_F(GridTest, CtrlHomeCommitsTheRowBeingEditedAsTheThumbDoes) {
     OpenAccount(Numbered(30), true);
-    g_Grid.FocusCell(10, DESCRIPTION_FLD);
+    TestGrid().FocusCell(10, DESCRIPTION_FLD);
     Type("Changed");
     Command(CmdFirst);
     EXPECT_EQ(FocusRow(), 0);
-    EXPECT_EQ(g_Register.topIndex, 0);
+    EXPECT_EQ(TestLedger().topIndex, 0);
     ASSERT_EQ(ListDescriptions().size(), 30u);
     EXPECT_EQ(ListDescriptions()[22], "Changed");
     Command(CmdLast);
@@ -55,15 +56,15 @@ TEST_F(GridTest, CtrlHomeCommitsTheRowBeingEditedAsTheThumbDoes) {
 
 TEST_F(GridTest, CtrlHomeAndCtrlEndStopAtAnInvalidDate) {
     OpenAccount(Numbered(30), true);
-    g_Grid.FocusCell(5, DATE_FLD);
+    TestGrid().FocusCell(5, DATE_FLD);
     SetCell(5, DATE_FLD, "13/45/24");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     for (int command : {CmdFirst, CmdLast}) {
         answerer_.Clear();
         Command(command);
         ASSERT_EQ(answerer_.Boxes().size(), 1u);
         EXPECT_EQ(answerer_.Boxes()[0].text, g_Date.DateErrorText(DateErrorRegister));
-        EXPECT_EQ(g_Register.topIndex, 12);
+        EXPECT_EQ(TestLedger().topIndex, 12);
         EXPECT_EQ(FocusRow(), 5);
     }
 }
@@ -71,9 +72,9 @@ TEST_F(GridTest, CtrlHomeAndCtrlEndStopAtAnInvalidDate) {
 TEST_F(GridTest, CtrlHomeDropsAnEmptyNewRow) {
     OpenAccount(Numbered(30), true);
     Key(VK_DOWN);  // a blank transaction after T29
-    ASSERT_EQ(g_Register.Count(), 31u);
+    ASSERT_EQ(TestLedger().Count(), 31u);
     Command(CmdFirst);
-    EXPECT_EQ(g_Register.Count(), 30u);
+    EXPECT_EQ(TestLedger().Count(), 30u);
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
     EXPECT_TRUE(answerer_.Boxes().empty());
@@ -94,13 +95,13 @@ TEST_F(GridTest, CtrlEndInViewCurrentCountsOnlyTheUnreconciled) {
 
 TEST_F(GridTest, CtrlEndAndCtrlHomeWithNothingInTheViewStayOnTheBlankRow) {
     OpenAccount({{"20240101", "", "OPENING BALANCE", 0, 100.0, true}});
-    size_t count = g_Register.Count();  // the blank row of the empty view included
+    size_t count = TestLedger().Count();  // the blank row of the empty view included
     for (int command : {CmdLast, CmdFirst}) {
         Command(command);
         EXPECT_EQ(FocusRow(), 0);
         EXPECT_EQ(FocusField(), DATE_FLD);
-        EXPECT_EQ(g_Register.topIndex, 0);
+        EXPECT_EQ(TestLedger().topIndex, 0);
     }
     EXPECT_TRUE(answerer_.Boxes().empty());
-    EXPECT_EQ(g_Register.Count(), count);
+    EXPECT_EQ(TestLedger().Count(), count);
 }

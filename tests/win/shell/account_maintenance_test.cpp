@@ -15,6 +15,7 @@
 #include "storage/replace_file_win.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/options_commands.h"
+#include "win/support/test_window.h"
 
 namespace {
 // The set messages end by saying what reinstalling means on a stick.
@@ -186,7 +187,7 @@ TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
     FileFaultPlan replaceFails;
     replaceFails.failReplace = true;
     std::string before = StoredVerifier();
-    SaveChangedOptions();  // no other change waits to be saved: only the password's write fails
+    SaveChangedOptions(TestAccount().path);  // no other change waits to be saved: only the password's write fails
 
     Answer("first");
     Answer("first");
@@ -231,7 +232,7 @@ TEST_F(PasswordCommandTest, AFailedWriteIsReportedAndTheOldPasswordStays) {
 
 TEST_F(MainWindowTest, AccountInfoWithoutAnOpenAccountShowsNothing) {
     ASSERT_NE(Create(), nullptr);
-    ASSERT_FALSE(g_Register.accountOpen);
+    ASSERT_FALSE(TestLedger().accountOpen);
     DialogAnswerer answerer;
     SendMessageA(window, WM_COMMAND, 1038, 0);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);

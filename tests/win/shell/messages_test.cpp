@@ -21,6 +21,7 @@
 #include "win/support/dialog_answerer.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::string MenuText(HMENU menu, UINT id) {
@@ -354,14 +355,14 @@ TEST_F(MainWindowTest, ViewCommandsMoveTheCheckMarkAndSetTheView) {
     EXPECT_TRUE(Checked(menu, 1011));
     EXPECT_FALSE(Checked(menu, 1012));
     EXPECT_EQ(ViewMenuId, 1011);
-    EXPECT_FALSE(g_Register.currentView);
+    EXPECT_FALSE(TestLedger().currentView);
     // Choosing the checked item again keeps it checked.
     SendMessageA(window, WM_COMMAND, 1011, 0);
     EXPECT_TRUE(Checked(menu, 1011));
-    SelectViewCurrent();
+    SelectViewCurrent(TestLedger());
     EXPECT_TRUE(Checked(menu, 1012));
     EXPECT_FALSE(Checked(menu, 1011));
-    EXPECT_TRUE(g_Register.currentView);
+    EXPECT_TRUE(TestLedger().currentView);
 }
 
 TEST_F(MainWindowTest, DateFormatCommandsMoveTheCheckMarkAndSetTheFormat) {
@@ -406,14 +407,13 @@ TEST_F(MainWindowTest, DeleteTransactionAnsweredNoChangesNothing) {
     DialogAnswerer answerer;
     const std::string path = temp.Path() + "CHECK1.CKB";
     const std::string stored = WriteThreePayments(path);
-    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, path.c_str()));
-    OpenAccount();
-    ASSERT_TRUE(g_Register.accountOpen);
+    OpenAccount(TestState(), OpenFor(path.c_str()));
+    ASSERT_TRUE(TestLedger().accountOpen);
     EXPECT_TRUE(answerer.Boxes().empty());
     // The focused row holds a transaction, so Yes would delete one.
-    ASSERT_GE(g_Grid.m_Focus, 0);
-    ASSERT_NE(g_Register.rowNodes[g_Grid.m_Focus], nullptr);
-    const size_t before = g_Register.Count();
+    ASSERT_GE(TestGrid().m_Focus, 0);
+    ASSERT_NE(TestLedger().rowNodes[TestGrid().m_Focus], nullptr);
+    const size_t before = TestLedger().Count();
     ASSERT_EQ(before, 3u);
 
     answerer.AnswerNextMessageBox(IDNO);
@@ -421,11 +421,11 @@ TEST_F(MainWindowTest, DeleteTransactionAnsweredNoChangesNothing) {
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Are you sure?");
     EXPECT_EQ(answerer.Boxes()[0].caption, "Delete Transaction");
-    EXPECT_EQ(g_Register.Count(), before);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_EQ(TestLedger().Count(), before);
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_EQ(FileBytes(path), stored);
 
-    g_Register.accountOpen = false;
-    g_Register.ClearRegister();
-    g_Grid.ResetGrid();
+    TestLedger().accountOpen = false;
+    TestLedger().ClearRegister();
+    TestGrid().ResetGrid();
 }

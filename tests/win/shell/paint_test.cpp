@@ -10,6 +10,7 @@
 #include "register_view/main_window_layout.h"
 #include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr COLORREF Background = RGB(10, 200, 30);  // a colour the painting never uses
@@ -179,7 +180,7 @@ TEST(MainTitle, PlainOrWithTheAccountName) {
     HWND window = CreateWindowExA(0, "static", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
-    ACCOUNTDATA saved = g_AccountData;
+    ACCOUNTDATA saved = TestAccount().header;
     const std::string longest(88, 'W');
     const struct {
         const char* name;
@@ -192,21 +193,21 @@ TEST(MainTitle, PlainOrWithTheAccountName) {
         {longest.c_str(), true, "Tillory - [" + longest + "]"},
     };
     for (const auto& c : cases) {
-        std::memset(g_AccountData.accountName, 0, sizeof g_AccountData.accountName);
-        std::strcpy(g_AccountData.accountName, c.name);
-        SetMainTitle(window, c.withName);
+        std::memset(TestAccount().header.accountName, 0, sizeof TestAccount().header.accountName);
+        std::strcpy(TestAccount().header.accountName, c.name);
+        SetMainTitle(window, c.withName ? &TestAccount().header : nullptr);
         char text[200] = {};
         GetWindowTextA(window, text, sizeof text);
         EXPECT_EQ(text, c.expected);
     }
     // A damaged header without a terminator: the title stops at the field's end.
-    std::memset(g_AccountData.accountName, 'Q', sizeof g_AccountData.accountName);
-    g_AccountData.statementBalance = 0;
-    SetMainTitle(window, true);
+    std::memset(TestAccount().header.accountName, 'Q', sizeof TestAccount().header.accountName);
+    TestAccount().header.statementBalance = 0;
+    SetMainTitle(window, &TestAccount().header);
     char text[200] = {};
     GetWindowTextA(window, text, sizeof text);
     EXPECT_EQ(std::string(text), "Tillory - [" + std::string(89, 'Q') + "]");
-    g_AccountData = saved;
+    TestAccount().header = saved;
     DestroyWindow(window);
 }
 

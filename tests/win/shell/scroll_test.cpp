@@ -13,6 +13,7 @@
 #include "storage/account_file.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 class ThumbTest : public MainWindowTest {
@@ -23,10 +24,10 @@ protected:
         ASSERT_NE(Create(), nullptr);
     }
     void TearDown() override {
-        g_Register.accountOpen = false;
-        g_Register.ClearRegister();
-        g_Register.modified = false;
-        g_Grid.ResetGrid();
+        TestLedger().accountOpen = false;
+        TestLedger().ClearRegister();
+        TestLedger().DiscardChanges();
+        TestGrid().ResetGrid();
         MainWindowTest::TearDown();
     }
     // An account of `count` dated transactions, opened as Open Account leaves it.
@@ -48,9 +49,8 @@ protected:
                 out.write(reinterpret_cast<const char*>(&r), sizeof r);
             }
         }
-        ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, path.c_str()));
-        OpenAccount();
-        ASSERT_TRUE(g_Register.accountOpen) << path << " did not open";
+        OpenAccount(TestState(), OpenFor(path.c_str()));
+        ASSERT_TRUE(TestLedger().accountOpen) << path << " did not open";
     }
     void ReleaseThumbAt(int position) {
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position),
@@ -62,49 +62,49 @@ protected:
 
 TEST_F(ThumbTest, WithMoreRowsThanFitTheTopJumpsAndRowZeroDateGetsTheFocus) {
     OpenAccountOf(25);
-    ASSERT_EQ(g_Register.visibleCount, 25);
+    ASSERT_EQ(TestLedger().visibleCount, 25);
     ReleaseThumbAt(20);
-    EXPECT_EQ(g_Register.topIndex, 20);
+    EXPECT_EQ(TestLedger().topIndex, 20);
     EXPECT_EQ(GetFocus(), ControlHandles[1]);
-    EXPECT_EQ(g_Grid.m_Focus, 0);
+    EXPECT_EQ(TestGrid().m_Focus, 0);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
 }
 
 TEST_F(ThumbTest, WhenEverythingFitsOnlyTheFocusMovesToThatRowsDate) {
     OpenAccountOf(10);
-    ASSERT_EQ(g_Register.visibleCount, 10);
-    int top = g_Register.topIndex;
+    ASSERT_EQ(TestLedger().visibleCount, 10);
+    int top = TestLedger().topIndex;
     ReleaseThumbAt(5);
-    EXPECT_EQ(g_Register.topIndex, top);
+    EXPECT_EQ(TestLedger().topIndex, top);
     EXPECT_EQ(GetFocus(), ControlHandles[7 * 5 + 1]);
-    EXPECT_EQ(g_Grid.m_Focus, 5);
+    EXPECT_EQ(TestGrid().m_Focus, 5);
 }
 
 TEST_F(ThumbTest, RefusedByTheGridNothingElseHappens) {
     OpenAccountOf(25);
-    int top = g_Register.topIndex;
-    int row = g_Grid.m_Focus;
+    int top = TestLedger().topIndex;
+    int row = TestGrid().m_Focus;
     // A date that cannot be read in the focused row: the grid refuses to move.
     HWND date = ControlHandles[7 * row + 1];
     SetWindowTextA(date, "99/99/99");
-    g_Register.modified = true;
+    TestLedger().MarkModified();
     SetFocus(date);
     ReleaseThumbAt(3);
-    EXPECT_EQ(g_Register.topIndex, top);
-    EXPECT_EQ(g_Grid.m_Focus, row);
+    EXPECT_EQ(TestLedger().topIndex, top);
+    EXPECT_EQ(TestGrid().m_Focus, row);
     EXPECT_FALSE(answerer.Boxes().empty());  // the date message
 }
 
 TEST_F(ThumbTest, ActionsOtherThanLinesPagesAndThumbDoNothing) {
     OpenAccountOf(25);
-    int top = g_Register.topIndex;
+    int top = TestLedger().topIndex;
     HWND focus = GetFocus();
     for (WORD action : {SB_THUMBTRACK, SB_TOP, SB_BOTTOM, SB_ENDSCROLL}) {
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(action, 3), reinterpret_cast<LPARAM>(g_hScrollBar));
-        EXPECT_EQ(g_Register.topIndex, top) << action;
+        EXPECT_EQ(TestLedger().topIndex, top) << action;
         EXPECT_EQ(GetFocus(), focus) << action;
     }
     // Page Up reaches the grid as its key and moves the window of rows up.
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_PAGEUP, 0), reinterpret_cast<LPARAM>(g_hScrollBar));
-    EXPECT_LT(g_Register.topIndex, top);
+    EXPECT_LT(TestLedger().topIndex, top);
 }

@@ -6,6 +6,7 @@
 #include "storage/app_paths.h"
 #include "storage/account_backup.h"
 #include "storage/account_file.h"
+#include "storage/account_image.h"
 #include "storage/acct_info.h"
 #include "storage/data_file_win.h"
 #include "storage/replace_file_win.h"
@@ -14,6 +15,7 @@
 #include "win/support/dialog_answerer.h"
 #include "register_view/save_account.h"
 #include "register_view/load_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -21,17 +23,17 @@ class AccountFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearFileFaultPlan();
-        g_Register.ClearRegister();
-        g_Register.accountOpen = false;
-        g_Register.modified = false;
-        std::memset(&g_AccountData, 0, sizeof g_AccountData);
-        for (std::string& s : g_AcctInfoStrings) s.clear();
+        TestLedger().ClearRegister();
+        TestLedger().accountOpen = false;
+        TestLedger().DiscardChanges();
+        std::memset(&TestAccount().header, 0, sizeof TestAccount().header);
+        for (std::string& s : TestAccount().info.strings) s.clear();
     }
     void TearDown() override {
         ClearFileFaultPlan();
-        g_Register.ClearRegister();
-        g_Register.accountOpen = false;
-        CopyToBuffer(CurrentAccountPath, "new");
+        TestLedger().ClearRegister();
+        TestLedger().accountOpen = false;
+        CopyToBuffer(TestAccount().path, "new");
     }
 
     TempFolder folder;
@@ -82,11 +84,11 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
         DeleteFileA(path.c_str());
         if (c.present) WriteBytes(path, c.bytes);
         answers.Clear();
-        g_Register.ClearRegister();
-        EXPECT_EQ(LoadAccountFile(path.c_str()), c.loads) << c.name;
-        EXPECT_EQ(g_Register.Count(), c.records) << c.name;
+        TestLedger().ClearRegister();
+        EXPECT_EQ(LoadAccountFile(path.c_str(), TestAccount()), c.loads) << c.name;
+        EXPECT_EQ(TestLedger().Count(), c.records) << c.name;
         if (c.loads) {
-            EXPECT_STREQ(g_AccountData.accountName, "Plain") << c.name;
+            EXPECT_STREQ(TestAccount().header.accountName, "Plain") << c.name;
             EXPECT_EQ(RegisterBytes().substr(0, 128 * 3),
                       c.records == 1 ? std::string(128, '\0') : AccountBytes("x", 3).substr(128))
                 << c.name;
@@ -104,27 +106,12 @@ TEST_F(AccountFileTest, LoadRecoveryTable) {
 
 TEST_F(AccountFileTest, RecordCountFollowsTheFileSize) {
     struct Case {
-        size_t size;
-        unsigned long count;
-        bool emptyMessage;
+        uint64_t size;
+        uint64_t count;
     };
-    const Case cases[] = {
-        {0, 0, true},         {100, 0, false}, {128, 0, false}, {255, 0, false}, {128 + 128 * 3 + 50, 3, false},
-        {128 * 11, 10, false}};
-    std::string path = folder / "COUNT.CKB";
-    for (const Case& c : cases) {
-        WriteBytes(path, std::string(c.size, '\xFE'));
-        answers.Clear();
-        EXPECT_EQ(TheDataFile().FileCountAcctRecords(path.c_str()), c.count) << c.size;
-        EXPECT_FALSE(TheDataFile().IsOpen());
-        if (c.emptyMessage) {
-            ASSERT_EQ(answers.Boxes().size(), 1u);
-            EXPECT_EQ(answers.Boxes()[0].text, "The file was empty.");
-            EXPECT_EQ(answers.Boxes()[0].caption, "Error: DataFile::FileCountAcctRecords");
-        } else {
-            EXPECT_TRUE(answers.Boxes().empty()) << c.size;
-        }
-    }
+    // Whole records after the 128-byte header; a cut-off last one is not counted.
+    const Case cases[] = {{0, 0}, {100, 0}, {128, 0}, {255, 0}, {128 + 128 * 3 + 50, 3}, {128 * 11, 10}};
+    for (const Case& c : cases) EXPECT_EQ(AccountRecordCount(c.size), c.count) << c.size;
 }
 
 TEST_F(AccountFileTest, DiagnosticLinesOfTheDataFile) {
@@ -146,7 +133,7 @@ TEST_F(AccountFileTest, ReadOnlyAccountOpensAndBecomesNormal) {
     WriteBytes(path, AccountBytes("Read only", 2));
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(TestLedger().Count(), 2u);
     EXPECT_EQ(GetFileAttributesA(path.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN), 0u);
     EXPECT_TRUE(answers.Boxes().empty());
 }
@@ -156,13 +143,13 @@ TEST_F(AccountFileTest, SaveOfFiveHundredKeepsTheHeaderByteForByte) {
     std::string original = AccountBytes("Five hundred", 500);
     WriteBytes(path, original);
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    ASSERT_EQ(g_Register.Count(), 500u);
-    g_Register.modified = true;
-    EXPECT_TRUE(SaveAccount());
+    ASSERT_EQ(TestLedger().Count(), 500u);
+    TestLedger().MarkModified();
+    EXPECT_TRUE(TestSave());
     std::string saved = ReadBytes(path);
     EXPECT_EQ(saved.size(), 64128u);
     EXPECT_EQ(saved, original);
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_TRUE(answers.Boxes().empty());
     // Only the account, its side file and the day's backup folder are left: no temporary.
     EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB");
@@ -173,8 +160,8 @@ TEST_F(AccountFileTest, SaveDropsTrailingBytesAndWritesChanges) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, AccountBytes("Trailing", 3) + std::string(50, 'x'));
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    g_Register.tail->record.deposit = 99.5;
-    ASSERT_TRUE(SaveAccount());
+    TestLedger().tail->record.deposit = 99.5;
+    ASSERT_TRUE(TestSave());
     std::string expected = AccountBytes("Trailing", 3);
     double deposit = 99.5;
     std::memcpy(&expected[128 * 3 + 120], &deposit, 8);
@@ -193,11 +180,11 @@ TEST_F(AccountFileTest, HeaderOnlyFileOfANewAccount) {
     ASSERT_TRUE(ReadAccountFileHeader(path.c_str(), back));
     EXPECT_STREQ(back.accountName, "Fresh");
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    EXPECT_EQ(g_Register.Count(), 1u);  // one blank transaction
+    EXPECT_EQ(TestLedger().Count(), 1u);  // one blank transaction
 }
 
 TEST_F(AccountFileTest, NoOpenAccountToSave) {
-    EXPECT_FALSE(SaveAccount());
+    EXPECT_FALSE(TestSave());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "There is no open account to save.");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Error");
@@ -209,18 +196,18 @@ TEST_F(AccountFileTest, RemovedFolderIsNamedAndKeepsTheRegister) {
     ASSERT_TRUE(OpenAsCurrentAccount(path));
     std::string before = RegisterBytes();
     folder.Remove();
-    g_Register.modified = true;
-    EXPECT_FALSE(SaveAccount());
+    TestLedger().MarkModified();
+    EXPECT_FALSE(TestSave());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, SaveFailureText(SaveFailure::DriveGone, path, ""));
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_TRUE(g_Register.modified);
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().Modified());
+    EXPECT_TRUE(TestLedger().accountOpen);
     EXPECT_EQ(RegisterBytes(), before);
     // The next save really tries again.
     CreateDirectoryA(folder.Path().c_str(), nullptr);
     answers.Clear();
-    EXPECT_TRUE(SaveAccount());
+    EXPECT_TRUE(TestSave());
     EXPECT_EQ(ReadBytes(path), AccountBytes("Removed", 4));
     EXPECT_TRUE(answers.Boxes().empty());
 }
@@ -230,12 +217,12 @@ TEST_F(AccountFileTest, WriteProtectedAccountFileIsKept) {
     std::string original = AccountBytes("Protected", 2);
     WriteBytes(path, original);
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    g_Register.head->record.payment = 5;
+    TestLedger().head->record.payment = 5;
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_FALSE(SaveAccount());
+    EXPECT_FALSE(TestSave());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_TRUE(g_Register.modified);
+    EXPECT_TRUE(TestLedger().Modified());
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(folder.Listing(), "CHECK1.CKB CHECK1I.CKB");  // no backup for a save that could not go ahead
 }
@@ -248,8 +235,8 @@ TEST_F(AccountFileTest, AReadOnlyLeftoverTemporaryIsReplaced) {
     ASSERT_TRUE(OpenAsCurrentAccount(path));
     WriteBytes(temp, AccountBytes("Stale", 1));
     ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
-    g_Register.tail->record.deposit = 7.25;
-    ASSERT_TRUE(SaveAccount());
+    TestLedger().tail->record.deposit = 7.25;
+    ASSERT_TRUE(TestSave());
     std::string expected = AccountBytes("Leftover", 2);
     double deposit = 7.25;
     std::memcpy(&expected[128 * 2 + 120], &deposit, 8);
@@ -275,10 +262,10 @@ TEST_F(AccountFileTest, NonAnsiAndLongPathsLoadAndSaveAndTooLongOnesAreRefusedNo
     for (const std::string& path : paths) {
         WriteBytes(path, AccountBytes("Far away", 3));
         ASSERT_TRUE(OpenAsCurrentAccount(path)) << path;
-        EXPECT_EQ(g_Register.Count(), 3u) << path;
-        g_Register.tail->record.deposit = 7.25;
-        g_Register.modified = true;
-        EXPECT_TRUE(SaveAccount()) << path;
+        EXPECT_EQ(TestLedger().Count(), 3u) << path;
+        TestLedger().tail->record.deposit = 7.25;
+        TestLedger().MarkModified();
+        EXPECT_TRUE(TestSave()) << path;
         std::string expected = AccountBytes("Far away", 3);
         double deposit = 7.25;
         std::memcpy(&expected[128 * 3 + 120], &deposit, 8);
@@ -291,7 +278,7 @@ TEST_F(AccountFileTest, NonAnsiAndLongPathsLoadAndSaveAndTooLongOnesAreRefusedNo
     std::string longPath = folder.Path() + std::string(PathBufferSize + 10 - folder.Path().size(), 'a') + ".CKB";
     // The same path cut to fit the buffer must never be touched.
     std::string cut = longPath.substr(0, DataFilePathSize - 1);
-    EXPECT_FALSE(LoadAccountFile(longPath.c_str()));
+    EXPECT_FALSE(LoadAccountFile(longPath.c_str(), TestAccount()));
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].textUtf8, "Unable to open account " + longPath + ".");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
@@ -308,20 +295,20 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
     std::string oldBytes = AccountBytes("Interrupted", records);
     WriteBytes(path, oldBytes);
     ASSERT_TRUE(OpenAsCurrentAccount(path));
-    g_AcctInfoStrings[0] = "Old bank";
-    ASSERT_TRUE(SaveAcctInfo(path.c_str()));
+    TestAccount().info.strings[0] = "Old bank";
+    ASSERT_TRUE(SaveAcctInfo(path.c_str(), TestAccount().info));
     std::string oldSide = ReadBytes(side);
 
     // A clean run first, to learn the new bytes and the number of writes.
-    g_Register.tail->record.deposit = 1.0;
-    g_AcctInfoStrings[0] = "New bank";
+    TestLedger().tail->record.deposit = 1.0;
+    TestAccount().info.strings[0] = "New bank";
     std::string newBytes = HeaderBytes("Interrupted") + RegisterBytes();
     // Today's backup (written through the same seam) is made now, so the
     // counted run below holds the save's writes alone.
     BackUpBeforeReplace(path.c_str());
     FileFaultPlan counting;
     SetFileFaultPlan(counting);
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     int totalWrites = FileWritesSoFar();
     std::string newSide = ReadBytes(side);
     ASSERT_EQ(ReadBytes(path), newBytes);
@@ -339,14 +326,14 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
             plan.failWriteNumber = n;
             plan.shortWrite = shortWrite != 0;
             SetFileFaultPlan(plan);
-            g_Register.modified = true;
-            bool saved = SaveAccount();
+            TestLedger().MarkModified();
+            bool saved = TestSave();
             ClearFileFaultPlan();
             bool accountFault = n <= accountWrites;
             EXPECT_EQ(saved, !accountFault) << n;
             EXPECT_EQ(ReadBytes(path) == (accountFault ? oldBytes : newBytes), true) << "write " << n;
             EXPECT_EQ(ReadBytes(side) == (accountFault ? newSide : oldSide), true) << "write " << n;
-            EXPECT_EQ(g_Register.modified, accountFault) << n;
+            EXPECT_EQ(TestLedger().Modified(), accountFault) << n;
             EXPECT_EQ(answers.Boxes().size(), accountFault ? 1u : 0u) << n;
             EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB") << n;
         }
@@ -369,11 +356,11 @@ TEST_F(AccountFileTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
         WriteBytes(side, oldSide);
         answers.Clear();
         SetFileFaultPlan(s.plan);
-        EXPECT_FALSE(SaveAccount()) << s.name;
+        EXPECT_FALSE(TestSave()) << s.name;
         ClearFileFaultPlan();
         EXPECT_EQ(ReadBytes(path) == oldBytes, true) << s.name;
         EXPECT_EQ(ReadBytes(side) == oldSide, true) << s.name;  // its save failed the same way
-        EXPECT_TRUE(g_Register.modified) << s.name;
+        EXPECT_TRUE(TestLedger().Modified()) << s.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << s.name;
         EXPECT_EQ(answers.Boxes()[0].text, SaveFailureText(s.cause, path, "")) << s.name;
         EXPECT_EQ(folder.Listing(), "Backup CHECK1.CKB CHECK1I.CKB") << s.name;

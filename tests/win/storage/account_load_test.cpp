@@ -16,16 +16,17 @@
 #include "win/support/dialog_answerer.h"
 #include "register_view/save_account.h"
 #include "register_view/load_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 
 class AccountLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_Register.ClearRegister(); }
+    void SetUp() override { TestLedger().ClearRegister(); }
     void TearDown() override {
-        g_Register.ClearRegister();
-        g_Register.accountOpen = false;
-        CopyToBuffer(CurrentAccountPath, "new");
+        TestLedger().ClearRegister();
+        TestLedger().accountOpen = false;
+        CopyToBuffer(TestAccount().path, "new");
     }
     TempFolder folder;
     DialogAnswerer answers;
@@ -64,17 +65,17 @@ TEST_F(AccountLoadTest, StoredDatesNoBuildWritesAreSetAsideAndTheRestOpens) {
         std::string bytes = AccountBytes("Dates", 2) + c.record;
         WriteBytes(path, bytes);
         answers.Clear();
-        g_Register.ClearRegister();
-        EXPECT_TRUE(LoadAccountFile(path.c_str())) << c.name;
+        TestLedger().ClearRegister();
+        EXPECT_TRUE(LoadAccountFile(path.c_str(), TestAccount())) << c.name;
         EXPECT_EQ(ReadBytes(path), bytes) << c.name;
         if (c.shown) {
-            EXPECT_EQ(g_Register.Count(), 3u) << c.name;
+            EXPECT_EQ(TestLedger().Count(), 3u) << c.name;
             EXPECT_TRUE(answers.Boxes().empty()) << c.name;
             continue;
         }
-        EXPECT_EQ(g_Register.Count(), 2u) << c.name;
-        ASSERT_EQ(g_Register.setAside.size(), 1u) << c.name;
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&g_Register.setAside[0]), 128), c.record) << c.name;
+        EXPECT_EQ(TestLedger().Count(), 2u) << c.name;
+        ASSERT_EQ(TestLedger().setAside.size(), 1u) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&TestLedger().setAside[0]), 128), c.record) << c.name;
         ASSERT_EQ(answers.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(answers.Boxes()[0].text.rfind(
                       "1 transaction has a date Tillory cannot show; it is kept unchanged "
@@ -91,7 +92,7 @@ TEST_F(AccountLoadTest, RecordsStoredOutOfOrderArePutInOrder) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, HeaderBytes("Jumbled") + RecordBytes(60) + RecordBytes(2) + RecordBytes(30) +
                          std::string(128, '\0'));
-    ASSERT_TRUE(LoadAccountFile(path.c_str()));
+    ASSERT_TRUE(LoadAccountFile(path.c_str(), TestAccount()));
     EXPECT_EQ(RegisterBytes(), RecordBytes(2) + RecordBytes(30) + RecordBytes(60) + std::string(128, '\0'));
     EXPECT_TRUE(answers.Boxes().empty());
 }
@@ -111,8 +112,8 @@ TEST_F(AccountLoadTest, AFileTooLargeToLoadIsRefusedWithAMessage) {
     ASSERT_TRUE(SetEndOfFile(h)) << GetLastError();
     CloseHandle(h);
 
-    EXPECT_FALSE(LoadAccountFile(path.c_str()));
-    EXPECT_EQ(g_Register.Count(), 0u);
+    EXPECT_FALSE(LoadAccountFile(path.c_str(), TestAccount()));
+    EXPECT_EQ(TestLedger().Count(), 0u);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "The account " + path + " is too large to open.");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
@@ -142,11 +143,11 @@ TEST_F(AccountLoadTest, ALoadRacingAnExclusiveOpenGivesTheWholeFileOrNothing) {
     });
     int loaded = 0, refused = 0, wrong = 0;
     for (int i = 0; i < 150; ++i) {
-        g_Register.ClearRegister();
+        TestLedger().ClearRegister();
         answers.Clear();
-        if (!LoadAccountFile(path.c_str())) {
+        if (!LoadAccountFile(path.c_str(), TestAccount())) {
             ++refused;
-            EXPECT_EQ(g_Register.Count(), 0u);
+            EXPECT_EQ(TestLedger().Count(), 0u);
             continue;
         }
         ++loaded;
@@ -171,12 +172,12 @@ TEST_F(AccountLoadTest, RecordsSetAsideAreSavedFirstAsTheyWere) {
     double amount = 10.125;
     std::memcpy(&subCent[112], &amount, 8);
     WriteBytes(path, HeaderBytes("Kept") + RecordBytes(30) + old + subCent);
-    ASSERT_TRUE(LoadAccountFile(path.c_str()));
-    CopyToBuffer(CurrentAccountPath, path.c_str());
-    g_Register.accountOpen = true;
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(LoadAccountFile(path.c_str(), TestAccount()));
+    CopyToBuffer(TestAccount().path, path.c_str());
+    TestLedger().accountOpen = true;
+    ASSERT_TRUE(TestSave());
     EXPECT_EQ(ReadBytes(path), HeaderBytes("Kept") + old + subCent + RecordBytes(30));
-    EXPECT_TRUE(AccountFilesMatchRegister(path.c_str()));  // nothing left to save
+    EXPECT_TRUE(AccountFilesMatchLedger(path.c_str(), TestAccount()));  // nothing left to save
 }
 
 // Every caller of SaveAccount (Account Info and the wizard too, not just the
@@ -184,18 +185,18 @@ TEST_F(AccountLoadTest, RecordsSetAsideAreSavedFirstAsTheyWere) {
 TEST_F(AccountLoadTest, AFailedSaveIsRememberedByTheSaveItself) {
     std::string path = folder / "CHECK1.CKB";
     WriteBytes(path, AccountBytes("Remembered", 2));
-    ASSERT_TRUE(LoadAccountFile(path.c_str()));
-    CopyToBuffer(CurrentAccountPath, path.c_str());
-    g_Register.accountOpen = true;
+    ASSERT_TRUE(LoadAccountFile(path.c_str(), TestAccount()));
+    CopyToBuffer(TestAccount().path, path.c_str());
+    TestLedger().accountOpen = true;
     FileFaultPlan fail;
     fail.failCreate = true;
     SetFileFaultPlan(fail);
-    EXPECT_FALSE(SaveAccount());
+    EXPECT_FALSE(TestSave());
     ClearFileFaultPlan();
-    EXPECT_TRUE(UnsavedAfterFailedSave());
-    EXPECT_TRUE(g_Register.modified);
-    EXPECT_TRUE(SaveAccount());
-    EXPECT_FALSE(UnsavedAfterFailedSave());
+    EXPECT_TRUE(TestAccount().saveFailed);
+    EXPECT_TRUE(TestLedger().Modified());
+    EXPECT_TRUE(TestSave());
+    EXPECT_FALSE(TestAccount().saveFailed);
 }
 
 }  // namespace
@@ -208,8 +209,8 @@ TEST_F(AccountLoadTest, AMissingAccountIsRestoredFromItsCompleteTemporary) {
     std::string path = folder / "CHECK1.CKB";
     std::string temp = folder / "CHECK1.CK~";
     WriteBytes(temp, AccountBytes("Cut short", 3));
-    ASSERT_TRUE(LoadAccountFile(path.c_str()));
-    EXPECT_EQ(g_Register.Count(), 3u);
+    ASSERT_TRUE(LoadAccountFile(path.c_str(), TestAccount()));
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_EQ(ReadBytes(path), AccountBytes("Cut short", 3));
     EXPECT_FALSE(Exists(temp));
     EXPECT_TRUE(answers.Boxes().empty());
@@ -221,7 +222,7 @@ TEST_F(AccountLoadTest, ADamagedTemporaryIsLeftAlone) {
     std::string temp = folder / "CHECK1.CK~";
     std::string damaged = AccountBytes("Damaged", 1).substr(0, 100);
     WriteBytes(temp, damaged);
-    EXPECT_FALSE(LoadAccountFile(path.c_str()));
+    EXPECT_FALSE(LoadAccountFile(path.c_str(), TestAccount()));
     EXPECT_FALSE(Exists(path));
     EXPECT_EQ(ReadBytes(temp), damaged);
     ASSERT_EQ(answers.Boxes().size(), 1u);
@@ -233,8 +234,8 @@ TEST_F(AccountLoadTest, AStaleTemporaryBesideAGoodAccountIsRemoved) {
     std::string temp = folder / "CHECK1.CK~";
     WriteBytes(path, AccountBytes("Good", 2));
     WriteBytes(temp, AccountBytes("Stale", 1));
-    ASSERT_TRUE(LoadAccountFile(path.c_str()));
-    EXPECT_STREQ(g_AccountData.accountName, "Good");
+    ASSERT_TRUE(LoadAccountFile(path.c_str(), TestAccount()));
+    EXPECT_STREQ(TestAccount().header.accountName, "Good");
     EXPECT_FALSE(Exists(temp));
     EXPECT_EQ(ReadBytes(path), AccountBytes("Good", 2));
 }

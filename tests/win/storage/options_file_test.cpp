@@ -12,6 +12,7 @@
 #include "portable/storage/log_capture.h"
 #include "win/support/dialog_answerer.h"
 #include "workflows/options_commands.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -55,14 +56,14 @@ protected:
         SetPasswordIterationsForNewVerifiers(1000);
         std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
         g_Date.SetFormat(0);
-        CopyToBuffer(CurrentAccountPath, "new");
+        CopyToBuffer(TestAccount().path, "new");
         optionsPath = folder / "Options.dta";
     }
     void TearDown() override {
         ClearFileFaultPlan();
         SetPasswordIterationsForNewVerifiers(DefaultPasswordIterations);
         g_Date.SetFormat(0);
-        CopyToBuffer(CurrentAccountPath, "new");
+        CopyToBuffer(TestAccount().path, "new");
     }
     void Load(const char* dataFolder = "F:\\Tillory\\CKdata\\") { LoadOptions(optionsPath.c_str(), dataFolder); }
 
@@ -158,7 +159,7 @@ TEST_F(OptionsFileTest, DamagedFilesNeverMeanALock) {
             Load();
             EXPECT_EQ(HasPasswordSet(), lastGood) << c.name;
             EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name;
-            SaveOptions();
+            SaveOptions(TestAccount().path);
             std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
             Load();
             EXPECT_EQ(VerifyPassword("pw"), lastGood) << c.name << ", after a save";
@@ -183,7 +184,7 @@ TEST_F(OptionsFileTest, OlderFormPasswordStaysWhenNoVerifierCanBeMade) {
     EXPECT_FALSE(VerifyPassword("pa55"));
     EXPECT_FALSE(VerifyPassword(""));
     EXPECT_EQ(ReadBytes(optionsPath), old);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(ReadBytes(optionsPath).substr(804), ScrambledPassword("Pa55")) << "the exit save dropped it";
 
     SetPasswordIterationsForNewVerifiers(1000);
@@ -245,8 +246,8 @@ TEST_F(OptionsFileTest, SaveKeepsOrClearsTheRecentAccount) {
     for (const Case& c : cases) {
         WriteBytes(optionsPath, Fields(0, 1, 1) + ScrambledRecent("E:\\x\\SAMPLE.CKB") + std::string(61, '\0'));
         Load();
-        CopyToBuffer(CurrentAccountPath, c.current);
-        SaveOptions();
+        CopyToBuffer(TestAccount().path, c.current);
+        SaveOptions(TestAccount().path);
         EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), c.saved) << c.current;
         EXPECT_STREQ(OptionsData().mostRecent, c.saved) << c.current;
         // Filler after the stored terminator never reaches memory.
@@ -262,8 +263,8 @@ TEST_F(OptionsFileTest, RecentAccountOutsideAsciiIsStoredAsTheFieldCanHoldIt) {
     const std::string base = folder.Path() + "\xE6\x97\xA5\xE6\x9C\xAC money \xF0\x9F\x92\xB0\\";  // 日本 money 💰
     BaseFolderPath = base;
     Load();
-    CopyToBuffer(CurrentAccountPath, (base + "CKdata\\CHECK1.CKB").c_str());
-    SaveOptions();
+    CopyToBuffer(TestAccount().path, (base + "CKdata\\CHECK1.CKB").c_str());
+    SaveOptions(TestAccount().path);
     BaseFolderPath = kept;
     EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "CKdata\\CHECK1.CKB");
     std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
@@ -277,11 +278,11 @@ TEST_F(OptionsFileTest, LongestRecentPathAndShowStateSurviveARun) {
     std::string recent = dataFolder + name;
     ASSERT_EQ(recent.size(), 771u);
     Load(dataFolder.c_str());
-    CopyToBuffer(CurrentAccountPath, recent.c_str());
+    CopyToBuffer(TestAccount().path, recent.c_str());
     NoteShowState(2);
     OptionsData().left = -5;
     g_Date.SetFormat(3);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(OptionsData().exitShowState, 3);
 
     std::memset(&OptionsData(), 0, sizeof(OptionsRecord));
@@ -310,12 +311,12 @@ TEST_F(OptionsFileTest, ShowStateFollowsMaximiseAndRestore) {
 TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     Load();
     std::string old = ReadBytes(optionsPath);
-    CopyToBuffer(CurrentAccountPath, "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    CopyToBuffer(TestAccount().path, "F:\\Tillory\\CKdata\\CHECK1.CKB");
 
     FileFaultPlan writeFails;
     writeFails.failWriteNumber = 1;
     SetFileFaultPlan(writeFails);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     ClearFileFaultPlan();
     ASSERT_EQ(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[0].text, "An error occured while trying to write to the file.");
@@ -327,7 +328,7 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     FileFaultPlan flushFails;
     flushFails.failFlush = true;
     SetFileFaultPlan(flushFails);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     ClearFileFaultPlan();
     EXPECT_EQ(ReadBytes(optionsPath), old);
 
@@ -335,13 +336,13 @@ TEST_F(OptionsFileTest, FailedWriteKeepsTheOldFile) {
     FileFaultPlan replaceFails;
     replaceFails.failReplace = true;
     SetFileFaultPlan(replaceFails);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     ClearFileFaultPlan();
     EXPECT_TRUE(answers.Boxes().empty());  // said already, and no save has worked since
     EXPECT_EQ(ReadBytes(optionsPath), old);
     EXPECT_EQ(folder.Listing(), "Options.bak Options.dta");
 
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(PlainRecent(ReadBytes(optionsPath)), "F:\\Tillory\\CKdata\\CHECK1.CKB");
 }
 
@@ -352,7 +353,7 @@ TEST_F(OptionsFileTest, RemovedFolderIsMadeAgainAtTheNextSave) {
     EXPECT_EQ(OptionsData().signature, -3);
     EXPECT_EQ(OptionsData().width, 800);
     folder.Remove();
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_EQ(ReadBytes(optionsPath).size(), CurrentSize);
 }
@@ -388,7 +389,7 @@ TEST_F(OptionsFileTest, OptionsPathThatDoesNotFitIsRefused) {
     std::string tooLong = folder.Path() + std::string(800, 'o');
     LoadOptions(tooLong.c_str(), "F:\\");
     EXPECT_EQ(OptionsData().width, 800);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(folder.Listing(), "");
 }
 
@@ -531,8 +532,8 @@ TEST_F(OptionsFileTest, TheSecondCopyFollowsEverySuccessfulWrite) {
     const std::string lastGoodPath = folder / "Options.bak";
     Load();
     EXPECT_EQ(ReadBytes(lastGoodPath), ReadBytes(optionsPath));
-    CopyToBuffer(CurrentAccountPath, "F:\\Tillory\\CKdata\\CHECK1.CKB");
-    SaveOptions();
+    CopyToBuffer(TestAccount().path, "F:\\Tillory\\CKdata\\CHECK1.CKB");
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(PlainRecent(ReadBytes(lastGoodPath)), "F:\\Tillory\\CKdata\\CHECK1.CKB");
     ASSERT_TRUE(StorePasswordVerifier("pw"));
     std::string withPassword = ReadBytes(optionsPath);
@@ -542,7 +543,7 @@ TEST_F(OptionsFileTest, TheSecondCopyFollowsEverySuccessfulWrite) {
     replaceFails.failReplace = true;
     SetFileFaultPlan(replaceFails);
     g_Date.SetFormat(3);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     ClearFileFaultPlan();
     EXPECT_EQ(ReadBytes(optionsPath), withPassword);
     EXPECT_EQ(ReadBytes(lastGoodPath), withPassword);
@@ -603,7 +604,7 @@ TEST_F(OptionsFileTest, ACheckValueDamagedUnseenStillTakesThePassword) {
         Load();
         EXPECT_TRUE(HasPasswordSet()) << c.name;
         EXPECT_FALSE(VerifyPassword("wrong")) << c.name;
-        SaveOptions();  // a run ended before the right password: the copy keeps its value
+        SaveOptions(TestAccount().path);  // a run ended before the right password: the copy keeps its value
         EXPECT_EQ(ReadBytes(lastGoodPath), good) << c.name;
         EXPECT_TRUE(VerifyPassword("pw")) << c.name;
         EXPECT_EQ(ReadBytes(optionsPath).substr(813), good.substr(813)) << c.name << ": the file is mended";
@@ -648,7 +649,7 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
             for (int attempt = 0; attempt < 2; ++attempt) {
                 SetFileFaultPlan(c.plan);
                 g_Date.SetFormat(attempt + 1);
-                SaveOptions();
+                SaveOptions(TestAccount().path);
                 ClearFileFaultPlan();
                 if (attempt == 0) boxesAtFirst = answers.Boxes().size();
             }
@@ -667,11 +668,11 @@ TEST_F(OptionsFileTest, SettingsThatCannotBeSavedAreSaidOnceWithTheCause) {
 
         answers.Clear();
         g_Date.SetFormat(3);
-        SaveOptions();
+        SaveOptions(TestAccount().path);
         EXPECT_TRUE(answers.Boxes().empty()) << c.name;
         EXPECT_EQ(ReadBytes(optionsPath).substr(4, 4), Le32(3)) << c.name << ": saved once it could be";
         g_Date.SetFormat(0);
-        SaveOptions();
+        SaveOptions(TestAccount().path);
         before = ReadBytes(optionsPath);
     }
 }
@@ -687,13 +688,13 @@ TEST_F(OptionsFileTest, AFileInPlaceOfTheOptionsFolderIsSaidOnce) {
     EXPECT_NE(answers.Boxes()[0].text.find("is a file, not a folder"), std::string::npos)
         << answers.Boxes()[0].text;
     g_Date.SetFormat(2);
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(answers.Boxes().size(), 1u) << "said again";
     EXPECT_EQ(ReadBytes(folder / "CKoptions"), "not a folder");
 
     // Once the file is gone, the next save makes the folder and writes.
     DeleteFileA((folder / "CKoptions").c_str());
-    SaveOptions();
+    SaveOptions(TestAccount().path);
     EXPECT_EQ(ReadBytes(optionsPath).substr(4, 4), Le32(2));
 }
 

@@ -17,6 +17,7 @@
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
 #include "register_view/save_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -51,14 +52,14 @@ protected:
     void SetUp() override {
         ClearFileFaultPlan();
         ResetBackupFailureNotice();
-        for (std::string& s : g_AcctInfoStrings) s.clear();
+        for (std::string& s : TestAccount().info.strings) s.clear();
     }
     void TearDown() override {
         ClearFileFaultPlan();
         ResetBackupFailureNotice();
-        g_Register.ClearRegister();
-        g_Register.accountOpen = false;
-        CopyToBuffer(CurrentAccountPath, "new");
+        TestLedger().ClearRegister();
+        TestLedger().accountOpen = false;
+        CopyToBuffer(TestAccount().path, "new");
     }
 };
 
@@ -138,17 +139,17 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
         std::string original = AccountBytes("Causes", 3);
         WriteBytes(account, original);
         ASSERT_TRUE(OpenAsCurrentAccount(account));
-        g_Register.tail->record.deposit = 12.5;
+        TestLedger().tail->record.deposit = 12.5;
         DialogAnswerer answers;
         {
             std::shared_ptr<void> fault = c.fault(folder, account);
-            EXPECT_FALSE(SaveAccount());
+            EXPECT_FALSE(TestSave());
         }
         ClearFileFaultPlan();
         std::vector<std::string> shown = answers.CaptionsAndTexts();
         EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text(folder, account)});
-        EXPECT_TRUE(g_Register.modified);
-        EXPECT_TRUE(UnsavedAfterFailedSave());
+        EXPECT_TRUE(TestLedger().Modified());
+        EXPECT_TRUE(TestAccount().saveFailed);
         SetFileAttributesA(account.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (Exists(folder.Path())) {
             EXPECT_EQ(ReadBytes(account), original);
@@ -158,7 +159,7 @@ TEST_F(SaveFailureTest, EachCauseIsNamedOnceAndTheFileKeepsItsBytes) {
         DeleteFileA(folder.Path().substr(0, folder.Path().size() - 1).c_str());  // the file in its place
         CreateDirectoryA(folder.Path().c_str(), nullptr);
         answers.Clear();
-        EXPECT_TRUE(SaveAccount());
+        EXPECT_TRUE(TestSave());
         EXPECT_EQ(ReadBytes(account), HeaderBytes("Causes") + RegisterBytes());
         std::vector<std::string> after;
         for (const RecordedMessageBox& box : answers.Boxes()) after.push_back(box.text);

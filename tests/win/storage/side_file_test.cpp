@@ -11,6 +11,7 @@
 #include "storage/serializer_win.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class SideFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearFileFaultPlan();
-        for (std::string& s : g_AcctInfoStrings) s = "stale";
+        for (std::string& s : TestAccount().info.strings) s = "stale";
     }
     void TearDown() override { ClearFileFaultPlan(); }
     TempFolder folder;
@@ -133,10 +134,10 @@ TEST_F(SideFileTest, RecoveryTable) {
         std::string side = folder / "CHECK1I.CKB";
         DeleteFileA(side.c_str());
         if (c.present) WriteBytes(side, c.bytes);
-        for (std::string& s : g_AcctInfoStrings) s = "stale";
-        LoadAcctInfo(account.c_str());
-        EXPECT_EQ(g_AcctInfoStrings[0], c.first) << c.name;
-        EXPECT_EQ(g_AcctInfoStrings[6], "") << c.name;
+        for (std::string& s : TestAccount().info.strings) s = "stale";
+        LoadAcctInfo(account.c_str(), TestAccount().info);
+        EXPECT_EQ(TestAccount().info.strings[0], c.first) << c.name;
+        EXPECT_EQ(TestAccount().info.strings[6], "") << c.name;
         EXPECT_EQ(ReadBytes(side), c.after) << c.name;
         EXPECT_TRUE(answers.Boxes().empty()) << c.name;
     }
@@ -146,15 +147,15 @@ TEST_F(SideFileTest, SaveAndLoadBack) {
     std::string account = folder / "SAMPLE.CKB";
     const char* texts[AcctInfoStringCount] = {"Bank", "1 Road\r\nTown",      "555", "0001", "Checking",
                                               "1.5",  "twenty bytes of note"};
-    for (int i = 0; i < AcctInfoStringCount; ++i) g_AcctInfoStrings[i] = texts[i];
-    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    for (int i = 0; i < AcctInfoStringCount; ++i) TestAccount().info.strings[i] = texts[i];
+    ASSERT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     std::string expected = Header();
     for (const char* t : texts) expected += Stored(t);
     EXPECT_EQ(ReadBytes(folder / "SAMPLEI.CKB"), expected);
-    for (std::string& s : g_AcctInfoStrings) s.clear();
-    LoadAcctInfo(account.c_str());
-    for (int i = 0; i < AcctInfoStringCount; ++i) EXPECT_EQ(g_AcctInfoStrings[i], texts[i]);
-    AcctInfoCreditCard info;
+    for (std::string& s : TestAccount().info.strings) s.clear();
+    LoadAcctInfo(account.c_str(), TestAccount().info);
+    for (int i = 0; i < AcctInfoStringCount; ++i) EXPECT_EQ(TestAccount().info.strings[i], texts[i]);
+    AcctInfoCreditCard info(TestAccount().info);
     info.LoadSaved(account);
     EXPECT_EQ(info.path, folder / "SAMPLEI.CKB");
 }
@@ -162,27 +163,27 @@ TEST_F(SideFileTest, SaveAndLoadBack) {
 TEST_F(SideFileTest, UnwritableSideFileIsSilentAndKeepsTheStrings) {
     std::string account = folder / "CHECK1.CKB";
     folder.Remove();
-    g_AcctInfoStrings[2] = "kept";
-    EXPECT_FALSE(SaveAcctInfo(account.c_str()));
-    EXPECT_EQ(g_AcctInfoStrings[2], "kept");
-    LoadAcctInfo(account.c_str());  // missing and unwritable: empty strings, nothing shown
-    EXPECT_EQ(g_AcctInfoStrings[2], "");
+    TestAccount().info.strings[2] = "kept";
+    EXPECT_FALSE(SaveAcctInfo(account.c_str(), TestAccount().info));
+    EXPECT_EQ(TestAccount().info.strings[2], "kept");
+    LoadAcctInfo(account.c_str(), TestAccount().info);  // missing and unwritable: empty strings, nothing shown
+    EXPECT_EQ(TestAccount().info.strings[2], "");
     EXPECT_TRUE(answers.Boxes().empty());
 }
 
 TEST_F(SideFileTest, UnchangedSideFileIsNotWrittenAgain) {
     std::string account = folder / "CHECK1.CKB";
     std::string side = folder / "CHECK1I.CKB";
-    g_AcctInfoStrings[1] = "same";
-    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    TestAccount().info.strings[1] = "same";
+    ASSERT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     std::string bytes = ReadBytes(side);
     SetFileFaultPlan(FileFaultPlan());
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     EXPECT_EQ(FileWritesSoFar(), 0);
     EXPECT_EQ(ReadBytes(side), bytes);
     // A read-only or hidden copy is written again and so made normal.
     SetFileAttributesA(side.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     EXPECT_EQ(FileWritesSoFar(), 17);
     EXPECT_EQ(GetFileAttributesA(side.c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN), 0u);
     EXPECT_EQ(ReadBytes(side), bytes);
@@ -190,7 +191,7 @@ TEST_F(SideFileTest, UnchangedSideFileIsNotWrittenAgain) {
     std::string damaged = bytes;
     damaged[20] ^= 1;
     WriteBytes(side, damaged);
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     EXPECT_EQ(ReadBytes(side), bytes);
 }
 
@@ -211,7 +212,8 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
     };
     auto settleThenDamage = [](const std::string& side) {
         // Found unchanged once long after the write: from then on its attributes are trusted.
-        EXPECT_TRUE(SaveAcctInfoIfChangedAt((side.substr(0, side.size() - 5) + ".CKB").c_str(), 9000));
+        EXPECT_TRUE(
+            SaveAcctInfoIfChangedAt((side.substr(0, side.size() - 5) + ".CKB").c_str(), TestAccount().info, 9000));
         EXPECT_EQ(FileWritesSoFar(), 0);
         Sleep(50);  // past the coarsest clock a Linux file system stamps writes with
         std::string bytes = ReadBytes(side);
@@ -221,7 +223,7 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
     const Case cases[] = {
         {"untouched", nothing, 1500, false},
         {"untouched, long after", nothing, 9000, false},
-        {"texts changed", [](const std::string&) { g_AcctInfoStrings[2] = "changed"; }, 1500, true},
+        {"texts changed", [](const std::string&) { TestAccount().info.strings[2] = "changed"; }, 1500, true},
         {"same length, one byte changed at once", damage, 1500, true},
         {"one byte changed after it was found unchanged", settleThenDamage, 9500, true},
         {"made read-only",
@@ -232,21 +234,21 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
     for (const Case& c : cases) {
         std::string account = folder / ("CASE" + std::to_string(++n) + ".CKB");
         std::string side = folder / ("CASE" + std::to_string(n) + "I.CKB");
-        for (std::string& s : g_AcctInfoStrings) s = "same";
-        ASSERT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), 1000)) << c.name;
+        for (std::string& s : TestAccount().info.strings) s = "same";
+        ASSERT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), TestAccount().info, 1000)) << c.name;
         std::string first = ReadBytes(side);
         ASSERT_FALSE(first.empty()) << c.name;
         SetFileFaultPlan(FileFaultPlan());
         c.between(side);
         std::string expected = first;
-        if (g_AcctInfoStrings[2] != "same") {
-            SaveAcctInfo((folder / "EXPECTED.CKB").c_str());
+        if (TestAccount().info.strings[2] != "same") {
+            SaveAcctInfo((folder / "EXPECTED.CKB").c_str(), TestAccount().info);
             expected = ReadBytes(folder /
                                  "EXPECTED"
                                  "I.CKB");
         }
         SetFileFaultPlan(FileFaultPlan());
-        EXPECT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), c.checkedAtMs)) << c.name;
+        EXPECT_TRUE(SaveAcctInfoIfChangedAt(account.c_str(), TestAccount().info, c.checkedAtMs)) << c.name;
         EXPECT_EQ(FileWritesSoFar() > 0, c.written) << c.name;
         EXPECT_EQ(ReadBytes(side), expected) << c.name;
         EXPECT_EQ(GetFileAttributesA(side.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << c.name;
@@ -256,20 +258,20 @@ TEST_F(SideFileTest, EverySaveRewritesTheSideFileOnlyWhenTextsOrTheFileChanged) 
 TEST_F(SideFileTest, FailedWriteLeavesTheOldSideFile) {
     std::string account = folder / "CHECK1.CKB";
     std::string side = folder / "CHECK1I.CKB";
-    g_AcctInfoStrings[0] = "old";
-    ASSERT_TRUE(SaveAcctInfo(account.c_str()));
+    TestAccount().info.strings[0] = "old";
+    ASSERT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     std::string old = ReadBytes(side);
-    g_AcctInfoStrings[0] = "new";
+    TestAccount().info.strings[0] = "new";
     for (int n = 1; n <= 17; ++n) {
         FileFaultPlan plan;
         plan.failWriteNumber = n;
         SetFileFaultPlan(plan);
-        EXPECT_FALSE(SaveAcctInfo(account.c_str())) << n;
+        EXPECT_FALSE(SaveAcctInfo(account.c_str(), TestAccount().info)) << n;
         EXPECT_EQ(ReadBytes(side), old) << n;
         EXPECT_EQ(folder.Listing(), "CHECK1I.CKB") << n;
     }
     ClearFileFaultPlan();
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     EXPECT_NE(ReadBytes(side), old);
 }
 
@@ -290,9 +292,9 @@ TEST_F(SideFileTest, ASideFileHeldForAMomentIsWaitedFor) {
     {
         FileHolder holder(side, 300);
         ASSERT_TRUE(holder.Holds());
-        LoadAcctInfo(account.c_str());
+        LoadAcctInfo(account.c_str(), TestAccount().info);
     }
-    EXPECT_EQ(g_AcctInfoStrings[0], "First Bank");
+    EXPECT_EQ(TestAccount().info.strings[0], "First Bank");
     EXPECT_EQ(ReadBytes(side), SideFileWith("First Bank"));
 }
 
@@ -305,15 +307,15 @@ TEST_F(SideFileTest, ASideFileHeldLongerKeepsItsTexts) {
     {
         FileHolder holder(side, 3000);
         ASSERT_TRUE(holder.Holds());
-        LoadAcctInfo(account.c_str());
+        LoadAcctInfo(account.c_str(), TestAccount().info);
     }
-    EXPECT_EQ(g_AcctInfoStrings[0], "");
-    SaveAcctInfo(account.c_str());
+    EXPECT_EQ(TestAccount().info.strings[0], "");
+    SaveAcctInfo(account.c_str(), TestAccount().info);
     EXPECT_EQ(ReadBytes(side), SideFileWith("First Bank"));
     // Texts the user has entered since (Account Info) are saved again.
-    g_AcctInfoStrings[0] = "Typed Bank";
-    MarkAcctInfoEntered();
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    TestAccount().info.strings[0] = "Typed Bank";
+    TestAccount().info.unknown = false;
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     EXPECT_EQ(ReadBytes(side), SideFileWith("Typed Bank"));
 }
 
@@ -346,7 +348,7 @@ protected:
     }
     void TearDown() override {
         SetReadOnlyMedia(false);
-        MarkAcctInfoEntered();  // a file left as it is leaves its texts unknown
+        TestAccount().info.unknown = false;  // a file left as it is leaves its texts unknown
         SideFileTest::TearDown();
     }
     std::string account = folder / "CHECK1.CKB";
@@ -372,19 +374,19 @@ TEST_F(DamagedSideFile, TheOriginalIsKeptInTheBackupFolderBeforeTheRewrite) {
     };
     for (const Case& c : cases) {
         WriteBytes(side, c.bytes);
-        AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+        AcctInfoLoad loaded = LoadAcctInfo(account.c_str(), TestAccount().info);
         EXPECT_TRUE(loaded.damaged) << c.name;
         EXPECT_EQ(loaded.textsRead, c.kept) << c.name;
         EXPECT_EQ(loaded.kept.result, KeptOriginal::Kept) << c.name;
         EXPECT_EQ(loaded.kept.name, c.keptAs) << c.name;
         EXPECT_EQ(Kept(c.keptAs), c.bytes) << c.name;
         for (int i = 0; i < AcctInfoStringCount; ++i)
-            EXPECT_EQ(g_AcctInfoStrings[i], i < c.kept ? InfoTexts[i] : "") << c.name << ", text " << i;
+            EXPECT_EQ(TestAccount().info.strings[i], i < c.kept ? InfoTexts[i] : "") << c.name << ", text " << i;
         EXPECT_EQ(ReadBytes(side), SideFileKeeping(c.kept)) << c.name;
     }
     // A whole file is not copied anywhere.
     WriteBytes(side, whole);
-    EXPECT_FALSE(LoadAcctInfo(account.c_str()).damaged);
+    EXPECT_FALSE(LoadAcctInfo(account.c_str(), TestAccount().info).damaged);
     EXPECT_EQ(Kept("CHECK1-damaged-2027-01-01-4I.CKB"), "<missing>");
     EXPECT_TRUE(answers.Boxes().empty()) << "opening the account tells, not the reader";
 }
@@ -395,16 +397,16 @@ TEST_F(DamagedSideFile, WhenTheOriginalCannotBeKeptTheFileIsLeftAsItIs) {
     WriteBytes(folder / "Backup", "a plain file where the folder belongs");
     std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(4) + 3);
     WriteBytes(side, damaged);
-    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str(), TestAccount().info);
     EXPECT_EQ(loaded.kept.result, KeptOriginal::NotKept);
     EXPECT_EQ(loaded.kept.cause, "CKdata\\Backup is a file, not a folder.");
-    EXPECT_EQ(g_AcctInfoStrings[3], "0042");
+    EXPECT_EQ(TestAccount().info.strings[3], "0042");
     EXPECT_EQ(ReadBytes(side), damaged);
-    SaveAcctInfoIfChanged(account.c_str());
+    SaveAcctInfoIfChanged(account.c_str(), TestAccount().info);
     EXPECT_EQ(ReadBytes(side), damaged);
-    g_AcctInfoStrings[4] = "Savings";
-    MarkAcctInfoEntered();
-    EXPECT_TRUE(SaveAcctInfo(account.c_str()));
+    TestAccount().info.strings[4] = "Savings";
+    TestAccount().info.unknown = false;
+    EXPECT_TRUE(SaveAcctInfo(account.c_str(), TestAccount().info));
     std::string strings[AcctInfoStringCount];
     ASSERT_TRUE(DecodeAcctInfoImage(ReadBytes(side).data(), ReadBytes(side).size(), strings));
     EXPECT_EQ(strings[4], "Savings");
@@ -414,11 +416,11 @@ TEST_F(DamagedSideFile, OnReadOnlyMediaNothingIsWrittenAndTheLoadSaysSo) {
     std::string damaged = SideFileKeeping(AcctInfoStringCount).substr(0, TextAt(5) + 1);
     WriteBytes(side, damaged);
     SetReadOnlyMedia(true);
-    AcctInfoLoad loaded = LoadAcctInfo(account.c_str());
+    AcctInfoLoad loaded = LoadAcctInfo(account.c_str(), TestAccount().info);
     EXPECT_TRUE(loaded.damaged);
     EXPECT_EQ(loaded.textsRead, 5);
     EXPECT_EQ(loaded.kept.result, KeptOriginal::ReadOnlyMedia);
-    EXPECT_EQ(g_AcctInfoStrings[4], "Checking");
+    EXPECT_EQ(TestAccount().info.strings[4], "Checking");
     EXPECT_EQ(ReadBytes(side), damaged);
     EXPECT_EQ(folder.Listing(), "CHECK1I.CKB");
 }

@@ -15,13 +15,14 @@
 #include "win/support/remove_tree.h"
 #include "win_base/wide_path.h"
 #include "register_view/load_account.h"
+#include "win/support/test_window.h"
 
 // Loads path as the open account, the way opening an account does.
 inline bool OpenAsCurrentAccount(const std::string& path) {
-    g_Register.ClearRegister();
-    CopyToBuffer(CurrentAccountPath, path.c_str());
-    bool ok = LoadAccountFile(path.c_str());
-    g_Register.accountOpen = ok;
+    TestLedger().ClearRegister();
+    CopyToBuffer(TestAccount().path, path.c_str());
+    bool ok = LoadAccountFile(path.c_str(), TestAccount());
+    TestLedger().accountOpen = ok;
     return ok;
 }
 
@@ -136,7 +137,7 @@ inline std::string AccountBytes(const char* name, int records) {
 // The register's records as file bytes, in list order.
 inline std::string RegisterBytes() {
     std::string bytes;
-    for (TransNode* n = g_Register.head; n; n = n->next)
+    for (TransNode* n = TestLedger().head; n; n = n->next)
         bytes.append(reinterpret_cast<const char*>(&n->record), sizeof n->record);
     return bytes;
 }

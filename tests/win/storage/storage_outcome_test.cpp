@@ -14,6 +14,7 @@
 #include "storage/save_failure.h"
 #include "win/storage/storage_files.h"
 #include "win/support/dialog_answerer.h"
+#include "win/support/test_window.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ protected:
         ClearFileFaultPlan();
         ResetBackupFailureNotice();
         SetReadOnlyMedia(false);
-        g_Register.ClearRegister();
-        g_Register.accountOpen = false;
-        CopyToBuffer(CurrentAccountPath, "new");
+        TestLedger().ClearRegister();
+        TestLedger().accountOpen = false;
+        CopyToBuffer(TestAccount().path, "new");
     }
     DialogAnswerer boxes;  // records any box; none may appear
 };
@@ -61,7 +62,7 @@ TEST_F(StorageOutcomeTest, SaveReturnsItsMessagesInOrder) {
          true,
          {"[" + std::string(ReadOnlyMediaCaption) + "] " + ReadOnlyMediaText}},
         {"no open account",
-         [](TempFolder&) { g_Register.accountOpen = false; },
+         [](TempFolder&) { TestLedger().accountOpen = false; },
          false,
          false,  // nothing to keep the change for
          {"[File Error] There is no open account to save."}},
@@ -85,18 +86,18 @@ TEST_F(StorageOutcomeTest, SaveReturnsItsMessagesInOrder) {
     WriteBytes(account, AccountBytes("Outcomes", 3));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(LoadAccountImage(account.c_str()).loaded);
-        CopyToBuffer(CurrentAccountPath, account.c_str());
-        g_Register.accountOpen = true;
-        g_Register.tail->record.deposit += 1.0;
-        g_Register.modified = true;
+        ASSERT_TRUE(LoadAccount(account.c_str(), TestAccount()).loaded);
+        CopyToBuffer(TestAccount().path, account.c_str());
+        TestLedger().accountOpen = true;
+        TestLedger().tail->record.deposit += 1.0;
+        TestLedger().MarkModified();
         c.before(folder);
-        SaveResult result = SaveOpenAccount();
+        SaveResult result = TestSaveResult();
         ClearFileFaultPlan();
         SetReadOnlyMedia(false);
         EXPECT_EQ(result.saved, c.saved);
         EXPECT_EQ(Said(result.messages), c.said);
-        EXPECT_EQ(g_Register.modified, c.modifiedAfter);
+        EXPECT_EQ(TestLedger().Modified(), c.modifiedAfter);
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -115,7 +116,7 @@ TEST_F(StorageOutcomeTest, LoadReturnsItsMessages) {
         {notAccount, {"[File Type Error] This is not a Checkbook file or the file has been damaged."}},
     };
     for (const Case& c : cases) {
-        LoadResult result = LoadAccountImage(c.path.c_str());
+        LoadResult result = LoadAccount(c.path.c_str(), TestAccount());
         EXPECT_FALSE(result.loaded) << c.path;
         EXPECT_EQ(Said(result.messages), c.said) << c.path;
     }

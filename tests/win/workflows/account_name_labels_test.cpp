@@ -9,6 +9,7 @@
 #include "window_kit/dialogs/dialog_table.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 const char* const Name = "Tom & Jerry";
@@ -49,7 +50,7 @@ TEST_F(AccountNameLabels, ShowTheNameWithoutAnUnderlinedLetter) {
                  shown = LabelOf(dialog, 2200);
                  DialogAnswerer::Click(dialog, IDCANCEL);
              });
-             RenameOpenAccount();
+             RenameOpenAccount(TestState());
              return shown;
          }},
         {"Delete Account Verification", 2110,
@@ -65,7 +66,7 @@ TEST_F(AccountNameLabels, ShowTheNameWithoutAnUnderlinedLetter) {
                  shown = LabelOf(dialog, 2110);
                  DialogAnswerer::Click(dialog, IDCANCEL);
              });
-             DeleteAccount();
+             DeleteAccount(TestState());
              return shown;
          }},
         // Printing fills its label with the name the same way; no printer is

@@ -19,6 +19,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/restore_backup.h"
 #include "register_view/save_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int RestoreListId = 2400;
@@ -62,9 +63,9 @@ void CopyInto(const std::string& from, const std::string& to) {
 
 // Changes the first transaction's description in memory, as an edit would.
 void EditFirstDescription(const char* text) {
-    ASSERT_NE(g_Register.head, nullptr);
-    std::strncpy(g_Register.head->record.description, text, 88);
-    g_Register.modified = true;
+    ASSERT_NE(TestLedger().head, nullptr);
+    std::strncpy(TestLedger().head->record.description, text, 88);
+    TestLedger().MarkModified();
 }
 
 std::vector<std::string> Lines(HWND dialog, int id) {
@@ -89,7 +90,7 @@ protected:
         SetTodaySource(TestDay);
     }
     void TearDown() override {
-        CloseAccount();
+        CloseAccount(TestState());
         RemoveBackupFolder();
         WorkflowTest::TearDown();
     }
@@ -100,7 +101,7 @@ protected:
         list.resize(transactions);
         WriteAccount("CHECK1.CKB", "Checking", list);
         OpenFile("CHECK1.CKB");
-        ASSERT_TRUE(g_Register.accountOpen);
+        ASSERT_TRUE(TestLedger().accountOpen);
     }
     // Restore from Backup: the copy in row of the list picked, and the
     // question answered with answer; restoreLines is the list as shown.
@@ -124,21 +125,21 @@ TEST_F(Backups, TheFirstSaveOfADayCopiesTheFileAboutToBeReplacedAndLaterSavesTha
     ASSERT_FALSE(originalSide.empty());
 
     EditFirstDescription("First edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21I.CKB")), originalSide);
     std::string afterFirst = ReadRaw("CHECK1.CKB");
     EXPECT_NE(afterFirst, original);
 
     EditFirstDescription("Second edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original) << "the second save of the day made a copy";
     EXPECT_NE(ReadRaw("CHECK1.CKB"), afterFirst);
 
     std::string beforeNextDay = ReadRaw("CHECK1.CKB");
     g_day = {2026, 12, 22};
     EditFirstDescription("Next day");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-22.CKB")), beforeNextDay);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), original);
     EXPECT_TRUE(answers.Boxes().empty());
@@ -157,7 +158,7 @@ TEST_F(Backups, TheTenNewestCopiesOfAnAccountAreKept) {
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("SAMPLE-2026-01-01.CKB"));
 
     EditFirstDescription("Edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     std::vector<BackupEntry> kept = ListBackups(DataPath("CHECK1.CKB"));
     ASSERT_EQ(kept.size(), 10u);
     EXPECT_EQ(kept.front().dayKey, "20261221");
@@ -174,11 +175,11 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
     WriteRaw("Backup", "a plain file where the folder belongs");
     LogCapture log;
     EditFirstDescription("Edit one");
-    EXPECT_TRUE(SaveAccount());
+    EXPECT_TRUE(TestSave());
     g_day = {2026, 12, 22};
     EditFirstDescription("Edit two");
-    EXPECT_TRUE(SaveAccount());
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_TRUE(TestSave());
+    EXPECT_FALSE(TestLedger().Modified());
     EXPECT_NE(ReadRaw("CHECK1.CKB").find("Edit two"), std::string::npos);
     std::vector<std::string> expected = {std::string("[") + BackupFailedCaption + "] " + BackupFailedText};
     std::vector<std::string> shown = answers.CaptionsAndTexts();
@@ -193,9 +194,9 @@ TEST_F(Backups, ABackupThatCannotBeMadeNeverFailsTheSaveAndIsToldOncePerRun) {
 TEST_F(Backups, AccountListsAndCountsNeverSeeTheBackupFolder) {
     OpenChecking();
     EditFirstDescription("Edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     ASSERT_TRUE(IsFile(BackupPath("CHECK1-2026-12-21.CKB")));
-    CloseAccount();
+    CloseAccount(TestState());
     EXPECT_EQ(CountAccountFiles(), 1);
     EXPECT_EQ(ExistingAccountFiles(), std::vector<std::string>{DataPath("CHECK1.CKB")});
     AccountList list(ListTitleDelete);
@@ -208,7 +209,7 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     OpenChecking(1);
     std::string yesterday = ReadRaw("CHECK1.CKB");
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
-    CloseAccount();
+    CloseAccount(TestState());
     OpenChecking(3);
     std::string current = ReadRaw("CHECK1.CKB");
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-19.CKB"));
@@ -219,8 +220,8 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
                                                       "2026-12-19\t3 transactions\tending balance 64.50"}));
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), yesterday);
     EXPECT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), current) << "the state before the restore is kept";
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(g_Register.Count(), 1u);
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(TestLedger().Count(), 1u);
     EXPECT_EQ(WindowTitle(), "Tillory - [Checking]");
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(
@@ -238,11 +239,11 @@ TEST_F(Backups, RestoringAnOlderCopyAsksBeforeTodaysEarlierCopyIsReplaced) {
     OpenChecking(1);
     std::string older = ReadRaw("CHECK1.CKB");
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
-    CloseAccount();
+    CloseAccount(TestState());
     OpenChecking(3);
     std::string startOfDay = ReadRaw("CHECK1.CKB");
     EditFirstDescription("A mistake");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     ASSERT_EQ(ReadFile(BackupPath("CHECK1-2026-12-21.CKB")), startOfDay);
     std::string now = ReadRaw("CHECK1.CKB");
 
@@ -283,7 +284,7 @@ TEST_F(Backups, ACutShortCopyOfTodayIsListedAsDamagedAndNotWarnedAbout) {
     OpenChecking(1);
     std::string older = ReadRaw("CHECK1.CKB");
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
-    CloseAccount();
+    CloseAccount(TestState());
     OpenChecking(3);
     std::string now = ReadRaw("CHECK1.CKB");
     WriteRaw("Backup\\CHECK1-2026-12-21.CKB", now.substr(0, 256));
@@ -326,9 +327,9 @@ TEST_F(Backups, ANewAccountDoesNotTakeOverTheBackupsOfADeletedAccountWithItsFile
     OpenChecking(3);
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
     EditFirstDescription("Edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
     ASSERT_EQ(ListBackups(DataPath("CHECK1.CKB")).size(), 2u);
-    CloseAccount();
+    CloseAccount(TestState());
     ASSERT_TRUE(DeleteFileA(DataPath("CHECK1.CKB").c_str()));
     ASSERT_TRUE(DeleteFileA(DataPath("CHECK1I.CKB").c_str()));
     std::vector<std::string> kept = BackupFolderBytes();
@@ -336,11 +337,11 @@ TEST_F(Backups, ANewAccountDoesNotTakeOverTheBackupsOfADeletedAccountWithItsFile
     answers.HandleNextDialog(TypeAndClick(2120, "Savings", IDOK));
     answers.HandleNextDialog(TypeAndClick(2120, "50.00", IDOK));
     answers.HandleNextDialog(TypeAndClick(2120, "12/01/26", IDOK));
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     answers.Clear();
-    ASSERT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    ASSERT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
     EditFirstDescription("New account's edit");
-    ASSERT_TRUE(SaveAccount());
+    ASSERT_TRUE(TestSave());
 
     std::vector<BackupEntry> listed = ListBackups(DataPath("CHECK1.CKB"));
     EXPECT_EQ(listed.size(), 1u) << "only the new account's own copy of today";
@@ -354,13 +355,13 @@ TEST_F(Backups, ANewAccountDoesNotTakeOverTheBackupsOfADeletedAccountWithItsFile
 TEST_F(Backups, CancelInTheRestoreListChangesNothing) {
     OpenChecking(1);
     CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
-    CloseAccount();
+    CloseAccount(TestState());
     OpenChecking(3);
     std::string current = ReadRaw("CHECK1.CKB");
     answers.HandleNextDialog(OnceActive(ClickButton(IDCANCEL)));
     SendMessageA(g_hWndMain, WM_COMMAND, CmdRestoreBackup, 0);
     EXPECT_EQ(ReadRaw("CHECK1.CKB"), current);
-    EXPECT_EQ(g_Register.Count(), 3u);
+    EXPECT_EQ(TestLedger().Count(), 3u);
     EXPECT_FALSE(IsFile(BackupPath("CHECK1-2026-12-21.CKB")));
     EXPECT_EQ(ListBackups(DataPath("CHECK1.CKB")).size(), 1u);
 }

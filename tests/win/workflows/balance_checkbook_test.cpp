@@ -3,6 +3,7 @@
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 #include "workflows/balance_checkbook.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int Edit = 2120;
@@ -20,13 +21,13 @@ protected:
                       {"20261102", 34.56, 0.0, true, "Power"},
                       {"20261103", 50.0, 0.0, false, "Not yet on the statement"}});
         OpenFile("CHECK1.CKB");
-        ASSERT_DOUBLE_EQ(g_Register.openingBalance, 1200.0);
+        ASSERT_DOUBLE_EQ(TestLedger().openingBalance, 1200.0);
     }
     // Answers Yes, types the amount and confirms; returns the result text.
     std::string Balance(const std::string& typed) {
         answers.Clear();
         answers.HandleNextDialog(TypeAndClick(Edit, typed, IDOK));
-        BalanceCheckbook();
+        BalanceCheckbook(TestLedger());
         return answers.Boxes().empty() ? "" : answers.Boxes().back().text;
     }
 };
@@ -56,7 +57,7 @@ TEST_F(BalanceCheckbookTest, ComparesWithTheReconciledBalanceOnly) {
 
 TEST_F(BalanceCheckbookTest, NoShowsOnlyTheHelpHint) {
     answers.AnswerNextMessageBox(IDNO);
-    BalanceCheckbook();
+    BalanceCheckbook(TestLedger());
     ASSERT_EQ(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[1].text, "Select HELP for details on balancing your checking account.");
     EXPECT_EQ(answers.Boxes()[1].caption, "Balance Checkbook");
@@ -64,7 +65,7 @@ TEST_F(BalanceCheckbookTest, NoShowsOnlyTheHelpHint) {
 
 TEST_F(BalanceCheckbookTest, CancelEndsWithoutAMessage) {
     answers.HandleNextDialog(ClickButton(IDCANCEL));
-    BalanceCheckbook();
+    BalanceCheckbook(TestLedger());
     EXPECT_EQ(answers.Boxes().size(), 1u);
 }
 
@@ -81,7 +82,7 @@ TEST_F(BalanceCheckbookTest, BadAmountsAreRefusedAndTheDialogKeepsTheText) {
         SetDlgItemTextA(dialog, Edit, "1200");
         DialogAnswerer::Click(dialog, IDOK);
     });
-    BalanceCheckbook();
+    BalanceCheckbook(TestLedger());
     EXPECT_EQ(initial, "0.00");
     EXPECT_EQ(kept, (std::vector<std::string>{"12a", "10000000.00", "1-2", "--5"}));
     ASSERT_EQ(answers.Boxes().size(), 6u);

@@ -10,6 +10,7 @@
 #include "win/support/remove_tree.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int Edit = 2120, Hint = 2501;
@@ -34,13 +35,13 @@ using CreateNew = WorkflowTest;
 
 TEST_F(CreateNew, FirstAccountIsCheck1WithTheExactHeaderAndTheOpeningBalance) {
     AnswerWizard(answers, {"Tom's Checking", "1,234.56", "12/15/26"});
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, OutstandingText);
     EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_TRUE(g_Register.currentView);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_TRUE(TestLedger().currentView);
 
     std::string file = ReadRaw("CHECK1.CKB");
     ASSERT_EQ(file.size(), 256u);
@@ -66,7 +67,7 @@ TEST_F(CreateNew, FirstAccountIsCheck1WithTheExactHeaderAndTheOpeningBalance) {
     EXPECT_EQ(opening.payment, 0.0);
 
     EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
-    EXPECT_EQ(g_Register.openingBalance, 1234.56);
+    EXPECT_EQ(TestLedger().openingBalance, 1234.56);
     EXPECT_EQ(ControlText(1263), "1,234.56");
     EXPECT_EQ(ControlText(1130 + 3), "");  // Current view: no transaction row
     EXPECT_NE(WindowTitle().find("Tom's Checking"), std::string::npos);
@@ -84,14 +85,14 @@ TEST_F(CreateNew, OpeningBalanceSignFollowsTheStatementBalance) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        CloseAccount();
+        CloseAccount(TestState());
         DeleteFileA(DataPath("CHECK1.CKB").c_str());
         AnswerWizard(answers, {"Acct", c.typed, "12/01/26"});
-        CreateAccount(&g_AccountData);
-        ASSERT_NE(g_Register.head, nullptr);
-        EXPECT_EQ(g_Register.head->record.payment, c.payment);
-        EXPECT_EQ(g_Register.head->record.deposit, c.deposit);
-        EXPECT_EQ(g_AccountData.statementBalance, c.balance);
+        CreateAccount(TestState());
+        ASSERT_NE(TestLedger().head, nullptr);
+        EXPECT_EQ(TestLedger().head->record.payment, c.payment);
+        EXPECT_EQ(TestLedger().head->record.deposit, c.deposit);
+        EXPECT_EQ(TestAccount().header.statementBalance, c.balance);
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(CreateNew, EachStepRefusesBadInputAndKeepsTheDialogOpen) {
     answers.HandleNextDialog(RefuseThenAccept({""}, "Joint", &afterName));
     answers.HandleNextDialog(RefuseThenAccept({"12a", "1,000,000.00", "-10000000"}, "5", &afterAmount));
     answers.HandleNextDialog(RefuseThenAccept({"13/01/26", "bad"}, "1/2/26", &afterDate));
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     EXPECT_EQ(afterName, std::vector<std::string>{""});
     // Only the first 11 characters are read; the range check strips them in place.
     EXPECT_EQ(afterAmount, (std::vector<std::string>{"12a", "1000000.0", "-10000000"}));
@@ -130,9 +131,9 @@ TEST_F(CreateNew, EachStepRefusesBadInputAndKeepsTheDialogOpen) {
     EXPECT_EQ(answers.Boxes()[0].text, "Account must have a name.");
     EXPECT_EQ(answers.Boxes()[1].text, "Enter a valid amount in the following\nformat 000,000.00.");
     EXPECT_EQ(answers.Boxes()[4].text.rfind("Enter a valid date in one of the following formats: \n\n", 0), 0u);
-    EXPECT_STREQ(g_AccountData.accountName, "Joint");
-    EXPECT_EQ(g_AccountData.statementBalance, 5.0);
-    EXPECT_STREQ(g_AccountData.statementDateKey, "20260102");
+    EXPECT_STREQ(TestAccount().header.accountName, "Joint");
+    EXPECT_EQ(TestAccount().header.statementBalance, 5.0);
+    EXPECT_STREQ(TestAccount().header.statementDateKey, "20260102");
 }
 
 TEST_F(CreateNew, DialogsStartWithTheirTextsAndLimits) {
@@ -155,16 +156,16 @@ TEST_F(CreateNew, DialogsStartWithTheirTextsAndLimits) {
         dateTitle = title;
         DialogAnswerer::Click(dialog, IDOK);
     });
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     EXPECT_EQ(nameLimit, 88);
     EXPECT_EQ(amount, "0.00");
     EXPECT_EQ(date, "12/21/26");  // today, in the current format
     EXPECT_EQ(hint, "Enter the date from your last statement for this checking account.");
     EXPECT_EQ(dateTitle, "Create New Account");
-    EXPECT_EQ(std::string(g_AccountData.accountName), std::string(88, 'N'));
-    EXPECT_STREQ(g_AccountData.statementDateKey, "20261221");
-    EXPECT_EQ(g_Register.head->record.deposit, 0.0);
-    EXPECT_EQ(g_Register.head->record.payment, 0.0);
+    EXPECT_EQ(std::string(TestAccount().header.accountName), std::string(88, 'N'));
+    EXPECT_STREQ(TestAccount().header.statementDateKey, "20261221");
+    EXPECT_EQ(TestLedger().head->record.deposit, 0.0);
+    EXPECT_EQ(TestLedger().head->record.payment, 0.0);
 }
 
 TEST_F(CreateNew, CancelAtAnyStepLeavesTheOpenAccountAlone) {
@@ -175,11 +176,11 @@ TEST_F(CreateNew, CancelAtAnyStepLeavesTheOpenAccountAlone) {
         SCOPED_TRACE(step);
         for (int i = 0; i < step; i++) answers.HandleNextDialog(TypeAndClick(Edit, i == 0 ? "New" : "", IDOK));
         answers.HandleNextDialog(ClickButton(IDCANCEL));
-        CreateAccount(&g_AccountData);
-        EXPECT_TRUE(g_Register.accountOpen);
-        EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+        CreateAccount(TestState());
+        EXPECT_TRUE(TestLedger().accountOpen);
+        EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
         EXPECT_EQ(WindowTitle(), title);
-        EXPECT_EQ(g_Register.Count(), 1u);
+        EXPECT_EQ(TestLedger().Count(), 1u);
         EXPECT_FALSE(Exists("CHECK2.CKB"));
     }
 }
@@ -189,14 +190,14 @@ TEST_F(CreateNew, FurtherAccountsGetFreeNamesThatNeverMeetAnAccountFile) {
     WriteAccount("CHECK2I.CKB", "An account someone named like a side file");
     std::string precious = ReadRaw("CHECK2I.CKB");
     AnswerWizard(answers, {"Three", "1", "12/01/26"});
-    CreateAccount(&g_AccountData);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK3.CKB"));
+    CreateAccount(TestState());
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK3.CKB"));
     EXPECT_TRUE(Exists("CHECK3I.CKB"));
     EXPECT_EQ(ReadRaw("CHECK2I.CKB"), precious);
     EXPECT_FALSE(Exists("CHECK2.CKB"));
     AnswerWizard(answers, {"Four", "1", "12/01/26"});
-    CreateAccount(&g_AccountData);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK4.CKB"));
+    CreateAccount(TestState());
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK4.CKB"));
 }
 
 TEST_F(CreateNew, ALeftOverSideFileIsReadByTheNewAccount) {
@@ -205,8 +206,8 @@ TEST_F(CreateNew, ALeftOverSideFileIsReadByTheNewAccount) {
     for (int i = 0; i < 7; i++) side.append(std::string("\0\0\0\0", 4));
     WriteRaw("CHECK1I.CKB", side);
     AnswerWizard(answers, {"One", "1", "12/01/26"});
-    CreateAccount(&g_AccountData);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    CreateAccount(TestState());
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
     EXPECT_EQ(ReadRaw("CHECK1I.CKB").size(), 44u);
 }
 
@@ -218,7 +219,7 @@ TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndNoAccountIsMade) {
     std::string lost = DataFolderPath + "CHECK1.CKB";
     CopyToBuffer(AccountPaths[1], lost.c_str());
     AnswerWizard(answers, {"Lost", "1", "12/01/26"});
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
     ASSERT_EQ(answers.Boxes().size(), 1u);
@@ -226,8 +227,8 @@ TEST_F(CreateNew, AFileThatCannotBeCreatedIsReportedAndNoAccountIsMade) {
                                            lost +
                                            "\nThe drive may have been removed. Put it back and then try again.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Error Saving File");
-    EXPECT_FALSE(g_Register.accountOpen);
-    EXPECT_STREQ(CurrentAccountPath, "new");
+    EXPECT_FALSE(TestLedger().accountOpen);
+    EXPECT_STREQ(TestAccount().path, "new");
     EXPECT_FALSE(Exists("Removed"));
 }
 
@@ -267,26 +268,26 @@ TEST_F(CreateNew, AFirstWriteThatFailsSaysWhyAndLeavesNothingMade) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CloseAccount();
-        CopyToBuffer(CurrentAccountPath, "new");
+        CloseAccount(TestState());
+        CopyToBuffer(TestAccount().path, "new");
         if (c.accountOpenBefore) {
             WriteAccount("CHECK1.CKB", "One", {{"20261105", 3.0, 0.0, false, "x"}});
             OpenFile("CHECK1.CKB");
-            ASSERT_TRUE(g_Register.accountOpen);
+            ASSERT_TRUE(TestLedger().accountOpen);
         }
-        std::string pathBefore = CurrentAccountPath, titleBefore = WindowTitle();
+        std::string pathBefore = TestAccount().path, titleBefore = WindowTitle();
         answers.Clear();
         AnswerWizard(answers, {"Never made", "10", "12/01/26"});
         c.fault();
-        CreateAccount(&g_AccountData);
+        CreateAccount(TestState());
         c.undo();
         std::vector<std::string> shown = answers.CaptionsAndTexts();
         EXPECT_EQ(shown, std::vector<std::string>{"[Error Saving File] " + c.text});
-        EXPECT_EQ(g_Register.accountOpen, c.accountOpenBefore);
-        EXPECT_EQ(std::string(CurrentAccountPath), pathBefore);
+        EXPECT_EQ(TestLedger().accountOpen, c.accountOpenBefore);
+        EXPECT_EQ(std::string(TestAccount().path), pathBefore);
         EXPECT_EQ(WindowTitle(), titleBefore);
         if (c.accountOpenBefore) {
-            EXPECT_STREQ(g_AccountData.accountName, "One");
+            EXPECT_STREQ(TestAccount().header.accountName, "One");
         } else {
             EXPECT_FALSE(Exists("CHECK1.CKB"));
         }
@@ -306,22 +307,22 @@ TEST_F(CreateNew, OtherDateFormatsAreUsedForTodayAndTheCheck) {
         SetDlgItemTextA(dialog, Edit, "26/03/04");
         DialogAnswerer::Click(dialog, IDOK);
     });
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     g_Date.SetFormat(0);
     EXPECT_EQ(date, "26/12/21");
-    EXPECT_STREQ(g_AccountData.statementDateKey, "20260304");
+    EXPECT_STREQ(TestAccount().header.statementDateKey, "20260304");
 }
 
 TEST_F(CreateNew, WhenEveryFileNameIsTakenTheUserIsToldAndNothingIsAsked) {
     for (int n = 1; n <= 999; n++) WriteRaw("CHECK" + std::to_string(n) + ".CKB", "");
     WriteAccount("SAMPLE.CKB", "Sample");
     OpenFile("SAMPLE.CKB");
-    CreateAccount(&g_AccountData);  // no wizard dialog may appear
+    CreateAccount(TestState());  // no wizard dialog may appear
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
     EXPECT_EQ(answers.Boxes()[0].text.rfind("No more accounts can be created", 0), 0u);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("SAMPLE.CKB"));
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(CreateNew, ADataFolderTooDeepForTheFileIsRefusedBeforeTheWizard) {
@@ -333,11 +334,11 @@ TEST_F(CreateNew, ADataFolderTooDeepForTheFileIsRefusedBeforeTheWizard) {
     while (deep.size() + std::strlen("CHECK1I.CKB") < PathBufferSize) deep += "deeper\\";
     DataFolderPath = deep;
     AccountPaths[1][0] = 0;  // the table's entry would not fit either
-    CreateAccount(&g_AccountData);
+    CreateAccount(TestState());
     DataFolderPath = keptFolder;
     std::memcpy(AccountPaths[1], keptPath, sizeof keptPath);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Create New Account");
     EXPECT_NE(answers.Boxes()[0].text.find("too deep"), std::string::npos);
-    EXPECT_STREQ(CurrentAccountPath, "new");
+    EXPECT_STREQ(TestAccount().path, "new");
 }

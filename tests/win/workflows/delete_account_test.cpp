@@ -6,6 +6,7 @@
 #include "storage/options_file.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int ListBox = 2110, NameLabel = 2110, FileNameLabel = 2113;
@@ -54,7 +55,7 @@ TEST_F(DeleteExisting, AnotherAccountGoesWithItsSideFileAndTheOpenOneStays) {
         shownFile = DialogAnswerer::ItemText(dialog, FileNameLabel);
         DialogAnswerer::Click(dialog, IDOK);
     });
-    DeleteAccount();
+    DeleteAccount(TestState());
     EXPECT_EQ(listTitle, "Delete Existing Account");
     EXPECT_EQ(verifyTitle, "Delete Account Verification");
     EXPECT_EQ(shownName, "Sample Account");
@@ -64,9 +65,9 @@ TEST_F(DeleteExisting, AnotherAccountGoesWithItsSideFileAndTheOpenOneStays) {
     EXPECT_FALSE(Exists("SAMPLE-schedule.txt"));
     EXPECT_TRUE(Exists("CHECK1.CKB"));
     EXPECT_TRUE(Exists("CHECK1-schedule.txt"));
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
     EXPECT_EQ(WindowTitle(), title);
-    EXPECT_EQ(g_Register.Count(), 1u);
+    EXPECT_EQ(TestLedger().Count(), 1u);
     EXPECT_EQ(std::string(OptionsData().mostRecent), DataPath("CHECK1.CKB"));
     EXPECT_TRUE(answers.Boxes().empty());
 }
@@ -81,19 +82,17 @@ TEST_F(DeleteExisting, TheOpenAccountGoesAndTheChoiceFollows) {
         choiceTitle = text;
         DialogAnswerer::Click(dialog, QuitButton);
     });
-    DeleteAccount();
+    DeleteAccount(TestState());
     EXPECT_EQ(choiceTitle, "Account");
     EXPECT_FALSE(Exists("CHECK1.CKB"));
     EXPECT_FALSE(Exists("CHECK1I.CKB"));
-    EXPECT_FALSE(g_Register.accountOpen);
-    EXPECT_EQ(g_Register.Count(), 0u);
+    EXPECT_FALSE(TestLedger().accountOpen);
+    EXPECT_EQ(TestLedger().Count(), 0u);
     const OptionsRecord& options = OptionsData();
     EXPECT_EQ(std::string(options.mostRecent, sizeof options.mostRecent),
               std::string(sizeof options.mostRecent, '\0'));
     EXPECT_TRUE(QuitWasRequested());
-    // The path kept at the start goes back into SelectedAccountPath.
-    EXPECT_EQ(std::string(SelectedAccountPath), DataPath("CHECK1.CKB"));
-    EXPECT_STREQ(CurrentAccountPath, "new");
+    EXPECT_STREQ(TestAccount().path, "new");
 }
 
 TEST_F(DeleteExisting, AfterTheLastAccountOpenAsksForANewOne) {
@@ -102,7 +101,7 @@ TEST_F(DeleteExisting, AfterTheLastAccountOpenAsksForANewOne) {
     answers.HandleNextDialog(ClickButton(IDOK));
     answers.HandleNextDialog(ClickButton(OpenButton));
     answers.HandleNextDialog(ClickButton(QuitButton));
-    DeleteAccount();
+    DeleteAccount(TestState());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "You need to create an account to open.");
     EXPECT_EQ(answers.Boxes()[0].caption, "Open Existing Account");
@@ -115,9 +114,9 @@ TEST_F(DeleteExisting, CreateAfterDeletingTheOpenAccountReusesItsName) {
     answers.HandleNextDialog(TypeAndClick(2120, "Fresh", IDOK));
     answers.HandleNextDialog(TypeAndClick(2120, "10", IDOK));
     answers.HandleNextDialog(TypeAndClick(2120, "12/01/26", IDOK));
-    DeleteAccount();
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    DeleteAccount(TestState());
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
     EXPECT_NE(WindowTitle().find("Fresh"), std::string::npos);
 }
 
@@ -130,12 +129,12 @@ TEST_F(DeleteExisting, CancelInEitherDialogDeletesNothing) {
             answers.HandleNextDialog(PickEntry(0));
             answers.HandleNextDialog(ClickButton(IDCANCEL));
         }
-        DeleteAccount();
+        DeleteAccount(TestState());
         EXPECT_TRUE(Exists("CHECK1.CKB"));
         EXPECT_TRUE(Exists("CHECK1I.CKB"));
         EXPECT_TRUE(Exists("SAMPLE.CKB"));
-        EXPECT_TRUE(g_Register.accountOpen);
-        EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+        EXPECT_TRUE(TestLedger().accountOpen);
+        EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
         EXPECT_FALSE(std::string(OptionsData().mostRecent).empty());
     }
 }
@@ -149,7 +148,7 @@ TEST_F(DeleteExisting, AFileHeldOpenElsewhereIsReportedAndNothingCountsAsDeleted
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         DialogAnswerer::Click(dialog, IDOK);
     });
-    DeleteAccount();
+    DeleteAccount(TestState());
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     CloseHandle(held);
     ASSERT_EQ(answers.Boxes().size(), 1u);
@@ -158,7 +157,7 @@ TEST_F(DeleteExisting, AFileHeldOpenElsewhereIsReportedAndNothingCountsAsDeleted
     EXPECT_NE(answers.Boxes()[0].text.find(DataPath("CHECK1.CKB")), std::string::npos);
     EXPECT_TRUE(Exists("CHECK1.CKB"));
     EXPECT_TRUE(Exists("CHECK1I.CKB"));
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
     EXPECT_EQ(std::string(OptionsData().mostRecent), DataPath("CHECK1.CKB"));
     EXPECT_FALSE(QuitWasRequested());
 }
@@ -169,20 +168,20 @@ TEST_F(DeleteExisting, ASideFileThatStaysIsReportedButTheAccountIsGone) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     answers.HandleNextDialog(PickEntry(1));
     answers.HandleNextDialog(ClickButton(IDOK));
-    DeleteAccount();
+    DeleteAccount(TestState());
     CloseHandle(held);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Delete Account Error");
     EXPECT_NE(answers.Boxes()[0].text.find(DataPath("SAMPLEI.CKB")), std::string::npos);
     EXPECT_FALSE(Exists("SAMPLE.CKB"));
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(DeleteExisting, NoAccountsToPickFrom) {
-    CloseAccount();
+    CloseAccount(TestState());
     DeleteFileA(DataPath("CHECK1.CKB").c_str());
     DeleteFileA(DataPath("SAMPLE.CKB").c_str());
-    DeleteAccount();
+    DeleteAccount(TestState());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "There are no accounts to select. Create an account first.");
     EXPECT_EQ(answers.Boxes()[0].caption, "No Accounts Found");
@@ -194,10 +193,10 @@ TEST_F(DeleteExisting, AFileAlreadyGoneCountsAsDeleted) {
         DeleteFileA(DataPath("SAMPLE.CKB").c_str());  // removed elsewhere meanwhile
         DialogAnswerer::Click(dialog, IDOK);
     });
-    DeleteAccount();
+    DeleteAccount(TestState());
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_FALSE(Exists("SAMPLEI.CKB"));
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(DeleteExisting, ABackupFileThatStaysIsReportedAndTheOthersGo) {
@@ -210,7 +209,7 @@ TEST_F(DeleteExisting, ABackupFileThatStaysIsReportedAndTheOthersGo) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     answers.HandleNextDialog(PickEntry(1));
     answers.HandleNextDialog(ClickButton(IDOK));
-    DeleteAccount();
+    DeleteAccount(TestState());
     CloseHandle(held);
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].caption, "Delete Account Error");
@@ -222,5 +221,5 @@ TEST_F(DeleteExisting, ABackupFileThatStaysIsReportedAndTheOthersGo) {
     EXPECT_FALSE(Exists("Backup\\SAMPLE-2026-12-20I.CKB"));
     DeleteFileA((folder + "SAMPLE-2026-12-19.CKB").c_str());
     RemoveDirectoryA(folder.c_str());
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }

@@ -10,6 +10,7 @@
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 #include "workflows/find_dialog.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CmdCreateAccount = 1002, CmdPrint = 1007, CmdBalance = 1010, CmdRename = 1030,
@@ -97,7 +98,7 @@ TEST_F(DialogTextLimits, EachEditTakesWhatItsEntryKeepsAndBeepsPastIt) {
         }));
         SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
         Expect(seen, c.limit);
-        CloseAccount();
+        CloseAccount(TestState());
     }
 }
 
@@ -112,7 +113,7 @@ TEST_F(DialogTextLimits, TheFindTextTakesAsMuchAsTheLongestField) {
     TypePastTheLimit(find->Handle(), 2310, 88, seen);
     Expect(seen, 88);
     find->Close();
-    CloseAccount();
+    CloseAccount(TestState());
 }
 
 namespace {
@@ -186,7 +187,7 @@ TEST_F(DialogTextLimits, EachEditRefusesALetterItsEntryCannotStoreWithABeep) {
         }));
         SendMessageA(g_hWndMain, WM_COMMAND, c.command, 0);
         ExpectOnlyTheCodePageKept(seen);
-        CloseAccount();
+        CloseAccount(TestState());
     }
 }
 
@@ -201,5 +202,5 @@ TEST_F(DialogTextLimits, TheFindTextRefusesALetterNoFieldCanHold) {
     TypeAndPasteOutsideTheCodePage(find->Handle(), 2310, seen);
     ExpectOnlyTheCodePageKept(seen);
     find->Close();
-    CloseAccount();
+    CloseAccount(TestState());
 }

@@ -16,6 +16,7 @@
 #include "storage/read_only_media.h"
 #include "storage/replace_file_win.h"
 #include "storage/schedule_file_win.h"
+#include "win/support/test_window.h"
 #include "win/workflows/workflow_fixture.h"
 #include "win_base/main_window_state.h"
 #include "workflows/schedule_commands.h"
@@ -57,7 +58,7 @@ protected:
     // "date|description|amount" of every record of the register (not the grid's blank new row).
     static std::vector<std::string> Register() {
         std::vector<std::string> rows;
-        for (const TransNode* n = g_Register.head; n; n = n->next) {
+        for (const TransNode* n = TestState().account.ledger.head; n; n = n->next) {
             if (!n->record.dateKey[0] && !n->record.description[0]) continue;
             char amount[32];
             std::snprintf(amount, sizeof amount, "%.2f", n->record.deposit - n->record.payment);
@@ -141,7 +142,7 @@ TEST_F(DueTransactionsTest, OpenOffersEachMissedOneAndKeepsTheChoices) {
                                   "that one first."}));
     EXPECT_EQ(Register(), (std::vector<std::string>{"20261201|OPENING BALANCE|2000.00", "20270201|Rent|-1250.50",
                                                     "20270210|Gym|-30.00"}));
-    EXPECT_FALSE(g_Register.modified);  // one save for both
+    EXPECT_FALSE(TestState().account.ledger.Modified());  // one save for both
     EXPECT_EQ(RecordKeys(), (std::vector<std::string>{"20261201", "20270201", "20270210"}));
     ScheduleBookLoad load = LoadScheduleBook(Account(), "20270301");
     ASSERT_EQ(load.book.schedules.size(), 2u);
@@ -231,7 +232,7 @@ TEST_F(DueTransactionsTest, NothingMovesOnWithoutTheAccountSaved) {
     SetReadOnlyMedia(true);
     OpenFile("CHECK1.CKB");
     EXPECT_EQ(answers.UnexpectedDialogs(), 0);
-    ScheduledTransactionsCommand(g_hWndMain);
+    ScheduledTransactionsCommand(TestState());
     EXPECT_EQ(answers.CaptionsAndTexts(), (std::vector<std::string>{"[Scheduled Transactions] The account is on "
                                                                     "read-only media, so no scheduled transaction "
                                                                     "can be changed."}));

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int WizardEdit = 2120, RenameEdit = 2201, PrintFrom = 2100, PrintTo = 2101, PrintRange = 1001;
@@ -127,12 +128,12 @@ TEST_F(MessageOwner, AMessageFromInsideADialogLeavesTheMainWindowDisabledAndTheD
         EXPECT_EQ(answers.Boxes().back().owner, seen.dialog) << "the message does not belong to the dialog";
         if (c.command == CmdDeleteAccount) {
             // That dialog ends itself once the message is closed.
-            CloseAccount();
+            CloseAccount(TestState());
             continue;
         }
         EXPECT_FALSE(seen.mainEnabled) << "the main window was enabled under the dialog";
         EXPECT_EQ(seen.active, seen.dialog) << "the dialog was not the active window again";
         EXPECT_TRUE(IsWindowEnabled(g_hWndMain)) << "the main window stays disabled after the dialog";
-        CloseAccount();
+        CloseAccount(TestState());
     }
 }

@@ -13,6 +13,7 @@
 #include "workflows/account_workflows.h"
 #include "workflows/workflow_steps.h"
 #include "register_view/save_account.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int ListBox = 2110, FileNameLabel = 2113;
@@ -62,15 +63,15 @@ TEST_F(OpenExisting, ListShowsTheStoredNameAndTheFileName) {
         focus = GetFocus();
         DialogAnswerer::Click(dialog, IDOK);
     }));
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(""));
     EXPECT_EQ(lines, std::vector<std::string>{"Tom's Checking"});
     EXPECT_EQ(fileName, "CHECK1.CKB");
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(focus, box);
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_STREQ(SelectedAccountName, "Tom's Checking");
-    EXPECT_STREQ(SelectedFileName, "CHECK1.CKB");
+    EXPECT_TRUE(TestLedger().accountOpen);
+    // The picked entry is the account opened.
+    EXPECT_STREQ(TestAccount().header.accountName, "Tom's Checking");
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
 }
 
 TEST_F(OpenExisting, FurtherAccountsFollowTheKnownOnesAndSideFilesAreLeftOut) {
@@ -88,11 +89,10 @@ TEST_F(OpenExisting, FurtherAccountsFollowTheKnownOnesAndSideFilesAreLeftOut) {
         secondFile = DialogAnswerer::ItemText(dialog, FileNameLabel);
         DialogAnswerer::Click(dialog, IDOK);
     });
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(""));
     EXPECT_EQ(lines, (std::vector<std::string>{"One", "Sample", "Two", "Ten"}));
     EXPECT_EQ(secondFile, "CHECK10.CKB");
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK10.CKB"));
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK10.CKB"));
 }
 
 TEST_F(OpenExisting, DoubleClickOpensAtOnce) {
@@ -102,9 +102,8 @@ TEST_F(OpenExisting, DoubleClickOpensAtOnce) {
         SelectAndNotify(dialog, 1, LBN_SELCHANGE);  // the first click of the two
         SelectAndNotify(dialog, 1, LBN_DBLCLK);
     });
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));
+    OpenAccount(TestState(), OpenFor(""));
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("SAMPLE.CKB"));
     EXPECT_NE(WindowTitle().find("Sample"), std::string::npos);
 }
 
@@ -114,46 +113,43 @@ TEST_F(OpenExisting, CancelKeepsTheOpenAccountAndItsPath) {
     OpenFile("CHECK1.CKB");
     std::string title = WindowTitle();
     answers.HandleNextDialog(ClickButton(IDCANCEL));
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    OpenAccount(TestState(), OpenFor(""));
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
     EXPECT_EQ(WindowTitle(), title);
-    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(TestLedger().Count(), 2u);
 }
 
 TEST_F(OpenExisting, AnEmptyListSaysSoAndKeepsTheOpenAccount) {
     WriteAccount("CHECK1.CKB", "One");
     OpenFile("CHECK1.CKB");
     DeleteFileA(DataPath("CHECK1.CKB").c_str());  // gone behind the program's back
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(""));
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "There are no accounts to select. Create an account first.");
     EXPECT_EQ(answers.Boxes()[0].caption, "No Accounts Found");
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
 }
 
 TEST_F(OpenExisting, NewMarkerOpensNothing) {
     WriteAccount("CHECK1.CKB", "One");
-    CopyToBuffer(SelectedAccountPath, "new");
-    OpenAccount();
-    EXPECT_FALSE(g_Register.accountOpen);
+    OpenAccount(TestState(), OpenFor("new"));
+    EXPECT_FALSE(TestLedger().accountOpen);
 }
 
 TEST_F(OpenExisting, ThirtyTransactionsOpenScrolledToTheEndInTheCurrentView) {
     WriteAccount("CHECK1.CKB", "One", Transactions(30));
-    g_Register.currentView = false;
+    TestLedger().currentView = false;
     ViewMenuId = 1011;
     OpenFile("CHECK1.CKB");
-    EXPECT_TRUE(g_Register.currentView);
+    EXPECT_TRUE(TestLedger().currentView);
     EXPECT_EQ(ViewMenuId, 1012);
     EXPECT_EQ(GetMenuState(g_hMenu, 1012, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED);
     EXPECT_EQ(GetMenuState(g_hMenu, 1011, MF_BYCOMMAND) & MF_CHECKED, 0u);
-    EXPECT_EQ(g_Register.topIndex, 12);  // transactions 13 to 30 in the first 18 rows
-    ASSERT_NE(g_Register.rowNodes[0], nullptr);
-    EXPECT_STREQ(g_Register.rowNodes[0]->record.dateKey, "20261113");
+    EXPECT_EQ(TestLedger().topIndex, 12);  // transactions 13 to 30 in the first 18 rows
+    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
+    EXPECT_STREQ(TestLedger().rowNodes[0]->record.dateKey, "20261113");
     EXPECT_EQ(ControlText(1130 + 7 * 17 + 1), "11/30/26");
 }
 
@@ -163,7 +159,7 @@ TEST_F(OpenExisting, NotAnAccountFileIsRefused) {
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "This is not a Checkbook file or the file has been damaged.");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Type Error");
-    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_FALSE(TestLedger().accountOpen);
 }
 
 TEST_F(OpenExisting, ADamagedFileStillAppearsInTheListSoItCanBeDeleted) {
@@ -173,8 +169,7 @@ TEST_F(OpenExisting, ADamagedFileStillAppearsInTheListSoItCanBeDeleted) {
         lines = ListLines(dialog);
         DialogAnswerer::Click(dialog, IDCANCEL);
     });
-    CopyToBuffer(SelectedAccountPath, "");
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(""));
     EXPECT_EQ(lines.size(), 1u);
 }
 
@@ -200,7 +195,7 @@ TEST_F(OpenExisting, ABalanceTooLargeToShowIsReportedAndTheAccountStaysOpen) {
         ASSERT_EQ(answers.Boxes().size(), 1u);
         EXPECT_EQ(answers.Boxes()[0].text, c.text);
         EXPECT_EQ(answers.Boxes()[0].caption, "Data Entry Error");
-        EXPECT_TRUE(g_Register.accountOpen);
+        EXPECT_TRUE(TestLedger().accountOpen);
         EXPECT_NE(WindowTitle().find("Big"), std::string::npos);
     }
 }
@@ -216,12 +211,12 @@ TEST_F(OpenExisting, CloseAccountEmptiesGridTitleAndRegister) {
     WriteAccount("CHECK1.CKB", "One", Transactions(3));
     OpenFile("CHECK1.CKB");
     ASSERT_EQ(ControlText(1130 + 1), "11/01/26");
-    CloseAccount();
-    EXPECT_FALSE(g_Register.accountOpen);
-    EXPECT_EQ(g_Register.visibleCount, 0);
-    EXPECT_EQ(g_Register.Count(), 0u);
+    CloseAccount(TestState());
+    EXPECT_FALSE(TestLedger().accountOpen);
+    EXPECT_EQ(TestLedger().visibleCount, 0);
+    EXPECT_EQ(TestLedger().Count(), 0u);
     EXPECT_EQ(ControlText(1130 + 1), "");
-    EXPECT_EQ(g_Register.rowNodes[0], nullptr);
+    EXPECT_EQ(TestLedger().rowNodes[0], nullptr);
     EXPECT_EQ(WindowTitle().find("One"), std::string::npos);
 }
 
@@ -253,7 +248,7 @@ protected:
     }
     void TearDown() override {
         SetReadOnlyMedia(false);
-        CloseAccount();
+        CloseAccount(TestState());
         RemoveTree(DataFolderPath + "Backup");
         WorkflowTest::TearDown();
     }
@@ -287,7 +282,7 @@ TEST_F(DamagedFilesAtOpen, ATornLastTransactionIsToldAndTheFileAsItWasIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.readOnly ? "read-only media" : "writable");
-        CloseAccount();
+        CloseAccount(TestState());
         RemoveTree(DataFolderPath + "Backup");
         WriteAccount("CHECK1.CKB", "Household", Transactions(3));
         const std::string whole = ReadRaw("CHECK1.CKB");
@@ -296,17 +291,17 @@ TEST_F(DamagedFilesAtOpen, ATornLastTransactionIsToldAndTheFileAsItWasIsKept) {
         SetReadOnlyMedia(c.readOnly);
         OpenFile("CHECK1.CKB");
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.told});
-        ASSERT_TRUE(g_Register.accountOpen);
-        EXPECT_EQ(g_Register.Count(), 2u);
+        ASSERT_TRUE(TestLedger().accountOpen);
+        EXPECT_EQ(TestLedger().Count(), 2u);
         EXPECT_TRUE(ReadRaw("Backup\\CHECK1-damaged-2026-12-21.CKB") == (c.kept ? torn : "")) << "the kept copy";
         EXPECT_EQ(Exists("Backup"), c.kept);
         if (c.readOnly) {
             EXPECT_TRUE(ReadRaw("CHECK1.CKB") == torn) << "the account file changed";
             continue;
         }
-        EXPECT_TRUE(SaveAccount());
+        EXPECT_TRUE(TestSave());
         EXPECT_TRUE(ReadRaw("CHECK1.CKB") == whole.substr(0, 128 + 2 * 128)) << "the saved file";
-        CloseAccount();
+        CloseAccount(TestState());
         OpenFile("CHECK1.CKB");
         EXPECT_TRUE(BoxTexts().empty()) << "told once: the saved file is whole";
     }
@@ -326,11 +321,11 @@ TEST_F(DamagedFilesAtOpen, ADamagedSideFileIsToldOnceWithWhereTheOriginalIsKept)
                   "read in full: Phone, Account #, Account Type, Interest Rate and Notes are empty."
                   "\nThe file as it was is kept in CKdata\\Backup as CHECK1-damaged-2026-12-21I.CKB."});
     EXPECT_EQ(ReadRaw("Backup\\CHECK1-damaged-2026-12-21I.CKB"), damaged);
-    EXPECT_EQ(g_AcctInfoStrings[0], "Bank");
-    EXPECT_EQ(g_AcctInfoStrings[1], "Road");
-    EXPECT_EQ(g_AcctInfoStrings[2], "");
+    EXPECT_EQ(TestAccount().info.strings[0], "Bank");
+    EXPECT_EQ(TestAccount().info.strings[1], "Road");
+    EXPECT_EQ(TestAccount().info.strings[2], "");
     EXPECT_EQ(ReadRaw("CHECK1I.CKB"), SideFileOf({"Bank", "Road", "", "", "", "", ""}));
-    CloseAccount();
+    CloseAccount(TestState());
     OpenFile("CHECK1.CKB");
     EXPECT_TRUE(BoxTexts().empty()) << "told once: the file was written again";
 }

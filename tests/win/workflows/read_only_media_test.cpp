@@ -14,6 +14,7 @@
 #include "workflows/workflow_steps.h"
 #include "register_view/save_account.h"
 #include "workflows/options_commands.h"
+#include "win/support/test_window.h"
 
 namespace {
 // Name, size and last-write time of every file in both folders.
@@ -57,12 +58,12 @@ protected:
         WriteAccount(
             "CHECK1.CKB", "Checking",
             {{"20261201", 0.0, 100.0, false, "OPENING BALANCE"}, {"20261205", 25.5, 0.0, false, "Groceries"}});
-        SaveOptions();  // an Options.dta to leave alone
-        Sleep(20);      // a later write would show in the times
+        SaveOptions(TestAccount().path);  // an Options.dta to leave alone
+        Sleep(20);                        // a later write would show in the times
     }
     void TearDown() override {
         SetReadOnlyMedia(false);
-        CloseAccount();
+        CloseAccount(TestState());
         WorkflowTest::TearDown();
     }
     std::vector<std::string> BoxTexts() {
@@ -76,12 +77,12 @@ protected:
 TEST_F(ReadOnlyMedia, AnAccountOpensForViewingAndTheTitleSaysReadOnly) {
     SetReadOnlyMedia(true);
     OpenFile("CHECK1.CKB");
-    ASSERT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(g_Register.Count(), 2u);
+    ASSERT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(TestLedger().Count(), 2u);
     EXPECT_EQ(WindowTitle(), "Tillory - [Checking] (read-only)");
     EXPECT_TRUE(BoxTexts().empty());
     SetReadOnlyMedia(false);
-    CloseAccount();
+    CloseAccount(TestState());
     OpenFile("CHECK1.CKB");
     EXPECT_EQ(WindowTitle(), "Tillory - [Checking]");
 }
@@ -102,17 +103,17 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;
     }
-    g_Register.modified = true;  // an edit that got past the register would still not be saved
-    EXPECT_FALSE(SaveAccount());
+    TestLedger().MarkModified();  // an edit that got past the register would still not be saved
+    EXPECT_FALSE(TestSave());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
-    g_Register.modified = false;
-    SaveOptions();
+    TestLedger().DiscardChanges();
+    SaveOptions(TestAccount().path);
     EXPECT_TRUE(BoxTexts().empty());
 
     EXPECT_EQ(FolderState(), before);
     EXPECT_EQ(AllBytes(), bytesBefore);
     EXPECT_FALSE(Exists("CHECK1I.CKB"));
-    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(TestLedger().Count(), 2u);
 }
 
 TEST_F(ReadOnlyMedia, TypingInTheRegisterIsRefusedBeforeItChangesACell) {
@@ -131,7 +132,7 @@ TEST_F(ReadOnlyMedia, TypingInTheRegisterIsRefusedBeforeItChangesACell) {
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << c.message << " " << c.wParam;
     }
     EXPECT_EQ(ControlText(GridControlBaseId + 3), "OPENING BALANCE");
-    EXPECT_FALSE(g_Register.modified);
+    EXPECT_FALSE(TestLedger().Modified());
     // Moving around is not an edit.
     SendMessageA(description, WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_TRUE(BoxTexts().empty());
@@ -165,7 +166,7 @@ TEST_F(ReadOnlyMedia, MovingAroundTheRegisterShowsNoMessage) {
     HWND lastDate = ControlHandles[1 * 7 + 1];
     SetFocus(lastDate);
     SendMessageA(lastDate, WM_KEYDOWN, VK_DOWN, 0);
-    EXPECT_EQ(g_Register.Count(), 3u) << "no blank row was opened";
+    EXPECT_EQ(TestLedger().Count(), 3u) << "no blank row was opened";
     SendMessageA(GetFocus(), WM_KEYDOWN, VK_UP, 0);
     SendMessageA(GetFocus(), WM_KEYDOWN, VK_PRIOR, 0);
     SendMessageA(g_hWndMain, WM_COMMAND, CmdViewAll, 0);
@@ -174,7 +175,7 @@ TEST_F(ReadOnlyMedia, MovingAroundTheRegisterShowsNoMessage) {
     SendMessageA(g_hWndMain, WM_COMMAND, CmdViewCurrent, 0);
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(FolderState(), before);
-    EXPECT_EQ(g_Register.Count(), 2u);
+    EXPECT_EQ(TestLedger().Count(), 2u);
 }
 
 TEST_F(ReadOnlyMedia, BalanceCheckbookChangesNothingAndStillRuns) {
@@ -192,10 +193,10 @@ TEST_F(ReadOnlyMedia, CreateNewAccountAtTheStartIsRefusedAndTheChoiceComesBack) 
     std::map<std::string, std::string> before = FolderState();
     answers.HandleNextDialog(ClickButton(1032));  // Create New Account
     answers.HandleNextDialog(ClickButton(2));     // then Quit
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
     EXPECT_TRUE(QuitWasRequested());
-    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_FALSE(TestLedger().accountOpen);
     EXPECT_EQ(FolderState(), before);
 }
 

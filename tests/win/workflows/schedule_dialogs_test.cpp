@@ -12,6 +12,7 @@
 #include "core/dates.h"
 #include "register_view/forecast_line.h"
 #include "storage/schedule_file_win.h"
+#include "win/support/test_window.h"
 #include "win/workflows/workflow_fixture.h"
 #include "win_base/main_window_state.h"
 #include "workflows/schedule_commands.h"
@@ -97,7 +98,7 @@ TEST_F(ScheduleDialogsTest, NewEditAndDeleteKeepTheFileBesideTheAccount) {
         Post(editor, IDOK);
         Post(list, IDOK);
     });
-    ScheduledTransactionsCommand(g_hWndMain);
+    ScheduledTransactionsCommand(TestState());
     EXPECT_EQ(answers.PendingDialogHandlers(), 0u);
     EXPECT_EQ(seen,
               (std::vector<std::string>{"list: 0", "editor: New Scheduled Transaction, first date 03/01/27"}));
@@ -127,7 +128,7 @@ TEST_F(ScheduleDialogsTest, NewEditAndDeleteKeepTheFileBesideTheAccount) {
         Post(editor, IDOK);
         Post(list, IDOK);
     });
-    ScheduledTransactionsCommand(g_hWndMain);
+    ScheduledTransactionsCommand(TestState());
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "list: Salary: deposit 900.00, twice a month on the 15th and the last day, next 03/15/27",
                         "editor: 900.00"}));
@@ -147,7 +148,7 @@ TEST_F(ScheduleDialogsTest, NewEditAndDeleteKeepTheFileBesideTheAccount) {
         Post(list, ScheduleDeleteId);
         OkWhenEnabled(list);
     });
-    ScheduledTransactionsCommand(g_hWndMain);
+    ScheduledTransactionsCommand(TestState());
     EXPECT_EQ(
         answers.CaptionsAndTexts(),
         (std::vector<std::string>{"[Scheduled Transactions] Delete the scheduled transaction \"Power\"?\nThe "
@@ -167,7 +168,7 @@ TEST_F(ScheduleDialogsTest, TheEditorSaysWhatIsWrongAndCancelKeepsTheFileAsItWas
         Post(editor, IDCANCEL);
         Post(list, IDCANCEL);
     });
-    ScheduledTransactionsCommand(g_hWndMain);
+    ScheduledTransactionsCommand(TestState());
     EXPECT_EQ(answers.CaptionsAndTexts(),
               (std::vector<std::string>{"[New Scheduled Transaction] The amount must be "
                                         "a number from 0.00 to 999999.99."}));

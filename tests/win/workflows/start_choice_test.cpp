@@ -8,6 +8,7 @@
 #include "workflow_fixture.h"
 #include "workflows/account_workflows.h"
 #include "workflows/options_commands.h"
+#include "win/support/test_window.h"
 
 namespace {
 constexpr int CreateButton = 1032, OpenButton = 1033, RecentButton = 1034, QuitButton = 2;
@@ -30,22 +31,22 @@ TEST_F(StartChoice, WithNoAccountsOpenAndRecentAskForAnAccountFirst) {
     answers.HandleNextDialog(ClickButton(OpenButton));
     answers.HandleNextDialog(ClickButton(RecentButton));
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     ASSERT_EQ(answers.Boxes().size(), 2u);
     EXPECT_EQ(answers.Boxes()[0].text, NeedAccount);
     EXPECT_EQ(answers.Boxes()[0].caption, "Open Existing Account");
     EXPECT_EQ(answers.Boxes()[1].text, NeedAccount);
     EXPECT_EQ(answers.Boxes()[1].caption, "Most Recently Used Account");
     EXPECT_TRUE(QuitWasRequested());
-    EXPECT_FALSE(g_Register.accountOpen);
-    EXPECT_STREQ(CurrentAccountPath, "new");
+    EXPECT_FALSE(TestLedger().accountOpen);
+    EXPECT_STREQ(TestAccount().path, "new");
 }
 
 TEST_F(StartChoice, RecentWithNothingStoredExplainsAndShowsTheChoiceAgain) {
     WriteAccount("CHECK1.CKB", "Tom's Checking");
     answers.HandleNextDialog(ClickButton(RecentButton));
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, NoRecent);
     EXPECT_EQ(answers.Boxes()[0].caption, "Most Recently Used Account");
@@ -56,9 +57,9 @@ TEST_F(StartChoice, RecentOpensTheStoredAccount) {
     WriteAccount("CHECK1.CKB", "Tom's Checking", {{"20261205", 10.0, 0.0, false, "Grocer"}});
     std::strcpy(OptionsData().mostRecent, DataPath("CHECK1.CKB").c_str());
     answers.HandleNextDialog(ClickButton(RecentButton));
-    ChooseAccountAtStart();
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    ChooseAccountAtStart(TestState());
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
     EXPECT_NE(WindowTitle().find("Tom's Checking"), std::string::npos);
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_FALSE(QuitWasRequested());
@@ -70,26 +71,26 @@ TEST_F(StartChoice, RecentWhoseFileIsGoneNamesThePathAndAsksAgain) {
     std::strcpy(OptionsData().mostRecent, missing.c_str());
     answers.HandleNextDialog(ClickButton(RecentButton));
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     ASSERT_EQ(answers.Boxes().size(), 1u);
     EXPECT_EQ(answers.Boxes()[0].text, "Unable to open account " + missing + ".");
     EXPECT_EQ(answers.Boxes()[0].caption, "File Read Error");
-    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_FALSE(TestLedger().accountOpen);
     EXPECT_TRUE(QuitWasRequested());
 }
 
 TEST_F(StartChoice, DoesNothingWhileAnAccountIsOpen) {
     WriteAccount("CHECK1.CKB", "Tom's Checking");
     OpenFile("CHECK1.CKB");
-    ASSERT_TRUE(g_Register.accountOpen);
-    ChooseAccountAtStart();  // no dialog may appear
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("CHECK1.CKB"));
+    ASSERT_TRUE(TestLedger().accountOpen);
+    ChooseAccountAtStart(TestState());  // no dialog may appear
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("CHECK1.CKB"));
 }
 
 TEST_F(StartChoice, QuitNeedsNoPassword) {
     SetPassword("secret");
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_TRUE(QuitWasRequested());
     EXPECT_TRUE(answers.Boxes().empty());
 }
@@ -102,9 +103,9 @@ TEST_F(StartChoice, WithoutPasswordOpenGoesStraightToTheList) {
         listTitle = Title(dialog);
         DialogAnswerer::Click(dialog, IDOK);
     });
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_EQ(listTitle, "Open Existing Account");
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(StartChoice, WrongPasswordRetryThenTheRightOne) {
@@ -123,10 +124,10 @@ TEST_F(StartChoice, WrongPasswordRetryThenTheRightOne) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     answers.HandleNextDialog(ClickButton(IDOK));  // the account list
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_EQ(retryTitle, "Password Incorrect");
     EXPECT_EQ(retryEditText, "");
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
     EXPECT_FALSE(QuitWasRequested());
 }
 
@@ -136,9 +137,9 @@ TEST_F(StartChoice, QuitAfterAWrongPasswordEndsTheProgram) {
     answers.HandleNextDialog(ClickButton(CreateButton));
     answers.HandleNextDialog(TypeAndClick(PasswordEdit, "secret ", IDOK));  // no trimming
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_TRUE(QuitWasRequested());
-    EXPECT_FALSE(g_Register.accountOpen);
+    EXPECT_FALSE(TestLedger().accountOpen);
     EXPECT_FALSE(Exists("CHECK2.CKB"));
 }
 
@@ -148,8 +149,8 @@ TEST_F(StartChoice, ADamagedPasswordPartNeverLocksOut) {
     WriteAccount("CHECK1.CKB", "Tom's Checking");
     SetPassword("secret");
     OptionsData().passwordVerifier.iterations = 10000000;
-    CopyToBuffer(CurrentAccountPath, "new");
-    SaveOptions();
+    CopyToBuffer(TestAccount().path, "new");
+    SaveOptions(TestAccount().path);
     DeleteFileA(LastGoodOptionsPath(OptionsFilePath).c_str());
     LoadOptions(OptionsFilePath, DataFolderPath.c_str());
     ASSERT_EQ(answers.Boxes().size(), 1u);
@@ -157,10 +158,10 @@ TEST_F(StartChoice, ADamagedPasswordPartNeverLocksOut) {
     answers.Clear();
     answers.HandleNextDialog(ClickButton(OpenButton));
     answers.HandleNextDialog(ClickButton(IDOK));  // the account list, no password asked
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_TRUE(answers.Boxes().empty());
     EXPECT_FALSE(QuitWasRequested());
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(StartChoice, CancelAtThePasswordShowsTheChoiceAgainWithoutActing) {
@@ -169,8 +170,8 @@ TEST_F(StartChoice, CancelAtThePasswordShowsTheChoiceAgainWithoutActing) {
     answers.HandleNextDialog(ClickButton(OpenButton));
     answers.HandleNextDialog(ClickButton(IDCANCEL));
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
-    EXPECT_FALSE(g_Register.accountOpen);
+    ChooseAccountAtStart(TestState());
+    EXPECT_FALSE(TestLedger().accountOpen);
     EXPECT_TRUE(QuitWasRequested());
 }
 
@@ -185,9 +186,9 @@ TEST_F(StartChoice, EightCharacterPasswordAndNoNinthCharacterCompared) {
         DialogAnswerer::Click(dialog, IDOK);
     });
     answers.HandleNextDialog(ClickButton(IDOK));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_EQ(limit, 8);
-    EXPECT_TRUE(g_Register.accountOpen);
+    EXPECT_TRUE(TestLedger().accountOpen);
 }
 
 TEST_F(StartChoice, PasswordIsAskedBeforeEveryAttempt) {
@@ -203,7 +204,7 @@ TEST_F(StartChoice, PasswordIsAskedBeforeEveryAttempt) {
     answers.HandleNextDialog(ClickButton(RecentButton));
     answers.HandleNextDialog(rightPassword);
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAtStart();
+    ChooseAccountAtStart(TestState());
     EXPECT_EQ(passwordDialogs, 2);
     EXPECT_EQ(answers.Boxes().size(), 2u);  // the two "You need to create..." answers
 }
@@ -220,7 +221,7 @@ TEST_F(AfterDelete, OfferedChoicesHaveNoPasswordAndNoRecentOption) {
         DialogAnswerer::Click(dialog, OpenButton);
     });
     answers.HandleNextDialog(ClickButton(QuitButton));
-    ChooseAccountAfterDelete();
+    ChooseAccountAfterDelete(TestState());
     EXPECT_EQ(title, "Account");
     EXPECT_FALSE(hasRecent);
     ASSERT_EQ(answers.Boxes().size(), 1u);
@@ -233,7 +234,7 @@ TEST_F(AfterDelete, OpenPicksAnotherAccount) {
     WriteAccount("SAMPLE.CKB", "Sample Account");
     answers.HandleNextDialog(ClickButton(OpenButton));
     answers.HandleNextDialog(ClickButton(IDOK));
-    ChooseAccountAfterDelete();
-    EXPECT_TRUE(g_Register.accountOpen);
-    EXPECT_EQ(std::string(CurrentAccountPath), DataPath("SAMPLE.CKB"));
+    ChooseAccountAfterDelete(TestState());
+    EXPECT_TRUE(TestLedger().accountOpen);
+    EXPECT_EQ(std::string(TestAccount().path), DataPath("SAMPLE.CKB"));
 }

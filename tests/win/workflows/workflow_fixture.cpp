@@ -16,6 +16,7 @@
 #include "win/support/remove_tree.h"
 #include "workflows/account_workflows.h"
 #include "workflows/options_commands.h"
+#include "win/support/test_window.h"
 
 namespace {
 std::string g_baseFolder;
@@ -70,10 +71,9 @@ void WorkflowTest::SetUp() {
     EnsureMainWindow();
     SetTodaySource(FixedToday);
     g_Date.SetFormat(0);
-    CloseAccount();
+    CloseAccount(TestState());
     EmptyFolder(DataFolderPath);
-    CopyToBuffer(CurrentAccountPath, "new");
-    CopyToBuffer(SelectedAccountPath, "");
+    CopyToBuffer(TestAccount().path, "new");
     OptionsRecord& options = OptionsData();
     std::memset(options.mostRecent, 0, sizeof options.mostRecent);
     std::memset(&options.passwordVerifier, 0, sizeof options.passwordVerifier);
@@ -152,8 +152,7 @@ std::string WorkflowTest::ControlText(int id) {
 }
 
 void WorkflowTest::OpenFile(const std::string& fileName) {
-    ASSERT_TRUE(CopyToBuffer(SelectedAccountPath, DataPath(fileName).c_str()));
-    OpenAccount();
+    OpenAccount(TestState(), OpenFor(DataPath(fileName).c_str()));
 }
 
 bool WorkflowTest::QuitWasRequested() {
