@@ -92,6 +92,7 @@ void EditWindw::FocusCell(int row, int field) {
         editR[m_Focus]->SetRecordFocus(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(Ledger().rowNodes[m_Focus]);
 }
 
 void EditWindw::SetCurrentCell(int row, int field) {
@@ -105,6 +106,7 @@ void EditWindw::SetCurrentCell(int row, int field) {
         editR[m_Focus]->SetFocusField(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
+    m_StoredRow.NoteFocus(Ledger().rowNodes[m_Focus]);
 }
 
 void EditWindw::ResetAllFocusFields(int row) {

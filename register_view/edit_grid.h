@@ -9,6 +9,7 @@
 #include "register_view/edit_field.h"
 #include "register_view/edit_record.h"
 #include "register_view/grid_event.h"
+#include "register_view/stored_row.h"
 
 class EditWindw {
 public:
@@ -43,6 +44,12 @@ public:
     bool ValidateAllRows();
     bool DropEmptyLastRow();
     bool CheckLastRow();
+    // Esc: the focused row back to what the file holds, without a save.
+    void TakeRowBack();
+    void ForgetStoredRow() { m_StoredRow.Forget(); }
+    // An untouched blank row (New Transaction's, or the new last row) in
+    // focus is dropped without a message; false when the focused row is none.
+    bool DropUntouchedBlankRow();
     // May turn a click just under the last transaction into a Down key.
     bool ClickTarget(GridEvent& event);
     void RefreshGrid(bool focus);
@@ -87,6 +94,10 @@ private:
     bool RecalculateReportsStatus();
     int ScrollPosition() const;
     int HandlePointer(GridEvent& event, bool& continueAsKey);
+    bool IsUntouchedBlankRow();
+    // Drops the untouched blank row a key or a click leaves; true when that
+    // handled the event.
+    bool LeavesUntouchedBlankRow(GridEvent& event);
     // The moves of HandleGridEvent; false when committing the row failed.
     bool NextRow(const GridEvent& event);
     bool PreviousRow(bool lastRow);
@@ -100,6 +111,7 @@ private:
     int m_Result = 1;
     int m_EventKind = 0;           // of the event being handled, for the rows' GetInput
     bool m_StatusKnownOk = false;  // set by a successful commit, until the next change
+    StoredRow m_StoredRow;
 };
 
 // The subclass procedure installed on all 135 edit controls.

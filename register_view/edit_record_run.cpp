@@ -13,7 +13,8 @@ int KeyActionOf(const GridEvent& event) {
     if (event.action == GridActionClick) return KeyActionClick;
     if (event.kind != GridEventKey) return KeyActionNone;
     switch (event.key) {
-    case GridKeyTab: return KeyActionTab;
+    case GridKeyTab:
+    case GridKeyShiftTab: return KeyActionTab;
     case GridKeyEnter: return KeyActionEnter;
     case GridKeyUp: return KeyActionUp;
     case GridKeyDown: return KeyActionDown;
@@ -31,6 +32,18 @@ int NextFieldInRow(int field) {
     case NUM_FLD: return DESCRIPTION_FLD;
     case DESCRIPTION_FLD: return PAYMENT_FLD;
     case PAYMENT_FLD: return DEPOSIT_FLD;
+    default: return RECONCILE_FLD;
+    }
+}
+
+// Shift+Tab: the other way round the row, from Date to R.
+int PreviousFieldInRow(int field) {
+    switch (field) {
+    case RECONCILE_FLD: return DEPOSIT_FLD;
+    case NUM_FLD: return DATE_FLD;
+    case DESCRIPTION_FLD: return NUM_FLD;
+    case PAYMENT_FLD: return DESCRIPTION_FLD;
+    case DEPOSIT_FLD: return PAYMENT_FLD;
     default: return RECONCILE_FLD;
     }
 }
@@ -115,6 +128,12 @@ void EditRecord::ApplyTable(const GridEvent& event) {
     case GridKeyDown: m_Action = ActionNextRow; return;
     case GridKeyPageDown: m_Action = ActionPageDown; return;
     case GridKeyPageUp: m_Action = ActionPageUp; return;
+    case GridKeyShiftTab: {
+        int field = m_FocusField;
+        m_FocusField = PreviousFieldInRow(field);
+        m_Action = field == DATE_FLD ? ActionDateAccepted : ActionWithinRow;
+        return;
+    }
     case GridKeyTab:
     case GridKeyEnter: break;
     default: return;

@@ -56,6 +56,7 @@ int GridKeyOf(WPARAM virtualKey) {
     case VK_NEXT: return GridKeyPageDown;
     case VK_UP: return GridKeyUp;
     case VK_DOWN: return GridKeyDown;
+    case VK_ESCAPE: return GridKeyEscape;
     default: return GridKeyNone;
     }
 }
@@ -97,7 +98,8 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_KEYDOWN: {
         int key = GridKeyOf(wParam);
-        if (key == GridKeyTab || key == GridKeyEnter) {
+        if (key == GridKeyTab && GetKeyState(VK_SHIFT) < 0) key = GridKeyShiftTab;
+        if (key == GridKeyTab || key == GridKeyShiftTab || key == GridKeyEnter) {
             AcceptDescription(grid, hWnd, cell);
             SendKey(grid, key, cell);
             return PassOn(hWnd, message, wParam, lParam);
@@ -109,7 +111,7 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return PassOnNotingChange(grid, hWnd, message, wParam, lParam);
     }
     case WM_CHAR:
-        if (wParam == '\t' || wParam == '\r') return 0;
+        if (wParam == '\t' || wParam == '\r' || wParam == 0x1B) return 0;
         if (HandleNumShortcut(grid, hWnd, cell, wParam)) return 0;
         if (wParam >= 0x20 && wParam != 0x7F && TypedCharacterOverflows(hWnd)) {
             GridBeep();

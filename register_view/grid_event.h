@@ -12,6 +12,8 @@ enum GridKey : int32_t {
     GridKeyTab = 9,
     GridKeyDown = 10,
     GridKeyEnter = 13,
+    GridKeyShiftTab = 25,  // Shift+Tab: the previous field
+    GridKeyEscape = 27,
     GridKeyCutPaste = 32,
 };
 

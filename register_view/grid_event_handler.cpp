@@ -3,6 +3,7 @@
 #include "core/register.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
+#include "register_view/grid_beep.h"
 #include "register_view/save_account.h"
 
 namespace {
@@ -114,6 +115,32 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
     return 0;
 }
 
+bool EditWindw::LeavesUntouchedBlankRow(GridEvent& event) {
+    bool key = event.kind == GridEventKey;
+    bool down = key && (event.key == GridKeyDown || event.key == GridKeyPageDown);
+    bool leaves = (key && (down || event.key == GridKeyUp || event.key == GridKeyPageUp)) ||
+                  (event.kind == GridEventPointer && event.action == GridActionThumb) ||
+                  (event.kind == GridEventPointer && event.action == GridActionClick &&
+                   event.cellIndex / FieldCount != m_Focus);
+    if (!leaves) return false;
+    if (down && FocusedIsLastRow() && IsUntouchedBlankRow()) {
+        // Nothing below the new row to go to, and nothing typed to check.
+        GridBeep();
+        FocusCell(-1, -1);
+        return true;
+    }
+    if (!DropUntouchedBlankRow()) return false;
+    // The transaction below took the dropped row's place.
+    if (key && event.key == GridKeyDown) {
+        FocusCell(m_Focus, DATE_FLD);
+        UpdateScrollBar();
+        return true;
+    }
+    if (event.action == GridActionClick && event.cellIndex / FieldCount > m_Focus) event.cellIndex -= FieldCount;
+    FocusCell(m_Focus, DATE_FLD);
+    return false;
+}
+
 int EditWindw::HandleGridEvent(GridEvent& event) {
     if (!editR[0] || !Ledger().accountOpen) return 0;
     EventKindScope kindScope(m_EventKind, event.kind);
@@ -122,6 +149,12 @@ int EditWindw::HandleGridEvent(GridEvent& event) {
         Focused().setDateField();
         return 0;
     }
+
+    if (event.kind == GridEventKey && event.key == GridKeyEscape) {
+        TakeRowBack();
+        return 0;
+    }
+    if (LeavesUntouchedBlankRow(event)) return 0;
 
     m_Result = 1;
     m_StatusKnownOk = false;

@@ -55,6 +55,7 @@ void EditWindw::StoreFocusedRow() {
 
 void EditWindw::DropNewLastRow() {
     m_StatusKnownOk = false;
+    m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
     Ledger().rowNodes[m_Focus] = nullptr;
@@ -97,6 +98,7 @@ bool EditWindw::DropEmptyLastRow() {
         return false;
     }
     LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
+    m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
     bool wasTop = tail == Ledger().topNode;
     NoteDroppedTail(tail->record);

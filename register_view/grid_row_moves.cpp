@@ -20,6 +20,7 @@ void SetTopAndFill(EditWindw& grid) {
 // Removes the unfinished new transaction (the list's tail) shown in the given row.
 void EditWindw::DropTailAt(int row) {
     m_StatusKnownOk = false;
+    m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
     Ledger().rowNodes[row] = nullptr;

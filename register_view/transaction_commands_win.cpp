@@ -3,7 +3,7 @@
 #include "register_view/transaction_commands.h"
 
 #include "core/register.h"
-#include "register_view/undo_delete.h"
+#include "core/description_index.h"
 #include "storage/account_file.h"
 #include "register_view/edit_grid.h"
 #include "register_view/input_messages.h"
@@ -44,6 +44,7 @@ bool CheckFocusedRow(EditWindw& grid) {
 }
 
 bool CheckForErrors(EditWindw& grid) {
+    grid.DropUntouchedBlankRow();
     if (!grid.DropEmptyLastRow()) return false;
     if (!CheckFocusedRow(grid)) {
         LogMessage("CheckForErrors( hWnd )");
@@ -58,6 +59,7 @@ bool CheckForErrors(EditWindw& grid) {
 
 bool CheckForErrorBeforeFind(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    grid.DropUntouchedBlankRow();
     if (!grid.CheckLastRow()) return false;
     if (!CheckFocusedRow(grid)) {
         LogMessage("CheckForErrorBeforeFind - CheckForErrors( hWnd )");
@@ -105,7 +107,6 @@ void DeleteTransaction(EditWindw& grid) {
         ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
         return;
     }
-    const TransRecord deleted = node->record;
     if (row == 0) {
         if (node == ledger.head) {
             // The next one may be reconciled and hidden in View > Current:
@@ -129,7 +130,7 @@ void DeleteTransaction(EditWindw& grid) {
     for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
     grid.FillRows(ledger.topNode);
     grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
-    TransactionDeleted(grid.ShownAccount(), deleted);
+    grid.ShownAccount().descriptions.RebuildLater(&ledger.head);
     SaveShownAccount(grid);
     grid.UpdateScrollBar();
 }

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "core/dates.h"
+#include "core/description_index.h"
 #include "core/register.h"
 #include "register_view/transaction_commands.h"
-#include "register_view/undo_delete.h"
+#include "register_view/undo_commands.h"
 #include "register_view/edit_grid.h"
 #include "register_view/view_choice.h"
 #include "workflows/app_commands.h"
@@ -56,6 +57,7 @@ void ChangeDateFormat(EditWindw& grid, int id) {
     int checked = CmdDateFormatFirst + g_Date.m_DateFormat;
     g_Date.SetFormat(id - CmdDateFormatFirst);
     MoveMenuCheck(checked, CmdDateFormatFirst + g_Date.m_DateFormat);
+    ShowUndoMenu(g_hWndMain, grid.ShownAccount().history, g_Date);  // its items show dates
     ShowFromEnd(grid, -1);
 }
 
@@ -80,7 +82,8 @@ bool ChangesSavedData(int id) {
     case CmdChangePassword:
     case CmdRemovePassword:
     case CmdRestoreBackup:
-    case CmdUndoDelete:
+    case CmdUndo:
+    case CmdRedo:
     case CmdImport: return true;
     default: return false;
     }
@@ -185,8 +188,13 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdRestoreBackup:
         if (CheckForErrors(grid)) RestoreFromBackup(state);
         break;
-    case CmdUndoDelete:
-        if (CheckForErrors(grid)) UndoDeleteTransaction(grid);
+    case CmdUndo:
+    case CmdRedo:
+        if (CheckForErrors(grid)) {
+            UndoTarget target{grid.ShownAccount(), grid, g_Date, window};
+            if (id == CmdUndo) UndoChange(target);
+            else RedoChange(target);
+        }
         break;
     case CmdFindNext: RunFindNextCommand(window); break;
     case CmdFirstTransaction: MoveToViewEnd(grid, false); break;

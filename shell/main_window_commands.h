@@ -2,7 +2,7 @@
 // Command identifiers of the menu, the accelerators and the start-up choice.
 #include <windows.h>
 
-#include "register_view/undo_delete.h"
+#include "register_view/undo_commands.h"
 #include "register_view/window_state.h"
 #include "win_base/main_window_state.h"
 
@@ -30,12 +30,13 @@ enum MainCommand {
     CmdRemovePassword = 1037,
     CmdAccountInfo = 1038,
     CmdFind = 1040,
-    CmdUndoDelete = UndoDeleteCommandId,
+    CmdUndo = UndoCommandId,
     CmdFindNext = 1051,
     CmdFirstTransaction = 1052,
     CmdLastTransaction = 1053,
     CmdRestoreBackup = 1060,
     CmdImport = 1061,
+    CmdRedo = RedoCommandId,
 };
 constexpr int AcceleratorTableId = 1020;
 

@@ -6,6 +6,7 @@
 
 #include "core/description_index.h"
 #include "core/register.h"
+#include "core/undo_history.h"
 #include "storage/account_data.h"
 #include "storage/acct_info.h"
 #include "storage/app_paths.h"
@@ -20,9 +21,8 @@ struct Account {
     Register ledger;
     DescriptionIndex descriptions;
     AcctInfoTexts info;  // the side file's seven texts
-    // The transaction deleted last, for Undo Delete Transaction.
-    bool hasDeleted = false;
-    TransRecord deleted{};
+    // Undo and Redo of its saved changes; it lasts while the account is open.
+    UndoHistory history;
     // The last save failed: until a later one succeeds the ledger stays
     // modified, or the unsaved change would be forgotten.
     bool saveFailed = false;

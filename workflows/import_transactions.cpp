@@ -121,8 +121,10 @@ void ImportFile(WindowState& window, const std::string& path) {
             window.account.descriptions.Rebuild(ledger.head);
             ledger.MarkModified();
             ledger.Recalculate();
-            // One save for the whole import; when it fails its message has
-            // been shown and the register stays modified, as with any save.
+            // One save for the whole import, and one step to undo; when it
+            // fails its message has been shown and the register stays
+            // modified, as with any save.
+            window.account.history.NameNextChange("Import");
             if (SaveShownAccount(window.grid))
                 ShowInfo((std::to_string(records.size()) +
                           (records.size() == 1 ? " transaction has" : " transactions have") + " been imported.")

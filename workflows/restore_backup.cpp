@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
@@ -17,6 +18,7 @@
 #include "storage/path_parts.h"
 #include "storage/replace_file_win.h"
 #include "storage/whole_file_win.h"
+#include "register_view/undo_commands.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
 #include "window_kit/dialogs/dialog_table.h"
@@ -189,5 +191,13 @@ void RestoreFromBackup(WindowState& window) {
         choice.picked < 0 || choice.picked >= static_cast<int>(choice.entries.size()))
         return;
     if (!ReplaceAccountWithBackup(accountPath, choice.entries[choice.picked])) return;
+    // The restore is one step of the account's history, which goes on across the reopen.
+    UndoHistory kept = std::move(window.account.history);
     ReopenAccount(window, accountPath);
+    Account& account = window.account;
+    if (!account.ledger.accountOpen || accountPath != account.path) return;
+    account.history = std::move(kept);
+    account.history.NameNextChange("Restore from Backup");
+    account.history.NoteSaved(account.ledger);
+    ShowUndoMenu(g_hWndMain, account.history, g_Date);
 }

@@ -28,7 +28,9 @@ bool EnterRecords(WindowState& state, const std::vector<TransRecord>& records) {
     state.account.descriptions.Rebuild(ledger.head);
     ledger.MarkModified();
     ledger.Recalculate();
-    bool saved = SaveShownAccount(grid);  // one save for all of them
+    // One save for all of them, one step of Edit > Undo.
+    state.account.history.NameNextChange("Enter Due Transactions");
+    bool saved = SaveShownAccount(grid);
     grid.RefreshGrid(true);
     grid.UpdateScrollBar();
     return saved;

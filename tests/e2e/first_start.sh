@@ -51,32 +51,34 @@ cat >"$WORK/menu.expected" <<'MENU'
 /0/3	1004	unchecked	&Delete Existing Account...
 /0/4	1030	unchecked	&Rename Open Account...
 /0/5	-	separator	-
-/0/6	1031	unchecked	&Export Account Data...
-/0/7	1061	unchecked	&Import...
+/0/6	1031	unchecked	&Export Account Data...\tCtrl+E
+/0/7	1061	unchecked	&Import...\tCtrl+I
 /0/8	-	separator	-
 /0/9	1038	unchecked	&Account Info...
 /0/10	-	separator	-
 /0/11	1060	unchecked	Restore from &Backup...
 /0/12	-	separator	-
-/0/13	1007	unchecked	&Print...
+/0/13	1007	unchecked	&Print...\tCtrl+P
 /0/14	-	separator	-
 /0/15	1023	unchecked	E&xit Checkbook
 /1	0	unchecked	&Edit
-/1/0	1008	unchecked	&New Transaction
-/1/1	1009	unchecked	&Delete Transaction
-/1/2	1050	unchecked,grayed	&Undo Delete Transaction
-/1/3	-	separator	-
-/1/4	1040	unchecked	&Find...\tCtrl+F
-/1/5	1051	unchecked	Find Ne&xt\tF3
-/1/6	-	separator	-
-/1/7	1017	unchecked	&Insert Date\tAlt+D
+/1/0	1050	unchecked,grayed	&Undo\tCtrl+Z
+/1/1	1070	unchecked,grayed	&Redo\tCtrl+Y
+/1/2	-	separator	-
+/1/3	1008	unchecked	&New Transaction\tCtrl+N
+/1/4	1009	unchecked	&Delete Transaction\tCtrl+D
+/1/5	-	separator	-
+/1/6	1040	unchecked	&Find...\tCtrl+F
+/1/7	1051	unchecked	Find Ne&xt\tF3
 /1/8	-	separator	-
-/1/9	1022	unchecked	&Calculator\tF2
+/1/9	1017	unchecked	&Insert Date\tAlt+D
 /1/10	-	separator	-
-/1/11	1010	unchecked	&Balance Checkbook...
+/1/11	1022	unchecked	&Calculator\tF2
 /1/12	-	separator	-
-/1/13	1090	unchecked	Sc&hedule This Transaction...
-/1/14	1091	unchecked	Scheduled &Transactions...
+/1/13	1010	unchecked	&Balance Checkbook...\tCtrl+B
+/1/14	-	separator	-
+/1/15	1090	unchecked	Sc&hedule This Transaction...
+/1/16	1091	unchecked	Scheduled &Transactions...
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All

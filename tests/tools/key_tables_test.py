@@ -16,7 +16,7 @@ DOCUMENTS = {"docs/guide.md": "Keys", "README.md": "Keys in the register"}
 
 VIRTUAL_KEYS = {"VK_F%d" % n: "F%d" % n for n in range(1, 13)}
 VIRTUAL_KEYS.update({"VK_HOME": "Home", "VK_END": "End", "VK_TAB": "Tab", "VK_RETURN": "Enter", "VK_UP": "Up",
-                     "VK_DOWN": "Down", "VK_PRIOR": "Page Up", "VK_NEXT": "Page Down"})
+                     "VK_DOWN": "Down", "VK_PRIOR": "Page Up", "VK_NEXT": "Page Down", "VK_ESCAPE": "Esc"})
 
 
 def read(path):
@@ -82,7 +82,10 @@ def parse_accelerators(rc_text):
 
 def grid_keys():
     """The keys the register's cells handle themselves."""
-    names = {VIRTUAL_KEYS[k] for k in re.findall(r"case (VK_\w+): return GridKey", read(GRID_KEYS_SOURCE))}
+    source = read(GRID_KEYS_SOURCE)
+    names = {VIRTUAL_KEYS[k] for k in re.findall(r"case (VK_\w+): return GridKey", source)}
+    if re.search(r"key = GridKeyShiftTab", source):
+        names.add("Shift+Tab")
     num = read(NUM_KEYS_SOURCE)
     names |= {c + " in Num" for c in "+-" if "'%s'" % c in num}
     return names
@@ -155,7 +158,9 @@ class KeyTables(unittest.TestCase):
                          ["Options > Password Protect > Create Password..."])
         self.assertEqual(menu_paths("View > Last Transaction, About > Tillory Help", self.menu),
                          ["View > Last Transaction", "About > Tillory Help"])
-        self.assertEqual(menu_paths("Edit > Undo Everything", self.menu), ["Edit > Undo Everything (not in the menu)"])
+        self.assertEqual(menu_paths("Edit > Forget Everything", self.menu),
+                         ["Edit > Forget Everything (not in the menu)"])
+        self.assertIn("Shift+Tab", self.grid)
 
     def test_every_key_named_is_the_programs_and_runs_the_command_named(self):
         for document, heading in DOCUMENTS.items():

@@ -188,19 +188,19 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              TestGrid().FocusCell(2, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              TestGrid().FocusCell(0, DATE_FLD);
-             t.Command(CmdUndoDelete);
+             t.Command(CmdUndo);
          }},
         {"Delete of a reconciled one then Undo Delete in View > All", 10, 3, true,
          [](T& t) {
              TestGrid().FocusCell(3, DATE_FLD);
              t.Command(CmdDeleteTransaction);
-             t.Command(CmdUndoDelete);
+             t.Command(CmdUndo);
          }},
         {"Undo Delete of the last one, scrolled", 30, 0, false,
          [](T& t) {
              TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
-             t.Command(CmdUndoDelete);
+             t.Command(CmdUndo);
          }},
         {"New Transaction before a row, filled in", 10, 0, false,
          [](T& t) {
@@ -360,7 +360,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              TestGrid().FocusCell(3, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdViewCurrent);
-             t.Command(CmdUndoDelete);
+             t.Command(CmdUndo);
          }},
         {"Undo Delete above the top row, scrolled", 40, 0, false,
          [](T& t) {
@@ -368,7 +368,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              TestGrid().FocusCell(1, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdLastTransaction);
-             t.Command(CmdUndoDelete);
+             t.Command(CmdUndo);
          }},
         {"a date format change after an amount", 10, 0, false,
          [](T& t) {

@@ -38,16 +38,27 @@ TEST_F(GridTest, DownFromLastTransactionAppendsBlankRowAndUpRemovesItSilently) {
     EXPECT_EQ(Beeps(), 0);
 }
 
-TEST_F(GridTest, LeavingAnEmptyNewRowAnyWayButUpAsksForADate) {
-    const WPARAM keys[] = {VK_TAB, VK_DOWN, VK_RETURN, VK_NEXT};
-    for (WPARAM key : keys) {
-        SCOPED_TRACE(key);
+TEST_F(GridTest, TabOrEnterFromAnEmptyNewRowAsksForADateAndDownStaysSilently) {
+    struct Case {
+        WPARAM key;
+        bool asks;
+    };
+    const Case cases[] = {{VK_TAB, true}, {VK_RETURN, true}, {VK_DOWN, false}, {VK_NEXT, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
         OpenAccount(Numbered(3));
         Key(VK_DOWN);
         ASSERT_EQ(FocusRow(), 3);
-        Key(key);
-        EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
-        EXPECT_EQ(answerer_.Boxes().size(), 1u);
+        int beeps = Beeps();
+        Key(c.key);
+        if (c.asks) {
+            EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
+            EXPECT_EQ(answerer_.Boxes().size(), 1u);
+        } else {
+            // Nothing below to go to and nothing typed to check.
+            EXPECT_TRUE(answerer_.Boxes().empty());
+            EXPECT_EQ(Beeps(), beeps + 1);
+        }
         EXPECT_EQ(FocusRow(), 3);
         EXPECT_EQ(FocusField(), DATE_FLD);
         EXPECT_EQ(TestLedger().Count(), 4u);

@@ -13,6 +13,8 @@
 #include "storage/account_file.h"
 #include "workflows/import_dialogs.h"
 #include "workflows/import_transactions.h"
+#include "register_view/undo_commands.h"
+#include "win_base/main_window_state.h"
 #include "storage/account_file.h"
 #include "storage/replace_file_win.h"
 #include "win/support/test_window.h"
@@ -172,4 +174,26 @@ TEST_F(ImportFileTest, ImportedDescriptionsAreOfferedForCompletion) {
     ASSERT_NE(found, nullptr) << "no completion for an imported description";
     EXPECT_EQ(found->text, "Corner shop");
     EXPECT_EQ(found->payment, 5.0);
+}
+
+// The whole import is one step: one Undo takes every imported row out, and
+// each undo and redo is saved.
+TEST_F(ImportFileTest, OneUndoTakesBackTheWholeImport) {
+    OpenAccount(Numbered(5));
+    Write(Qif);
+    AnswerPreview();
+    ImportFile(TestState(), statement_);
+    ASSERT_EQ(SavedRecords().size(), 7u);
+    const std::vector<std::string> imported = ListDescriptions();
+    char text[100] = {};
+    GetMenuStringA(GetMenu(g_hWndMain), UndoCommandId, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Undo Import\tCtrl+Z");
+
+    Command(UndoCommandId);
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2", "T3", "T4"}));
+    EXPECT_EQ(SavedRecords().size(), 5u);
+    Command(RedoCommandId);
+    EXPECT_EQ(ListDescriptions(), imported);
+    EXPECT_EQ(SavedRecords().size(), 7u);
+    EXPECT_EQ(DifferencesFromFullPass(), "");
 }

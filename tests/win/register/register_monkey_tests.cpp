@@ -94,6 +94,10 @@ protected:
     }
 
     void Run(uint32_t seed, int steps);
+    // Also Esc and what Ctrl+Z and Ctrl+Y run (off for the older seeds, whose
+    // sequences stay as they were found).
+    bool undoKeys_ = false;
+    int stepsTaken_ = 0;  // Undo commands that left something to redo
     // Empty when the file holds what the register holds (when nothing is unsaved).
     std::string FileViolation() const;
     std::string FileOrderViolation() const;
@@ -155,6 +159,24 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         action << "Click(" << row << "," << field << ") [no focus]";
         Log(action.str());
         Click(row, field);
+        return;
+    }
+    if (undoKeys_ && rng.OneIn(8)) {
+        switch (rng.Below(3)) {
+        case 0:
+            Log("Key(Esc)");
+            Key(VK_ESCAPE);
+            break;
+        case 1:
+            Log("Undo (Ctrl+Z)");
+            Command(CmdUndo);
+            if (TestAccount().history.NextRedo()) ++stepsTaken_;
+            break;
+        default:
+            Log("Redo (Ctrl+Y)");
+            Command(CmdRedo);
+            break;
+        }
         return;
     }
     if (kind < 22) {
@@ -470,8 +492,8 @@ void RegisterMonkeyTest::Run(uint32_t seed, int steps) {
         ASSERT_EQ(FileViolation(), "") << RecentActions();
         ASSERT_EQ(FileOrderViolation(), "") << RecentActions();
     }
-    std::printf("monkey seed %u: %zu records, %zu message boxes\n", seed, TestLedger().Count(),
-                answerer_.Boxes().size());
+    std::printf("monkey seed %u: %zu records, %zu message boxes, %d undone\n", seed, TestLedger().Count(),
+                answerer_.Boxes().size(), stepsTaken_);
 }
 
 // The file check compares every record whole: a four-digit year read back
@@ -557,3 +579,17 @@ TEST_F(RegisterMonkeyTest, Seed32) { Run(32, 380); }
 // Found a re-dated row left by the thumb released on a short register kept
 // above its place (step 237).
 TEST_F(RegisterMonkeyTest, Seed7) { Run(7, 250); }
+// With Esc, Undo and Redo among the actions: every undo and redo is saved,
+// so the file must hold the register after each.
+TEST_F(RegisterMonkeyTest, UndoKeysSeed5) {
+    undoKeys_ = true;
+    Run(5, 500);
+}
+TEST_F(RegisterMonkeyTest, UndoKeysSeed2027) {
+    undoKeys_ = true;
+    Run(2027, 500);
+}
+TEST_F(RegisterMonkeyTest, UndoKeysSeed61) {
+    undoKeys_ = true;
+    Run(61, 500);
+}

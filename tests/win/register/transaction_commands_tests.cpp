@@ -28,14 +28,17 @@ TEST_F(GridTest, NewTransactionOpensABlankRowInPlaceOfTheFocusedOne) {
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_TRUE(TestLedger().Modified());
 
-    // Left empty in the middle of the list, the next guarded command refuses it.
+    // Left untouched in the middle of the list, the next guarded command drops it silently.
     Command(CmdViewAll);
-    EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
-    EXPECT_TRUE(TestLedger().currentView);
-    EXPECT_EQ(FocusRow(), 1);
+    EXPECT_TRUE(answerer_.Boxes().empty());
+    EXPECT_FALSE(TestLedger().currentView);
+    EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1", "T2"}));
+    EXPECT_EQ(SavedRecords().size(), 3u);
 
-    // Given a date, it takes its place in date order when left.
-    answerer_.Clear();
+    // Given a date, a new one takes its place in date order when left.
+    TestGrid().FocusCell(1, DATE_FLD);
+    Command(CmdNew);
+    ASSERT_EQ(Descriptions(0, 3), "T0,,T1,T2");
     Type("01/05/24");
     Key(VK_DOWN);
     EXPECT_TRUE(answerer_.Boxes().empty());

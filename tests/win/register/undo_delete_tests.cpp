@@ -1,9 +1,10 @@
-// Undo Delete Transaction: the last deleted transaction goes back where it
-// sorts and is saved; the menu item is enabled only while there is one.
+// Edit > Undo after Delete Transaction: the deleted transaction goes back
+// where it sorts and is saved; the menu item is enabled only while there is
+// something to undo.
 #include <cstring>
 
 #include "core/register.h"
-#include "register_view/undo_delete.h"
+#include "register_view/undo_commands.h"
 #include "register_view/edit_grid.h"
 #include "shell/main_window.h"
 #include "win/register/grid_fixture.h"
@@ -11,7 +12,7 @@
 #include "win/support/test_window.h"
 
 namespace {
-constexpr int CmdDelete = 1009, CmdUndoDelete = 1050;
+constexpr int CmdDelete = 1009, CmdUndoDelete = UndoCommandId;
 
 bool UndoEnabled() {
     UINT state = GetMenuState(GetMenu(g_hWndMain), CmdUndoDelete, MF_BYCOMMAND);
@@ -45,7 +46,7 @@ TEST_F(GridTest, UndoDeletePutsTheTransactionBackAndSaves) {
     EXPECT_FALSE(UndoEnabled());
     EXPECT_FALSE(TestLedger().Modified());
 
-    // One level: a second undo does nothing.
+    // Nothing before the delete: a second undo does nothing.
     Command(CmdUndoDelete);
     EXPECT_EQ(TestLedger().Count(), 5u);
 }
@@ -111,7 +112,7 @@ TEST_F(GridTest, UndoDeleteIsClearedWhenTheAccountCloses) {
     ASSERT_TRUE(UndoEnabled());
     CloseAccount(TestState());
     EXPECT_FALSE(UndoEnabled());
-    EXPECT_FALSE(HasDeletedTransaction(TestAccount()));
+    EXPECT_EQ(TestAccount().history.NextUndo(), nullptr);
     OpenAccount(Numbered(2));
     Command(CmdUndoDelete);
     EXPECT_EQ(ListDescriptions(), (std::vector<std::string>{"T0", "T1"}));

@@ -90,18 +90,18 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
         {1003, "&Open Existing Account..."},
         {1004, "&Delete Existing Account..."},
         {1030, "&Rename Open Account..."},
-        {1031, "&Export Account Data..."},
-        {1061, "&Import..."},
+        {1031, "&Export Account Data...\tCtrl+E"},
+        {1061, "&Import...\tCtrl+I"},
         {1038, "&Account Info..."},
         {1060, "Restore from &Backup..."},
-        {1007, "&Print..."},
+        {1007, "&Print...\tCtrl+P"},
         {1023, "E&xit Checkbook"},
-        {1008, "&New Transaction"},
-        {1009, "&Delete Transaction"},
+        {1008, "&New Transaction\tCtrl+N"},
+        {1009, "&Delete Transaction\tCtrl+D"},
         {1040, "&Find...\tCtrl+F"},
         {1017, "&Insert Date\tAlt+D"},
         {1022, "&Calculator\tF2"},
-        {1010, "&Balance Checkbook..."},
+        {1010, "&Balance Checkbook...\tCtrl+B"},
         {1012, "&Current"},
         {1011, "&All"},
         {1026, "MM/DD/YY"},
@@ -113,7 +113,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
         {1037, "Remove Password..."},
         {1016, "&Tillory Help\tF1"},
         {1000, "&About..."},
-        {1050, "&Undo Delete Transaction"},
+        {1050, "&Undo\tCtrl+Z"},
+        {1070, "&Redo\tCtrl+Y"},
         {1051, "Find Ne&xt\tF3"},
         {1052, "&First Transaction\tCtrl+Home"},
         {1053, "&Last Transaction\tCtrl+End"},
@@ -128,11 +129,12 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     ASSERT_EQ(GetMenuItemCount(file), 16);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
     HMENU edit = GetSubMenu(menu, 1);
-    const int editIds[] = {1008, 1009, 1050, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010, 0, 1090, 1091};
-    ASSERT_EQ(GetMenuItemCount(edit), 15);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
-    // Nothing to undo before a delete.
+    const int editIds[] = {1050, 1070, 0, 1008, 1009, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010, 0, 1090, 1091};
+    ASSERT_EQ(GetMenuItemCount(edit), 17);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    // Nothing to undo or redo before a change.
     EXPECT_TRUE(GetMenuState(menu, 1050, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(menu, 1070, MF_BYCOMMAND) & MF_GRAYED);
     HMENU view = GetSubMenu(menu, 2);
     const int viewIds[] = {1012, 1011, 0, 1052, 1053};
     ASSERT_EQ(GetMenuItemCount(view), 5);
@@ -190,7 +192,22 @@ TEST_F(MainWindowTest, AcceleratorsTurnTheirKeysIntoCommands) {
         {"Home alone", WM_KEYDOWN, VK_HOME, 0, 0, 0},
         {"End alone", WM_KEYDOWN, VK_END, 0, 0, 0},
         {"F4", WM_KEYDOWN, VK_F4, 0, 0, 0},
+        {"Ctrl+Z", WM_KEYDOWN, 'Z', 0, VK_CONTROL, 1050},
+        {"Ctrl+Y", WM_KEYDOWN, 'Y', 0, VK_CONTROL, 1070},
+        {"Ctrl+N", WM_KEYDOWN, 'N', 0, VK_CONTROL, 1008},
+        {"Ctrl+D", WM_KEYDOWN, 'D', 0, VK_CONTROL, 1009},
+        {"Ctrl+I", WM_KEYDOWN, 'I', 0, VK_CONTROL, 1061},
+        {"Ctrl+P", WM_KEYDOWN, 'P', 0, VK_CONTROL, 1007},
+        {"Ctrl+E", WM_KEYDOWN, 'E', 0, VK_CONTROL, 1031},
+        {"Ctrl+B", WM_KEYDOWN, 'B', 0, VK_CONTROL, 1010},
+        {"Z alone", WM_KEYDOWN, 'Z', 0, 0, 0},
+        {"D alone", WM_KEYDOWN, 'D', 0, 0, 0},
     };
+    // Undo and Redo are grayed while there is nothing to take back; a grayed
+    // item's key sends no command (see the end).
+    HMENU menu = GetMenu(window);
+    EnableMenuItem(menu, 1050, MF_BYCOMMAND | MF_ENABLED);
+    EnableMenuItem(menu, 1070, MF_BYCOMMAND | MF_ENABLED);
     for (const KeyCase& c : cases) {
         BYTE keys[256] = {};
         if (c.modifier) keys[c.modifier] = 0x80;
@@ -206,6 +223,14 @@ TEST_F(MainWindowTest, AcceleratorsTurnTheirKeysIntoCommands) {
             EXPECT_TRUE(commands.empty()) << c.name;
         }
     }
+    EnableMenuItem(menu, 1050, MF_BYCOMMAND | MF_GRAYED);
+    BYTE control[256] = {};
+    control[VK_CONTROL] = 0x80;
+    SetKeyboardState(control);
+    commands.clear();
+    MSG undo = {ControlHandles[8], WM_KEYDOWN, 'Z', 0, 0, {0, 0}};
+    TranslateAcceleratorA(window, table, &undo);
+    EXPECT_TRUE(commands.empty()) << "Ctrl+Z with Undo grayed";
     BYTE keys[256] = {};
     SetKeyboardState(keys);
 }

@@ -232,6 +232,30 @@ TEST_F(Backups, RestoreListsTheBackupsAndPutsTheChosenOneBackAfterBackingUpTheCu
     answers.Clear();
 }
 
+// Restoring is one step of the account's history: Undo puts back the account
+// as it was before, saved, and Redo the copy again.
+TEST_F(Backups, ARestoreIsUndoneAndRedoneAsOneStep) {
+    OpenChecking(1);
+    std::string yesterday = ReadRaw("CHECK1.CKB");
+    CopyInto(DataPath("CHECK1.CKB"), BackupPath("CHECK1-2026-12-20.CKB"));
+    CloseAccount(TestState());
+    OpenChecking(3);
+    std::string current = ReadRaw("CHECK1.CKB");
+    RestorePicking(0, IDYES);
+    ASSERT_EQ(TestLedger().Count(), 1u);
+    char text[100] = {};
+    GetMenuStringA(GetMenu(g_hWndMain), UndoCommandId, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Undo Restore from Backup\tCtrl+Z");
+
+    SendMessageA(g_hWndMain, WM_COMMAND, UndoCommandId, 0);
+    EXPECT_EQ(TestLedger().Count(), 3u);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), current);
+    SendMessageA(g_hWndMain, WM_COMMAND, RedoCommandId, 0);
+    EXPECT_EQ(TestLedger().Count(), 1u);
+    EXPECT_EQ(ReadRaw("CHECK1.CKB"), yesterday);
+    answers.Clear();
+}
+
 // Today's copy holds the account from before today's first save; putting an
 // older copy back must say that the state of now takes its place, or the
 // start of today would be in no file at all without a word.

@@ -143,6 +143,11 @@ TEST_F(DueTransactionsTest, OpenOffersEachMissedOneAndKeepsTheChoices) {
     EXPECT_EQ(Register(), (std::vector<std::string>{"20261201|OPENING BALANCE|2000.00", "20270201|Rent|-1250.50",
                                                     "20270210|Gym|-30.00"}));
     EXPECT_FALSE(TestState().account.ledger.Modified());  // one save for both
+    // ... and one step of Undo.
+    EXPECT_EQ(TestAccount().history.Steps(), 1u);
+    char undo[100] = {};
+    GetMenuStringA(GetMenu(g_hWndMain), 1050, undo, sizeof undo, MF_BYCOMMAND);
+    EXPECT_STREQ(undo, "&Undo Enter Due Transactions\tCtrl+Z");
     EXPECT_EQ(RecordKeys(), (std::vector<std::string>{"20261201", "20270201", "20270210"}));
     ScheduleBookLoad load = LoadScheduleBook(Account(), "20270301");
     ASSERT_EQ(load.book.schedules.size(), 2u);

@@ -95,10 +95,13 @@ TEST_F(ReadOnlyMedia, EveryCommandThatWouldSaveIsRefusedWithOneMessageAndNothing
     std::map<std::string, std::string> before = FolderState();
     std::string bytesBefore = AllBytes();
 
-    const int commands[] = {CmdNewTransaction, CmdDeleteTransaction, CmdInsertDate,     CmdRename,
-                            CmdAccountInfo,    CmdCreatePassword,    CmdChangePassword, CmdRemovePassword,
-                            CmdCreateAccount,  CmdDeleteAccount,     CmdRestoreBackup,  CmdUndoDelete,
-                            CmdImport};
+    const int commands[] = {CmdNewTransaction, CmdDeleteTransaction,
+                            CmdInsertDate,     CmdRename,
+                            CmdAccountInfo,    CmdCreatePassword,
+                            CmdChangePassword, CmdRemovePassword,
+                            CmdCreateAccount,  CmdDeleteAccount,
+                            CmdRestoreBackup,  CmdUndo,
+                            CmdRedo,           CmdImport};
     for (int id : commands) {
         SendMessageA(g_hWndMain, WM_COMMAND, id, 0);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal}) << "command " << id;
