@@ -1,6 +1,7 @@
 #include "interchange/import_plan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -51,8 +52,38 @@ std::string NumberForField(const std::string& number) {
 struct Existing {
     long day;
     std::string number;
+    const TransRecord* record;
     bool used;
+    bool imported;  // an earlier import's record with a bank id
 };
+
+// Words of three letters or more, lowercase: "SHELL OIL 123" and "Shell gas"
+// share "shell".
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (std::isalpha(c) || c >= 0x80) {
+            word += static_cast<char>(std::tolower(c));
+        } else {
+            if (word.size() >= 3) words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+bool Similar(const std::vector<std::string>& a, const std::string& b) {
+    if (a.empty()) return false;
+    for (const std::string& w : Words(b))
+        if (std::find(a.begin(), a.end(), w) != a.end()) return true;
+    return false;
+}
+
+std::string KeyOf(const char* dateKey, long long cents) {
+    return std::string(dateKey, strnlen(dateKey, 8)) + "|" + std::to_string(cents);
+}
 }  // namespace
 
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut) {
@@ -75,16 +106,56 @@ TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut,
     return r;
 }
 
-void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates) {
+void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
+                           const std::vector<RememberedImport>& remembered) {
+    // The register's records that earlier imports with bank ids made, found
+    // by the date and amount they were made with, and how often each id came.
+    std::unordered_map<std::string, int> importedRecords;
+    std::unordered_map<std::string, std::vector<std::string>> keysOfId;  // each id's records, in the order taken
+    for (const RememberedImport& r : remembered) {
+        const std::string key = KeyOf(r.dateKey.c_str(), r.cents);
+        ++importedRecords[key];
+        keysOfId[r.bankId].push_back(key);
+    }
+    const std::unordered_map<std::string, int> rememberedOf = importedRecords;
     std::unordered_map<long long, std::vector<Existing>> byAmount;
     for (const TransNode* n = head; n; n = n->next) {
         if (!n->record.dateKey[0]) continue;
-        byAmount[Cents(n->record)].push_back({DayNumber(n->record.dateKey), NumberOf(n->record), false});
+        const long long cents = Cents(n->record);
+        bool imported = false;
+        if (!importedRecords.empty()) {
+            auto found = importedRecords.find(KeyOf(n->record.dateKey, cents));
+            if (found != importedRecords.end() && found->second > 0) --found->second, imported = true;
+        }
+        byAmount[cents].push_back(
+            {DayNumber(n->record.dateKey), NumberOf(n->record), &n->record, false, imported});
     }
+    // A remembered id counts as there while the register still holds its
+    // record (Undo or a delete may have taken it out since): of each date and
+    // amount, importedRecords now holds how many were not found.
+    std::unordered_map<std::string, int> present;
+    for (const auto& entry : rememberedOf) present[entry.first] = entry.second - importedRecords[entry.first];
+    std::unordered_map<std::string, size_t> takenOfId;
     for (auto& entry : byAmount)
         std::stable_sort(entry.second.begin(), entry.second.end(),
                          [](const Existing& a, const Existing& b) { return a.day < b.day; });
     for (ImportCandidate& c : candidates) {
+        const bool hasId = !c.incoming.bankId.empty();
+        if (hasId) {
+            // A known id is there whatever its values; a bank that repeats an
+            // id in one file has it there as often as it was imported.
+            auto known = keysOfId.find(c.incoming.bankId);
+            size_t& taken = takenOfId[c.incoming.bankId];
+            if (known != keysOfId.end() && taken < known->second.size()) {
+                int& left = present[known->second[taken++]];
+                if (left > 0) {
+                    --left;
+                    c.alreadyInRegister = c.knownBankId = true;
+                    continue;
+                }
+                c.importedBefore = true;  // and since taken out: offered again
+            }
+        }
         auto found = byAmount.find(Cents(c.record));
         if (found == byAmount.end()) continue;
         std::vector<Existing>& list = found->second;
@@ -93,26 +164,97 @@ void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& 
         const std::string number = NumberOf(c.record), fullNumber = Trimmed(c.incoming.number);
         auto it = std::lower_bound(list.begin(), list.end(), day - MatchingDays,
                                    [](const Existing& e, long d) { return e.day < d; });
-        Existing* best = nullptr;
+        std::vector<Existing*> eligible;
         for (; it != list.end() && it->day <= day + MatchingDays; ++it) {
-            if (it->used || !(SameNumber(it->number, number) || SameNumber(it->number, fullNumber))) continue;
-            if (!best || std::labs(it->day - day) < std::labs(best->day - day)) best = &*it;
+            // Another bank id than the one an imported record came with is another transaction.
+            if (it->used || (hasId && it->imported)) continue;
+            if (SameNumber(it->number, number) || SameNumber(it->number, fullNumber)) eligible.push_back(&*it);
+        }
+        // A similar description first, then the nearest date; the words only
+        // when there is a choice to make.
+        Existing* best = eligible.empty() ? nullptr : eligible[0];
+        if (eligible.size() > 1) {
+            const std::vector<std::string> words = Words(c.incoming.description);
+            bool bestSimilar = false;
+            best = nullptr;
+            for (Existing* e : eligible) {
+                const bool similar =
+                    Similar(words, std::string(e->record->description,
+                                               strnlen(e->record->description, sizeof e->record->description)));
+                if (!best || (similar && !bestSimilar) ||
+                    (similar == bestSimilar && std::labs(e->day - day) < std::labs(best->day - day))) {
+                    best = e;
+                    bestSimilar = similar;
+                }
+            }
         }
         if (best) {
             best->used = true;
             c.alreadyInRegister = true;
+            c.matchedDateKey = std::string(best->record->dateKey, strnlen(best->record->dateKey, 8));
+            c.matchedCents = found->first;
         }
     }
 }
 
-std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming) {
+std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming,
+                                        const std::vector<RememberedImport>& remembered) {
     std::vector<ImportCandidate> candidates(incoming.size());
     for (size_t i = 0; i < incoming.size(); ++i) {
         candidates[i].incoming = incoming[i];
         candidates[i].record = RecordFor(incoming[i], candidates[i].descriptionCut, candidates[i].numberCut);
     }
-    MarkAlreadyInRegister(head, candidates);
+    MarkAlreadyInRegister(head, candidates, remembered);
     return candidates;
+}
+
+void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
+                    const std::vector<bool>& chosen, const ImportStatement* statement) {
+    const size_t before = memory.imported.size();
+    std::vector<bool> dropped(before, false);
+    std::vector<ImportedRecordValues> records;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const ImportCandidate& c = candidates[i];
+        ImportedRecordValues values;
+        if (i < chosen.size() && chosen[i]) {
+            values = {std::string(c.record.dateKey, strnlen(c.record.dateKey, 8)), Cents(c.record)};
+        } else if (c.alreadyInRegister && !c.matchedDateKey.empty()) {
+            values = {c.matchedDateKey, c.matchedCents};
+        } else if (c.knownBankId) {
+            // As the import that took the id left it.
+            for (size_t r = 0; r < before; ++r)
+                if (memory.imported[r].bankId == c.incoming.bankId) {
+                    values = {memory.imported[r].dateKey, memory.imported[r].cents};
+                    break;
+                }
+        }
+        if (values.dateKey.empty()) continue;
+        records.push_back(values);
+        if (c.incoming.bankId.empty() || c.knownBankId) continue;
+        // An id whose record was taken out gets the new record in place of the old.
+        if (c.importedBefore)
+            for (size_t r = 0; r < before; ++r)
+                if (!dropped[r] && memory.imported[r].bankId == c.incoming.bankId) {
+                    dropped[r] = true;
+                    break;
+                }
+        memory.imported.push_back({c.incoming.bankId, values.dateKey, values.cents});
+    }
+    size_t kept = 0;
+    for (size_t r = 0; r < memory.imported.size(); ++r)
+        if (r >= before || !dropped[r]) memory.imported[kept++] = memory.imported[r];
+    memory.imported.resize(kept);
+    if (!statement) return;
+    LastImportedStatement& last = memory.last;
+    last.known = true;
+    last.accountId = statement->accountId;
+    last.accountType = statement->accountType;
+    last.bankId = statement->bankId;
+    last.currency = statement->currency;
+    last.hasLedgerBalance = statement->hasLedgerBalance;
+    last.ledgerCents = statement->ledgerCents;
+    last.ledgerDateKey = statement->ledgerDateKey;
+    last.records = records;
 }
 
 void InsertWhereTheySort(Register& reg, std::vector<TransRecord> records) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/register.h"
+#include "interchange/import_memory.h"
 #include "interchange/imported_transaction.h"
 
 constexpr int DescriptionFieldLength = 88;  // characters the register's field holds
@@ -16,6 +17,11 @@ struct ImportCandidate {
     bool descriptionCut = false;  // the record holds the first 88 characters
     bool numberCut = false;
     bool alreadyInRegister = false;
+    bool knownBankId = false;     // an earlier import took this bank id, and its record is there
+    bool importedBefore = false;  // an earlier import took this bank id, but its record is gone
+    // The register's record it was found as, when alreadyInRegister by its values.
+    std::string matchedDateKey;
+    long long matchedCents = 0;
 };
 
 // Not reconciled; the description and number cut to the fields' lengths (a
@@ -23,13 +29,26 @@ struct ImportCandidate {
 // 1001 and not cut).
 TransRecord RecordFor(const ImportedTransaction& incoming, bool& descriptionCut, bool& numberCut);
 
-// Marks the candidates that match a record of the list from head: the same
-// amount, the same check number when both have one, dates at most
-// MatchingDays apart.  Each record matches at most one candidate, the one
+// Marks the candidates already in the register.  One whose bank id an
+// earlier import took (remembered) is there while the register holds the
+// record that import made (not after an Undo or a delete); one with another bank id is
+// never a record such an import made.  The rest match a record of the list
+// from head by its values: the same amount, the same check number when both
+// have one, dates at most MatchingDays apart; each record matches at most one
+// candidate, one with a similar description before the others, then the one
 // nearest in date (the first of those in file order).
-void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates);
+void MarkAlreadyInRegister(const TransNode* head, std::vector<ImportCandidate>& candidates,
+                           const std::vector<RememberedImport>& remembered = {});
 
-std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming);
+std::vector<ImportCandidate> PlanImport(const TransNode* head, const std::vector<ImportedTransaction>& incoming,
+                                        const std::vector<RememberedImport>& remembered = {});
+
+// What the import of the chosen candidates leaves for the next one: the bank
+// ids of those imported, and of those found already in the register as the
+// record they were found as; and the statement they came from (when given)
+// with the register's records of its transactions.
+void RememberImport(ImportMemory& memory, const std::vector<ImportCandidate>& candidates,
+                    const std::vector<bool>& chosen, const ImportStatement* statement);
 
 // Puts the records into the register where they sort (after records of the
 // same date and number that are there already); balances are not recalculated.

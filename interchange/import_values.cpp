@@ -116,55 +116,10 @@ bool ReadImportDate(const std::string& raw, int dateFormat, std::string& key) {
     return monthFirst ? MakeKey(year, first, second, key) : MakeKey(year, second, first, key);
 }
 
-bool ReadImportAmount(const std::string& raw, long long& cents, bool* rounded, char decimalMark) {
-    const char groupMark = decimalMark == ',' ? '.' : ',';
-    std::string text = Trimmed(raw);
-    bool negative = false;
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-        negative = true;
-        text = Trimmed(text.substr(1, text.size() - 2));
-    }
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = negative != (text[i] == '-');
-        ++i;
-    }
-    if (i < text.size() && text[i] == '$') ++i;
-    long long whole = 0;
-    int digits = 0, sinceGroup = -1;
-    for (; i < text.size() && text[i] != decimalMark; ++i) {
-        char c = text[i];
-        if (c == groupMark) {
-            if (digits == 0 || sinceGroup == 0 || (sinceGroup > 0 && sinceGroup != 3)) return false;
-            sinceGroup = 0;
-            continue;
-        }
-        if (!IsDigit(c)) return false;
-        if (sinceGroup >= 0) ++sinceGroup;
-        ++digits;
-        // Far beyond any limit: keep a value that is still beyond it.
-        if (whole < 100000000000000LL) whole = whole * 10 + (c - '0');
-    }
-    if (sinceGroup >= 0 && sinceGroup != 3) return false;
-    long long fraction = 0;
-    int decimals = 0;
-    bool roundUp = false, beyondCents = false;
-    if (i < text.size()) {
-        for (++i; i < text.size(); ++i) {
-            char c = text[i];
-            if (!IsDigit(c)) return false;
-            if (decimals < 2) fraction = fraction * 10 + (c - '0');
-            // Half away from zero on the digits, as typed amounts are rounded.
-            if (decimals == 2) roundUp = c >= '5';
-            if (decimals >= 2 && c != '0') beyondCents = true;
-            ++decimals;
-        }
-        if (decimals == 1) fraction *= 10;
-    }
-    if (digits == 0 && decimals == 0) return false;
-    cents = whole * 100 + fraction + (roundUp ? 1 : 0);
-    if (negative) cents = -cents;
-    if (rounded) *rounded = beyondCents;
+bool ReadImportAmount(const std::string& text, long long& cents, bool* rounded, char decimalMark) {
+    bool changed = false;
+    if (!ReadAmountWithMark(text, decimalMark == ',' ? ',' : '.', cents, changed)) return false;
+    if (rounded) *rounded = changed;
     return true;
 }
 

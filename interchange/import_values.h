@@ -13,11 +13,8 @@ bool ReadImportDate(const std::string& text, int dateFormat, std::string& dateKe
 // What a statement line is told when ReadImportDate refuses its date.
 std::string ImportDateProblem(const std::string& text);
 
-// Reads an amount into cents: an optional sign or parentheses, an optional
-// currency sign, thousands commas, a point and decimals (with decimalMark
-// ',' thousands points and a decimal comma).  More than two decimals are
-// rounded half away from zero, as typed amounts are, and rounded (when
-// given) tells whether that changed the value.  False when it is not an amount.
+// Reads an amount into cents as ReadAmountWithMark does (decimalMark '.' or
+// ','); rounded, when given, tells whether rounding to cents changed the value.
 bool ReadImportAmount(const std::string& text, long long& cents, bool* rounded = nullptr, char decimalMark = '.');
 
 // Days since a fixed day for a yyyymmdd key; for comparing dates.

@@ -60,12 +60,8 @@ std::string AmountLimitProblem(const std::string& amountText, long long cents) {
     return "the amount \"" + Visible(Trimmed(amountText)) + "\" is beyond the entry limit of 999,999.99.";
 }
 
-bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
-                       ImportedTransaction& into, ImportReading& reading, char decimalMark) {
-    if (!ReadImportDate(dateText, dateFormat, into.dateKey)) {
-        reading = ImportFailureAt(line, ImportDateProblem(dateText));
-        return false;
-    }
+bool TakeAmount(const std::string& amountText, int line, ImportedTransaction& into, ImportReading& reading,
+                char decimalMark) {
     if (!ReadImportAmount(amountText, into.cents, &into.amountRounded, decimalMark)) {
         reading = ImportFailureAt(line, "the amount \"" + Visible(Trimmed(amountText)) + "\" cannot be read.");
         return false;
@@ -75,6 +71,16 @@ bool TakeDateAndAmount(const std::string& dateText, const std::string& amountTex
         reading = ImportFailureAt(line, problem);
         return false;
     }
+    if (into.amountRounded) into.note = "the amount \"" + Visible(Trimmed(amountText)) + "\" is rounded to cents";
     into.line = line;
     return true;
+}
+
+bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
+                       ImportedTransaction& into, ImportReading& reading, char decimalMark) {
+    if (!ReadImportDate(dateText, dateFormat, into.dateKey)) {
+        reading = ImportFailureAt(line, ImportDateProblem(dateText));
+        return false;
+    }
+    return TakeAmount(amountText, line, into, reading, decimalMark);
 }

@@ -68,5 +68,9 @@ ImportReading ImportFailureAt(int line, const std::string& message);
 // either cannot be taken.
 bool TakeDateAndAmount(const std::string& dateText, const std::string& amountText, int dateFormat, int line,
                        ImportedTransaction& into, ImportReading& reading, char decimalMark = '.');
+// Reads an amount text into into.cents (amountRounded and a note for the
+// preview when it had more decimals); false with reading's failure naming the line.
+bool TakeAmount(const std::string& amountText, int line, ImportedTransaction& into, ImportReading& reading,
+                char decimalMark = '.');
 // The message when an amount is not within the entry limit; empty when it is.
 std::string AmountLimitProblem(const std::string& amountText, long long cents);

@@ -125,6 +125,14 @@ size_t NextTag(const std::string& text, size_t from) {
 // An element's text from `from` to `end`: entities decoded, comments left
 // out, CDATA taken as it is written.
 std::string ValueText(const std::string& text, size_t from, size_t end) {
+    // Most values are plain text: trimmed where they lie, with no copy between.
+    size_t first = from, last = end;
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    if (std::find_if(
+            text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(last),
+            [](char c) { return c == '<' || c == '&'; }) == text.begin() + static_cast<std::ptrdiff_t>(last))
+        return text.substr(first, last - first);
     std::string value;
     while (from < end) {
         size_t next = text.find('<', from);
@@ -138,6 +146,65 @@ std::string ValueText(const std::string& text, size_t from, size_t end) {
         from = stop + 3;
     }
     return Trimmed(value);
+}
+
+// The tags the reader acts on; the rest are passed over.
+enum class Tag {
+    Other,
+    Statement,
+    StatementEnd,
+    Transaction,
+    TransactionEnd,
+    OfxEnd,
+    Date,
+    Amount,
+    Number,
+    Name,
+    Memo,
+    BankId,
+    AccountId,
+    AccountType,
+    RoutingNumber,
+    Currency,
+    Ledger,
+    LedgerEnd,
+    BalanceAmount,
+    BalanceDate,
+};
+
+// From the tag's name in lower case; by its length first, as most tags are
+// passed over.
+Tag TagOf(const std::string& name) {
+    static const struct {
+        const char* name;
+        size_t length;
+        Tag tag;
+    } Tags[] = {{"stmtrs", 6, Tag::Statement},
+                {"ccstmtrs", 8, Tag::Statement},
+                {"invstmtrs", 9, Tag::Statement},
+                {"/stmtrs", 7, Tag::StatementEnd},
+                {"/ccstmtrs", 9, Tag::StatementEnd},
+                {"/invstmtrs", 10, Tag::StatementEnd},
+                {"stmttrn", 7, Tag::Transaction},
+                {"/stmttrn", 8, Tag::TransactionEnd},
+                {"/ofx", 4, Tag::OfxEnd},
+                {"dtposted", 8, Tag::Date},
+                {"trnamt", 6, Tag::Amount},
+                {"checknum", 8, Tag::Number},
+                {"name", 4, Tag::Name},
+                {"memo", 4, Tag::Memo},
+                {"fitid", 5, Tag::BankId},
+                {"acctid", 6, Tag::AccountId},
+                {"accttype", 8, Tag::AccountType},
+                {"bankid", 6, Tag::RoutingNumber},
+                {"curdef", 6, Tag::Currency},
+                {"ledgerbal", 9, Tag::Ledger},
+                {"/ledgerbal", 10, Tag::LedgerEnd},
+                {"balamt", 6, Tag::BalanceAmount},
+                {"dtasof", 6, Tag::BalanceDate}};
+    for (const auto& t : Tags)
+        if (t.length == name.size() && std::memcmp(t.name, name.data(), t.length) == 0) return t.tag;
+    return Tag::Other;
 }
 
 struct Pending {
@@ -166,14 +233,18 @@ char DecimalMarkShown(const std::string& amount) {
 
 // Banks write decimal commas or points, one or the other in a file: the
 // mark the file's amounts show, or a message when they show both.
-bool DecideDecimalMark(const std::vector<AmountSeen>& amounts, char& mark, ImportReading& failed) {
+// told is false when some amount reads either way (1,234) and none shows its mark.
+bool DecideDecimalMark(const std::vector<AmountSeen>& amounts, char& mark, bool& told, ImportReading& failed) {
     const AmountSeen* shown[2] = {nullptr, nullptr};  // the first with a point, with a comma
+    bool eitherWay = false;
     for (const AmountSeen& a : amounts) {
         const char m = DecimalMarkShown(a.text);
         const int k = m == '.' ? 0 : m == ',' ? 1 : -1;
         if (k >= 0 && !shown[k]) shown[k] = &a;
+        if (m == 0 && a.text.find_first_of(".,") != std::string::npos) eitherWay = true;
     }
     mark = shown[1] && !shown[0] ? ',' : '.';
+    told = shown[0] || shown[1] || !eitherWay;
     if (!shown[0] || !shown[1]) return true;
     const bool pointLater = shown[0]->line > shown[1]->line;
     const AmountSeen& later = *shown[pointLater ? 0 : 1];
@@ -226,28 +297,32 @@ ImportReading ReadOfx(const std::string& bytes) {
         if (close == std::string::npos) break;
         // The tag's name in lower case, without allocating for each one.
         tag.assign(text, position + 1, close - position - 1);
-        for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : tag)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         const size_t next = NextTag(text, close);
         const int tagLine = line;
-        for (size_t k = position; k < next; ++k) line += text[k] == '\n';
+        line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(position),
+                                            text.begin() + static_cast<std::ptrdiff_t>(next), '\n'));
         const size_t valueStart = close + 1, valueEnd = next;
         position = next;
 
-        if (tag == "stmtrs" || tag == "ccstmtrs" || tag == "invstmtrs") {
+        const Tag kind = TagOf(tag);
+        if (kind == Tag::Other) continue;
+        if (kind == Tag::Statement) {
             read.emplace_back();
             read.back().statement.accountType = tag == "stmtrs"     ? "BANK"
                                                 : tag == "ccstmtrs" ? "CREDITCARD"
                                                                     : "INVESTMENT";
             current = static_cast<int>(read.size()) - 1;
-        } else if (tag == "/stmtrs" || tag == "/ccstmtrs" || tag == "/invstmtrs") {
+        } else if (kind == Tag::StatementEnd) {
             current = -1;
             inLedger = false;
-        } else if (tag == "stmttrn") {
+        } else if (kind == Tag::Transaction) {
             if (inTransaction) return ImportFailureAt(tagLine, "a transaction begins inside another.");
             inTransaction = true;
             p = Pending();
             p.line = tagLine;
-        } else if (tag == "/stmttrn") {
+        } else if (kind == Tag::TransactionEnd) {
             if (!inTransaction) return ImportFailureAt(tagLine, "a transaction ends that did not begin.");
             inTransaction = false;
             if (p.dateLine == 0) return ImportFailureAt(p.line, "the transaction has no date (DTPOSTED).");
@@ -258,31 +333,31 @@ ImportReading ReadOfx(const std::string& bytes) {
                 current = static_cast<int>(read.size()) - 1;
             }
             read[current].pending.push_back(std::move(p));
-        } else if (tag == "/ofx") {
+        } else if (kind == Tag::OfxEnd) {
             ended = true;
             break;
         } else if (inTransaction) {
             std::string* field = nullptr;
-            if (tag == "dtposted") field = &p.date, p.dateLine = tagLine;
-            else if (tag == "trnamt") field = &p.amount, p.amountLine = tagLine;
-            else if (tag == "checknum") field = &p.number;
-            else if (tag == "name") field = &p.name;
-            else if (tag == "memo") field = &p.memo;
-            else if (tag == "fitid") field = &p.fitid;
+            if (kind == Tag::Date) field = &p.date, p.dateLine = tagLine;
+            else if (kind == Tag::Amount) field = &p.amount, p.amountLine = tagLine;
+            else if (kind == Tag::Number) field = &p.number;
+            else if (kind == Tag::Name) field = &p.name;
+            else if (kind == Tag::Memo) field = &p.memo;
+            else if (kind == Tag::BankId) field = &p.fitid;
             if (field) *field = ValueText(text, valueStart, valueEnd);
-        } else if (tag == "ledgerbal") {
+        } else if (kind == Tag::Ledger) {
             inLedger = current >= 0;
-        } else if (tag == "/ledgerbal") {
+        } else if (kind == Tag::LedgerEnd) {
             inLedger = false;
         } else if (current >= 0) {
             StatementRead& r = read[current];
-            if (tag == "acctid") r.statement.accountId = ValueText(text, valueStart, valueEnd);
-            else if (tag == "accttype") r.statement.accountType = ValueText(text, valueStart, valueEnd);
-            else if (tag == "bankid") r.statement.bankId = ValueText(text, valueStart, valueEnd);
-            else if (tag == "curdef") r.statement.currency = ValueText(text, valueStart, valueEnd);
-            else if (inLedger && tag == "balamt")
+            if (kind == Tag::AccountId) r.statement.accountId = ValueText(text, valueStart, valueEnd);
+            else if (kind == Tag::AccountType) r.statement.accountType = ValueText(text, valueStart, valueEnd);
+            else if (kind == Tag::RoutingNumber) r.statement.bankId = ValueText(text, valueStart, valueEnd);
+            else if (kind == Tag::Currency) r.statement.currency = ValueText(text, valueStart, valueEnd);
+            else if (inLedger && kind == Tag::BalanceAmount)
                 r.balance = ValueText(text, valueStart, valueEnd), r.balanceLine = tagLine;
-            else if (inLedger && tag == "dtasof") r.balanceDate = ValueText(text, valueStart, valueEnd);
+            else if (inLedger && kind == Tag::BalanceDate) r.balanceDate = ValueText(text, valueStart, valueEnd);
         }
     }
     if (inTransaction) return ImportFailureAt(p.line, "the file ends inside a transaction.");
@@ -295,17 +370,22 @@ ImportReading ReadOfx(const std::string& bytes) {
     }
     char mark = '.';
     ImportReading reading;
-    if (!DecideDecimalMark(amounts, mark, reading)) return reading;
+    bool markTold = true;
+    if (!DecideDecimalMark(amounts, mark, markTold, reading)) return reading;
+    reading.decimalMark = mark;
+    reading.decimalMarkTold = markTold;
     for (StatementRead& r : read) {
-        for (const Pending& q : r.pending) {
+        for (Pending& q : r.pending) {
             ImportedTransaction t;
+            // A date or amount problem is reported at the line that holds it.
+            if (!ReadImportDate(q.date, 0, t.dateKey))
+                return ImportFailureAt(q.dateLine, ImportDateProblem(q.date));
             ImportReading failed;
-            if (!TakeDateAndAmount(q.date, "0", 0, q.dateLine, t, failed)) return failed;
-            if (!TakeDateAndAmount(q.date, q.amount, 0, q.amountLine, t, failed, mark)) return failed;
+            if (!TakeAmount(q.amount, q.amountLine, t, failed, mark)) return failed;
             t.line = q.line;
-            t.number = q.number;
-            t.description = q.name.empty() ? q.memo : q.name;
-            t.bankId = q.fitid;
+            t.number = std::move(q.number);
+            t.description = std::move(q.name.empty() ? q.memo : q.name);
+            t.bankId = std::move(q.fitid);
             r.statement.transactions.push_back(std::move(t));
         }
         ImportStatement& s = r.statement;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "interchange/date_order.h"
 #include "interchange/import_file.h"
 #include "interchange/import_values.h"
 #include "interchange/text_decoding.h"
@@ -12,6 +13,7 @@ struct Pending {
     bool any = false;
     std::string date, amount, number, payee, memo;
     int dateLine = 0, amountLine = 0;
+    int statement = -1;
 };
 
 // The first line that is neither blank nor a comment ("# ..."), after a byte-order mark.
@@ -66,6 +68,7 @@ ImportReading ReadQif(const std::string& file, int dateFormat) {
     std::string accountName, recordName;
     int current = -1;  // the statement that takes the transactions
     Pending p;
+    std::vector<Pending> pendings;
     int line = 0;
     size_t i = 0;
     auto finish = [&](ImportReading& failed) {
@@ -73,14 +76,9 @@ ImportReading ReadQif(const std::string& file, int dateFormat) {
         if (p.dateLine == 0) return failed = ImportFailureAt(p.line, "the transaction has no date (D)."), false;
         if (p.amountLine == 0)
             return failed = ImportFailureAt(p.line, "the transaction has no amount (T)."), false;
-        ImportedTransaction t;
-        // A date or amount problem is reported at the line that holds it.
-        if (!TakeDateAndAmount(p.date, "0", dateFormat, p.dateLine, t, failed)) return false;
-        if (!TakeDateAndAmount(p.date, p.amount, dateFormat, p.amountLine, t, failed)) return false;
-        t.line = p.line;
-        t.number = Trimmed(p.number);
-        t.description = Trimmed(p.payee.empty() ? p.memo : p.payee);
-        reading.statements[current].transactions.push_back(t);
+        // Read once every date is known, in the order they decide.
+        p.statement = current;
+        pendings.push_back(p);
         p = Pending();
         return true;
     };
@@ -158,6 +156,24 @@ ImportReading ReadQif(const std::string& file, int dateFormat) {
     if (!anyRead)
         return ImportFailure(
             "The QIF file holds no bank, card or cash account (!Type:Bank, !Type:CCard or !Type:Cash).");
+    std::vector<std::string> dates;
+    for (const Pending& each : pendings) dates.push_back(each.date);
+    const DateOrder order = DecideDateOrder(dates, dateFormat);
+    reading.dateFormat = order.dateFormat;
+    reading.dateOrderTold = order.toldByFile;
+    reading.decimalMarkTold = true;  // QIF amounts are written with a point
+    for (const Pending& each : pendings) {
+        ImportedTransaction t;
+        // A date or amount problem is reported at the line that holds it.
+        if (!ReadImportDateInOrder(each.date, order.dateFormat, t.dateKey))
+            return ImportFailureAt(each.dateLine, DateInOrderProblem(each.date, order.dateFormat));
+        ImportReading failed;
+        if (!TakeAmount(each.amount, each.amountLine, t, failed)) return failed;
+        t.line = each.line;
+        t.number = Trimmed(each.number);
+        t.description = Trimmed(each.payee.empty() ? each.memo : each.payee);
+        reading.statements[each.statement].transactions.push_back(t);
+    }
     reading.transactions = TransactionsToImport(reading.statements);
     reading.ok = true;
     return reading;

@@ -50,6 +50,17 @@ body = b"Tillory imports 1\r\nFITID-1\t2026-12-05\t-4250\r\nA\\tB\r\n"
 open(sys.argv[1], "wb").write(body + b"end\t2\t%08x\r\n" % zlib.crc32(body))
 PY
 
+mkdir -p "$seeds/import_memory_fuzz"
+python3 - "$seeds/import_memory_fuzz/all" <<'PY'
+import sys, zlib
+rows = ["statement\t1234-5\tCHECKING\t021000021\tUSD\t-123456\t20260131",
+        "statement record\t20260105\t-4250",
+        "choices\tcsv|date|details|amount\t1\t,\t1\t2\t0\t-1\t1\t-1\t2\t-1\t-1\t-1\t-1\tCREDITCARD 4321",
+        "imported\tFITID\\t1\t20260105\t-4250"]
+body = ("Tillory imports 1\r\n" + "".join(r + "\r\n" for r in rows)).encode()
+open(sys.argv[1], "wb").write(body + b"end\t%d\t%08x\r\n" % (len(rows), zlib.crc32(body)))
+PY
+
 mkdir -p "$seeds/schedule_file_fuzz"
 printf 'forecast\t30\t0.00\nschedule\tRent\tnext-check\t1200.00\t0.00\t20261130\tmonthly\t1\t15\t2\tnever\t1\t20261130\tremind\t20270130\t2\t\n' \
   >"$seeds/schedule_file_fuzz/one"
@@ -58,7 +69,7 @@ printf 'schedule\tPay\tnone\t0.00\t900.00\t20270101\ttwice-a-month\t15\t31\t2\ta
 
 status=0
 for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz \
-              addition_file_fuzz schedule_file_fuzz; do
+              addition_file_fuzz import_memory_fuzz schedule_file_fuzz; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"

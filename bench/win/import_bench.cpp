@@ -1,7 +1,9 @@
 // File > Import's own work for 100,000 incoming transactions against an
 // account of 100,000, half of them already in it: parse (OFX, and QIF and
 // CSV for comparison), match, insert where they sort, save.  Beside it, in
-// the same run, the raw cost of writing and flushing the saved file's bytes.
+// the same run, the raw cost of writing and flushing the saved file's bytes,
+// and the preview of the 100,000 (shown, painted and cancelled) beside the
+// preview of 100, each as a ratio to parsing the same file.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "interchange/import_plan.h"
 #include "interchange/ofx_reader.h"
 #include "interchange/qif_reader.h"
+#include "workflows/import_dialogs.h"
 #include "storage/account_file.h"
 #include "storage/app_paths.h"
 #include "win/support/dialog_answerer.h"
@@ -76,6 +79,31 @@ std::string Statement(const std::vector<std::string>& keys) {
     return ofx + "</BANKTRANLIST>\r\n</OFX>\r\n";
 }
 
+// The preview shown, its list painted, then cancelled: the whole time, and
+// the time from the click of Cancel to the dialog's end.
+struct PreviewTimes {
+    double whole = 0, cancel = 0;
+};
+
+PreviewTimes TimePreview(DialogAnswerer& answers, const std::vector<ImportCandidate>& candidates) {
+    PreviewTimes times;
+    double clicked = 0;
+    answers.HandleNextDialog([&clicked](HWND dialog) {
+        UpdateWindow(GetDlgItem(dialog, PreviewListId));
+        clicked = Now();
+        DialogAnswerer::Click(dialog, IDCANCEL);
+    });
+    ImportPreviewArgs args;
+    args.candidates = &candidates;
+    args.fileName = "bench.ofx";
+    const double start = Now();
+    ImportPreviewResult result = AskImportPreview(args);
+    const double end = Now();
+    times.whole = end - start;
+    times.cancel = end - clicked;
+    if (result.choice != ImportPreviewResult::Cancelled) times.whole = -1;
+    return times;
+}
 }  // namespace
 
 int main() {
@@ -93,7 +121,10 @@ int main() {
 
     const std::vector<std::string> keys = DateKeys(Count);
     const std::string ofx = Statement(keys);
-    std::vector<double> parse, match, insert, save, rawWrite, qifParse, csvParse;
+    std::vector<double> parse, match, insert, save, rawWrite, qifParse, csvParse, preview, cancel, smallPreview,
+        smallParse;
+    const std::vector<std::string> fewKeys(keys.begin(), keys.begin() + 100);
+    const std::string smallOfx = Statement(fewKeys);
     size_t added = 0;
     for (int round = 0; round < 5; ++round) {
         FillRegister(keys);
@@ -107,6 +138,17 @@ int main() {
         start = Now();
         std::vector<ImportCandidate> candidates = PlanImport(TestLedger().head, reading.transactions);
         match.push_back(Now() - start);
+        const PreviewTimes shown = TimePreview(answers, candidates);
+        if (shown.whole < 0) {
+            std::printf("the preview was not cancelled\n");
+            return 1;
+        }
+        preview.push_back(shown.whole);
+        cancel.push_back(shown.cancel);
+        start = Now();
+        ImportReading few = ReadOfx(smallOfx);
+        smallParse.push_back(Now() - start);
+        smallPreview.push_back(TimePreview(answers, PlanImport(TestLedger().head, few.transactions)).whole);
         std::vector<TransRecord> records;
         for (const ImportCandidate& c : candidates)
             if (!c.alreadyInRegister) records.push_back(c.record);
@@ -149,6 +191,11 @@ int main() {
     std::printf("%10.1f %10.1f %10.1f %10.1f %10.1f %12.1f %10.2f\n", p, m, i, s, total, w, total / w);
     std::printf("reading %zu back: QIF %.1f ms, CSV %.1f ms\n", Count + added, Best(qifParse), Best(csvParse));
     std::printf("well under a second: %s\n", total < 1000.0 ? "yes" : "NO");
+    const double v = Best(preview), v100 = Best(smallPreview);
+    std::printf(
+        "preview of %zu rows: %.1f ms (%.2f x parsing them), of 100 rows: %.1f ms (%.2f x parsing them); "
+        "Cancel to closed: %.1f ms\n",
+        Count, v, v / p, v100, v100 / Best(smallParse), Best(cancel));
     std::printf("message boxes: %zu\n", answers.Boxes().size());
     DeleteFileA(account.c_str());
     DeleteFileA((folder + "BENCHI.CKB").c_str());

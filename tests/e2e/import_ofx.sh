@@ -56,7 +56,7 @@ preview=$(open_preview)
 expect_eq "summary again" "$(drive item-text "$preview" 3100)" \
   "3 transactions in statement.ofx: 0 new, 3 already in the register. The checked ones are imported.\\n1 description is longer than 88 characters and will be cut."
 drive listview-rows "$preview" 3101 6 | cut -f1,6 >"$WORK/rows.txt" || fail "list not readable"
-printf 'unchecked\talready in the register\n%.0s' 1 2 3 >"$WORK/rows.expected"
+printf 'unchecked\talready imported\n%.0s' 1 2 3 >"$WORK/rows.expected"
 diff "$WORK/rows.expected" "$WORK/rows.txt" || fail "second preview rows differ"
 drive click "$preview" 1 >/dev/null
 drive wait-gone "$preview" 10000 >/dev/null || fail "preview stays"

@@ -2,8 +2,9 @@
 # File > Import... with a QIF file as personal-finance programs write it: an
 # account list between !Option:AutoSwitch and !Clear:AutoSwitch, an !Account
 # record before each section, a bank section and a card section.  Tillory
-# says the card's transaction is left out, previews the bank's two (the
-# zero-padded check number as 1001) and imports them.
+# asks which account to take, naming each by its type and name; the bank's is
+# picked, its two are previewed (the zero-padded check number as 1001) and
+# imported, and the account's imports file keeps the pick for the next file.
 . "$(dirname "$0")/lib.sh"
 start_with_new_account "Household" "1250.00" "01/15/26"
 
@@ -20,11 +21,12 @@ drive item "$open" 1148 >/dev/null || name_id=1152
 drive set-text "$open" $name_id "$(winepath_of "$APP/statement.qif")" >/dev/null
 drive click "$open" 1 >/dev/null
 
-box=$(drive wait-message-box 10000) || fail "no word about the card's section"
-echo "$box" | grep -qF "Only those of the first (Bank Checking) are offered here; 1 transaction of CCard Visa is left out." ||
-  fail "message: $box"
-drive click "$(echo "$box" | cut -f1)" 1 >/dev/null
-drive wait-gone "$(echo "$box" | cut -f1)" 10000 >/dev/null || fail "message stays"
+pick=$(drive wait-dialog 11110 10000) || fail "no account pick"
+printf 'Bank Checking: 2 transactions\nCCard Visa: 1 transaction\n' >"$WORK/pick.expected"
+drive list-items "$pick" 11110 >"$WORK/pick.txt" || fail "pick list not readable"
+diff "$WORK/pick.expected" "$WORK/pick.txt" || fail "pick lines differ"
+drive select "$pick" 11110 0 >/dev/null
+drive click "$pick" 1 >/dev/null
 
 preview=$(drive wait-dialog 3101 10000) || fail "no preview"
 expect_eq "summary" "$(drive item-text "$preview" 3100)" \
@@ -45,6 +47,10 @@ record() { dd if="$file" bs=1 skip=$((128 + $1 * 128 + $2)) count="$3" 2>/dev/nu
 expect_eq "order" "$(for i in 0 1 2; do record $i 2 8; echo -n ' '; done)" "20260115 20260120 20260122 "
 expect_eq "check number" "$(record 1 15 4)" "1001"
 expect_eq "description" "$(record 2 22 88)" "Payroll"
+imports="$APP/CKdata/CHECK1-imports.txt"
+grep -q $'^statement\tChecking\tBank\t\t\t\t\r$' "$imports" || fail "no statement row: $(cat "$imports")"
+grep -q $'^choices\tstatement||Bank Checking,CCard Visa\t.*\tBank Checking\r$' "$imports" ||
+  fail "no pick kept: $(cat "$imports")"
 
 exit_tillory "$main"
 wait_exit "$TILLORY_PID"

@@ -352,6 +352,15 @@ TEST(ImportReaders, OfxDecimalCommasAreReadWhenTheFileIsUnambiguous) {
          "decimal comma."},
     };
     for (const Case& c : cases) EXPECT_EQ(Summary(ReadAny(c.text)), c.expected) << c.name;
+    // What the preview is told: the mark taken, and whether the file showed it.
+    ImportReading comma = ReadAny(cases[0].text);
+    EXPECT_EQ(comma.decimalMark, ',');
+    EXPECT_TRUE(comma.decimalMarkTold);
+    ImportReading neither = ReadAny(Replaced(Replaced(Ofx1, "-42.50", "-42"), "1200.00", "1,200"));
+    ASSERT_TRUE(neither.ok) << neither.message;
+    EXPECT_EQ(neither.decimalMark, '.');
+    EXPECT_FALSE(neither.decimalMarkTold);
+    EXPECT_EQ(neither.transactions[1].cents, 120000);
 }
 
 TEST(ImportReaders, Utf16AndUtf8FilesAreReadByTheirByteOrderMark) {
@@ -399,4 +408,45 @@ TEST(ImportReaders, SectionsOfOtherAccountsLeftOutAreNamed) {
               "The file holds transactions of more than one account. Only those of the first (Bank Checking) are "
               "offered here; 2 transactions of CCard Visa and 1 transaction of Cash Cash are left out.");
     EXPECT_EQ(LeftOutSectionsNote(ReadOfx(Ofx1)), "");
+}
+
+// A QIF's dates are read one way round for the whole file, decided from all
+// of them; the account's format where the file cannot tell.
+TEST(ImportReaders, QifDayAndMonthAreDecidedOnceForTheFile) {
+    struct Case {
+        const char* name;
+        const char* dates[2];
+        int accountFormat;
+        const char* keys;
+        int decided;
+        bool told;
+    } cases[] = {
+        {"day first, told by 24/03", {"24/03/2022", "08/04/2022"}, 0, "20220324 20220408 ", 1, true},
+        {"month first, told by 03/24", {"03/24/2022", "04/08/2022"}, 1, "20220324 20220408 ", 0, true},
+        {"either way: the account's", {"05/03/2022", "08/04/2022"}, 1, "20220305 20220408 ", 1, false},
+        {"either way: the account's, month first",
+         {"05/03/2022", "08/04/2022"},
+         0,
+         "20220503 20220804 ",
+         0,
+         false},
+        {"two-digit years with the apostrophe", {"24/ 3'22", "8/ 4'22"}, 0, "20220324 20220408 ", 1, true},
+    };
+    for (const Case& c : cases) {
+        std::string qif = "!Type:Bank\r\n";
+        for (const char* d : c.dates) qif += std::string("D") + d + "\r\nT-1.00\r\nPShop\r\n^\r\n";
+        ImportReading reading = ReadQif(qif, c.accountFormat);
+        ASSERT_TRUE(reading.ok) << c.name << ": " << reading.message;
+        std::string keys;
+        for (const ImportedTransaction& t : reading.transactions) keys += t.dateKey + " ";
+        EXPECT_EQ(keys, c.keys) << c.name;
+        EXPECT_EQ(reading.dateFormat, c.decided) << c.name;
+        EXPECT_EQ(reading.dateOrderTold, c.told) << c.name;
+    }
+    // Dates that no one order reads: the account's order reads the later one,
+    // and the line of the other is named.
+    ImportReading reading = ReadQif("!Type:Bank\r\nD24/03/2022\r\nT-1\r\n^\r\nD03/24/2022\r\nT-1\r\n^\r\n", 0);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_EQ(reading.message.find("Line 2: the date \"24/03/2022\" does not fit the order"), 0u)
+        << reading.message;
 }

@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "storage/account_data.h"
 #include "storage/account_file.h"
+#include "storage/addition_file_win.h"
 #include "win/support/message_pump.h"
 #include "shell/main_window_commands.h"
 #include "workflows/account_workflows.h"
@@ -100,6 +101,8 @@ void GridTest::SetUp() {
     g_Date.SetFormat(0);
     ForgetWheelRemainder();
     accountPath_ = TempFolder() + "TEST.CKB";
+    // What an earlier run's imports left beside the account must not steer this one.
+    DeleteAdditionFiles(accountPath_);
 }
 
 void GridTest::TearDown() {
@@ -111,6 +114,7 @@ void GridTest::TearDown() {
     TestLedger().DiscardChanges();
     TestGrid().ResetGrid();
     DeleteFileA(accountPath_.c_str());
+    DeleteAdditionFiles(accountPath_);
     EXPECT_EQ(answerer_.UnexpectedDialogs(), 0);
 }
 

@@ -108,8 +108,10 @@ TEST_F(DialogMnemonics, TheImportColumnStepUnderlinesOneLetterPerFieldAndAltLett
         }
         DialogAnswerer::Click(dialog, IDCANCEL);
     }));
-    CsvLayout layout;
-    EXPECT_FALSE(AskCsvLayout({"When", "Who", "Out", "In", "Ref"}, {"1/2/26", "Shop", "5.00", "", "7"}, layout));
+    CsvColumnsArgs args;
+    args.headings = {"When", "Who", "Out", "In", "Ref"};
+    args.sample = {"1/2/26", "Shop", "5.00", "", "7"};
+    EXPECT_FALSE(AskCsvColumns(args).confirmed);
     ASSERT_FALSE(controls.empty()) << "the column step was not shown";
     for (const std::string& fault : MnemonicFaults(controls)) ADD_FAILURE() << fault;
     ASSERT_EQ(moves.size(), 6u);
