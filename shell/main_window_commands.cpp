@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_internal.h"
 #include "shell/main_window_commands.h"
+#include "workflows/reconcile_commands.h"
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflows/account_maintenance.h"
@@ -84,6 +85,7 @@ bool ChangesSavedData(int id) {
     case CmdRestoreBackup:
     case CmdUndo:
     case CmdRedo:
+    case CmdUndoReconcile:
     case CmdImport: return true;
     default: return false;
     }
@@ -160,6 +162,13 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         if (!CheckForErrors(grid)) break;
         BalanceCheckbook(state.account.ledger);
         grid.RefreshGrid(true);
+        break;
+    case CmdReconcile:
+        // Opens on read-only media too: its Finish says nothing can be saved.
+        if (CheckForErrors(grid)) ReconcileCommand(state);
+        break;
+    case CmdUndoReconcile:
+        if (CheckForErrors(grid)) UndoLastReconcileCommand(state);
         break;
     case CmdViewAll:
     case CmdViewCurrent: ChangeView(grid, id); break;

@@ -37,6 +37,8 @@ enum MainCommand {
     CmdRestoreBackup = 1060,
     CmdImport = 1061,
     CmdRedo = RedoCommandId,
+    CmdReconcile = 1080,
+    CmdUndoReconcile = 1081,
 };
 constexpr int AcceleratorTableId = 1020;
 

@@ -49,3 +49,8 @@ echo "== bench_win_import_bench"
 cmake --build "$winbuild" --target bench_win_open_keys_bench -j "$(nproc)" >/dev/null
 echo "== bench_win_open_keys_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_open_keys_bench.exe"
+
+# The reconcile window at 100 and 5,000 unreconciled transactions: open and a tick, with the ratio.
+cmake --build "$winbuild" --target bench_win_reconcile_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_reconcile_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_reconcile_bench.exe"

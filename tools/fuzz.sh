@@ -49,6 +49,15 @@ import sys, zlib
 body = b"Tillory imports 1\r\nFITID-1\t2026-12-05\t-4250\r\nA\\tB\r\n"
 open(sys.argv[1], "wb").write(body + b"end\t2\t%08x\r\n" % zlib.crc32(body))
 PY
+mkdir -p "$seeds/reconcile_file_fuzz"
+python3 - "$seeds/reconcile_file_fuzz" <<'PY'
+import sys, zlib
+rows = [b"later\t20260228\t-123456\t1", b"tick\t4\t20260203\t0123456789abcdef",
+        b"reconciled\t20260131\t150000\t1\t2026-02-03 18:04:59", b"mark\t0\t20260102\t0000000000000001\t0000"]
+body = b"Tillory reconcile 1\r\n" + b"".join(r + b"\r\n" for r in rows)
+open(sys.argv[1] + "/file", "wb").write(body + b"end\t%d\t%08x\r\n" % (len(rows), zlib.crc32(body)))
+open(sys.argv[1] + "/rows", "wb").write(b"\n".join(rows))
+PY
 
 mkdir -p "$seeds/import_memory_fuzz"
 python3 - "$seeds/import_memory_fuzz/all" <<'PY'
@@ -69,7 +78,7 @@ printf 'schedule\tPay\tnone\t0.00\t900.00\t20270101\ttwice-a-month\t15\t31\t2\ta
 
 status=0
 for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz \
-              addition_file_fuzz import_memory_fuzz schedule_file_fuzz; do
+              addition_file_fuzz import_memory_fuzz reconcile_file_fuzz schedule_file_fuzz; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"

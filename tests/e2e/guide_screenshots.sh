@@ -1,6 +1,6 @@
 #!/bin/bash
-# Pictures for the user guide: Find, Balance Checkbook, Create Password and
-# Restore from Backup over a register with a month of transactions.  They go
+# Pictures for the user guide: Find, Balance Checkbook, Create Password,
+# Restore from Backup and Reconcile over a register with a month of transactions.  They go
 # to $TILLORY_SHOTS (docs/guide/ through tools/guide-screenshots.sh), else
 # into the scenario's own folder; each must be a picture of its window's size.
 . "$(dirname "$0")/lib.sh"
@@ -62,6 +62,22 @@ expect_eq "restore list lines" "$(drive list-items "$restore" 2400 | wc -l)" 3
 shoot "$restore" restore.png
 drive click "$restore" 2 >/dev/null
 drive wait-gone "$restore" 5000 || fail "the restore list did not close"
+
+note "Reconcile"
+for _ in $(seq 50); do drive state "$main" | grep -q "foreground=1" && break; sleep 0.1; done
+drive command "$main" 1080 >/dev/null
+ask=$(drive wait-dialog 10830 10000) || fail "no Reconcile statement dialog"
+drive set-text "$ask" 10830 "11/30/26" >/dev/null
+drive set-text "$ask" 10831 "3142.88" >/dev/null
+shoot "$ask" reconcile-statement.png
+drive click "$ask" 1 >/dev/null
+window=$(drive wait-dialog 10802 10000) || fail "no reconcile window"
+xdotool key space Down space Down space Down
+for _ in $(seq 50); do [ "$(drive item-text "$window" 10815)" = "0.00" ] && break; sleep 0.1; done
+expect_eq "reconcile difference" "$(drive item-text "$window" 10815)" "0.00"
+shoot "$window" reconcile.png
+drive click "$window" 2 >/dev/null
+drive wait-gone "$window" 5000 || fail "the reconcile window did not close"
 
 exit_tillory "$main"
 wait_ended
