@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/register.h"
+#include "core/row_window.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 
 // What a grid does with the rows of a fill: reads each shown record, its
 // balance and the totals (the sum keeps the reads from being optimised away).
-double ShowRows(const Register& reg) {
+double ShowRows(const Register& reg, const RowWindow& rows) {
     double sink = reg.openingBalance + reg.endingBalance;
-    for (const TransNode* node : reg.rowNodes)
+    for (const TransNode* node : rows.rowNodes)
         if (node) sink += node->record.payment + node->balance;
     return sink;
 }
@@ -71,6 +72,7 @@ Figures Measure(size_t n) {
         f.append = best;
     }
     Register reg;
+    RowWindow rows(reg);
     double shown = 0;
     for (size_t i = 0; i < n; ++i) FillTransaction(reg.AppendBlank()->record, i, n);
 
@@ -79,25 +81,25 @@ Figures Measure(size_t n) {
     reg.currentView = true;
     f.recalcCurrent = Time(reps, [&] { reg.Recalculate(); });
     reg.Recalculate();
-    reg.ScrollToEnd();
-    f.setTop = Time(reps, [&] { reg.SetTop(reg.topIndex); });
+    rows.ScrollToEnd();
+    f.setTop = Time(reps, [&] { rows.SetTop(rows.topIndex); });
     f.fillRows = Time(reps, [&] {
-        reg.FillRows(reg.topNode, -1);
-        shown += ShowRows(reg);
+        rows.FillRows(rows.topNode, -1);
+        shown += ShowRows(reg, rows);
     });
     if (shown != shown) std::printf("the shown sums are not numbers\n");
 
     // The last row's record gets the earliest date and is moved to the head.
     double best = 1e30;
     for (int run = 0; run < 3; ++run) {
-        reg.SetTop(reg.topIndex);
-        reg.FillRows(reg.topNode, -1);
-        int row = reg.lastFilledRow;
-        TransRecord& moved = reg.rowNodes[row]->record;
+        rows.SetTop(rows.topIndex);
+        rows.FillRows(rows.topNode, -1);
+        int row = rows.lastFilledRow;
+        TransRecord& moved = rows.rowNodes[row]->record;
         moved.year = 1999;
         moved.dayOfYear = 1;
         auto t0 = Clock::now();
-        reg.Reposition(row);
+        rows.Reposition(row);
         best = std::min(best, Seconds(t0, Clock::now()));
         if (reg.head->record.year != 1999) std::printf("Reposition did not move the record!\n");
         // Put it back at the end for the next run.

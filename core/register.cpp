@@ -133,7 +133,6 @@ TransNode* Register::AppendBlank() {
         tail->next = node;
     } else {
         head = node;
-        topNode = node;
         saveCursor = nullptr;
     }
     tail = node;
@@ -154,7 +153,6 @@ void Register::AppendRecords(const TransRecord* records, size_t count) {
             tail->next = node;
         } else {
             head = node;
-            topNode = node;
             saveCursor = nullptr;
         }
         tail = node;
@@ -198,11 +196,8 @@ void Register::Unlink(TransNode* node) {
     else head = node->next;
     if (node->next) node->next->prev = node->prev;
     else tail = node->prev;
-    // Nothing may keep pointing at the freed node; callers set these again as they need.
-    if (topNode == node) topNode = node->next ? node->next : node->prev;
+    // The save walk may not keep pointing at the freed node.
     if (saveCursor == node) saveCursor = node->prev;
-    for (TransNode*& rowNode : rowNodes)
-        if (rowNode == node) rowNode = nullptr;
     pool_->Free(node);
     --count_;
 }
@@ -210,11 +205,7 @@ void Register::Unlink(TransNode* node) {
 void Register::ClearRegister() {
     setAside.clear();
     head = tail = nullptr;
-    topNode = nullptr;
     saveCursor = nullptr;
-    for (TransNode*& rowNode : rowNodes) rowNode = nullptr;
-    lastFilledRow = -1;
-    topIndex = 0;
     visibleCount = 0;
     openingBalance = endingBalance = 0.0;
     count_ = 0;
@@ -224,12 +215,9 @@ void Register::ClearRegister() {
     pendingVisible_ = 0;
 }
 
-void Register::Reposition(int row) { RepositionMoved(row); }
-
-bool Register::RepositionMoved(int row) {
-    if (row < 0 || row >= RowCount) return false;
-    TransNode* node = rowNodes[row];
+bool Register::Reposition(TransNode* node) {
     if (!node || node->record.dateKey[0] == '\0') return false;
+    TransNode* first = node;
 
     // Balances travel with their records: a reconciled record's balance stays
     // right when an outstanding one moves past it.
@@ -245,13 +233,9 @@ bool Register::RepositionMoved(int row) {
         }
         moved = true;
     }
-    if (moved) {
-        NoteMoved(node, node);
-        SetTop(topIndex);
-    }
+    if (moved) NoteMoved(node, node);
 
     bool movedUp = moved;
-    TransNode* first = rowNodes[row];
     node = first;
     moved = false;
     while (node->next && SortsBefore(node->next->record, node->record)) {
@@ -260,10 +244,7 @@ bool Register::RepositionMoved(int row) {
         node = node->next;
         moved = true;
     }
-    if (moved) {
-        NoteMoved(first, node);
-        SetTop(topIndex);
-    }
+    if (moved) NoteMoved(first, node);
     return movedUp || moved;
 }
 
@@ -417,12 +398,12 @@ BalanceStatus Register::Recalculate() {
     return lastStatus_;
 }
 
-void Register::SetTop(int index) { topNode = head ? VisibleNodeAt(index) : nullptr; }
+TransNode* Register::VisibleNodeAt(int index) { return head ? WalkToVisible(index) : nullptr; }
 
 // The index-th visible node, or the tail when there are fewer (as a walk from
 // the head ends).  The walk starts from the head, the tail or the node found
 // last time, whichever is nearest.
-TransNode* Register::VisibleNodeAt(int index) {
+TransNode* Register::WalkToVisible(int index) {
     bool all = !currentView;
     auto shown = [all](const TransNode* n) { return all || !IsReconciled(n->record); };
     if (index < 0) index = 0;
@@ -469,64 +450,17 @@ TransNode* Register::VisibleNodeAt(int index) {
     return node;
 }
 
-bool Register::FillRows(TransNode* start, int focusedRow) { return Fill(start, false, focusedRow); }
-
-bool Register::FillRowsWithBalancesKnown(TransNode* start, int focusedRow) {
-    return Fill(start, true, focusedRow);
-}
-
-bool Register::Fill(TransNode* start, bool balancesKnown, int focusedRow) {
-    // The edited record may move and with it which node is the top one.
-    bool fromTop = start == topNode;
-    bool moved = RepositionMoved(focusedRow);
-    if (fromTop) start = topNode;
-
-    lastFilledRow = -1;
-    for (TransNode*& rowNode : rowNodes) rowNode = nullptr;
-    if (!balancesKnown || moved) UpdateBalances();
-
-    bool blankPlaced = false;
+int Register::VisibleFrom(TransNode* start, TransNode** out, int n) const {
     TransNode* cur = start;
-    for (int row = 0; row < RowCount; ++row) {
-        if (currentView)
-            while (cur && IsReconciled(cur->record)) cur = cur->next;
-        if (cur) {
-            rowNodes[row] = cur;
-            ++lastFilledRow;
-            cur = cur->next;
-        } else if (row == 0) {
-            TransNode* blank = AppendNewRow();
-            UpdateBalances();
-            rowNodes[0] = blank;
-            lastFilledRow = 0;
-            topNode = blank;
-            blankPlaced = true;
-        }
-    }
-    return blankPlaced;
-}
-
-int Register::RefreshBalances(TransNode* start) {
-    Recalculate();
-    return RowBalancesFrom(start);
-}
-
-int Register::UpdateRowBalances(TransNode* start) {
-    UpdateBalances();
-    return RowBalancesFrom(start);
-}
-
-int Register::RowBalancesFrom(TransNode* start) {
-    TransNode* cur = start;
-    int row = 0;
-    for (; row < RowCount; ++row) {
+    int found = 0;
+    for (; found < n; ++found) {
         if (currentView)
             while (cur && IsReconciled(cur->record)) cur = cur->next;
         if (!cur) break;
-        rowNodes[row] = cur;
+        out[found] = cur;
         cur = cur->next;
     }
-    return row;
+    return found;
 }
 
 TransNode* Register::NextForSave() {
@@ -534,4 +468,3 @@ TransNode* Register::NextForSave() {
     return saveCursor;
 }
 
-void Register::ScrollToEnd() { topIndex = visibleCount > 17 ? visibleCount - 18 : 0; }

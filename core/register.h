@@ -1,13 +1,11 @@
 #pragma once
 // The open account in memory: transactions in date order with running
-// balances, the two totals, the views, the change state and the window of
-// 19 grid rows.  It never calls up: the grid asks it for rows and shows them.
+// balances, the two totals, the views and the change state.  It never calls
+// up: the grid keeps its own window of rows (core/row_window.h) and asks it
+// for the nodes to show.
 #include <vector>
 
 #include "core/trans_record.h"
-
-constexpr int RowCount = 19;
-constexpr int LastRow = 18;
 
 struct TransNode {
     TransRecord record;
@@ -32,10 +30,6 @@ public:
     double openingBalance = 0.0;
     double endingBalance = 0.0;
     int visibleCount = 0;
-    int topIndex = 0;
-    TransNode* topNode = nullptr;
-    TransNode* rowNodes[RowCount] = {};
-    int lastFilledRow = -1;
     bool accountOpen = false;
     TransNode* saveCursor = nullptr;
     // Records read from the file that the grid cannot show (a date it cannot
@@ -64,12 +58,15 @@ public:
     // in a row from the node memory.
     void AppendRecords(const TransRecord* records, size_t count);
     TransNode* InsertBlankBefore(TransNode* node);
-    // Also drops the node from rowNodes, and moves topNode (to a neighbour) and
-    // saveCursor (to prev) off it, so nothing points at freed memory.
+    // Also moves saveCursor (to prev) off it; the grid's rows drop it
+    // themselves (RowWindow::Unlink).
     void Unlink(TransNode* node);
-    // Also resets the row table, top, counts and totals of the emptied list.
+    // Also resets the counts and totals of the emptied list.
     void ClearRegister();
-    void Reposition(int row);
+    // Moves node's record (with its balance) to where it sorts, swapping
+    // records along the list: the nodes stay, so which node is the index-th
+    // visible one may change.  False when it stayed.
+    bool Reposition(TransNode* node);
     // The full pass over every transaction.
     BalanceStatus Recalculate();
     // The register's own edits (commits, moves, the new last row) leave a note
@@ -82,38 +79,23 @@ public:
     void NoteEdit(TransNode* node, const TransRecord& before);
     // Records were changed behind the register's back: the next update is a
     // full pass.  Code that writes a record's amounts or mark directly must
-    // call this (or Recalculate) before the next fill or SetTop.
+    // call this (or Recalculate) before the next fill or top.
     void NoteChangedRecords();
-    void SetTop(int index);
-    // Puts the nodes to show in rowNodes, after repositioning the record in
-    // focusedRow (-1: none).  When start is topNode, the rows are filled from
-    // topNode as it stands after that move.  Balances are brought up to date
-    // as UpdateBalances does.  True when nothing was visible and a blank
-    // record was put in row 0 (the grid then focuses its date).  The grid
-    // shows the rows; the register never calls it.
-    bool FillRows(TransNode* start, int focusedRow);
-    // FillRows for a caller that has just recalculated, with nothing changed
-    // since: the pass over every transaction is skipped unless the focused
-    // record moves.
-    bool FillRowsWithBalancesKnown(TransNode* start, int focusedRow);
-    // A full pass, then the visible nodes from start in rowNodes: the number
-    // of rows reached (the rows after them keep their nodes).
-    int RefreshBalances(TransNode* start);
-    // RefreshBalances after UpdateBalances rather than a full pass.
-    int UpdateRowBalances(TransNode* start);
+    // The index-th visible node of the view, or the tail when there are
+    // fewer (null for an empty list).
+    TransNode* VisibleNodeAt(int index);
+    // The visible nodes from start on (start itself when visible), at most
+    // n of them, into out: how many there were.
+    int VisibleFrom(TransNode* start, TransNode** out, int n) const;
     TransNode* NextForSave();
-    void ScrollToEnd();
     size_t Count() const { return count_; }
 
 private:
-    bool RepositionMoved(int row);
-    bool Fill(TransNode* start, bool balancesKnown, int focusedRow);
-    int RowBalancesFrom(TransNode* start);
     BalanceStatus RecalculateFrom(TransNode* from);
     void NoteStaleFrom(TransNode* node);
     void NoteMoved(TransNode* firstChanged, TransNode* movedTo);
     void NoteStructureChanged();
-    TransNode* VisibleNodeAt(int index);
+    TransNode* WalkToVisible(int index);
 
     // What the balances, totals and counts stand for: right as of the last
     // pass, except from staleFrom_ on (the records before it unchanged, the
@@ -124,7 +106,7 @@ private:
     BalanceStatus lastStatus_ = BalanceOk;
     TransNode* staleFrom_ = nullptr;
     int pendingVisible_ = 0;
-    // The node at a visible index, kept from the last SetTop so that scrolling
+    // The node at a visible index, kept from the last look-up so that scrolling
     // steps from there rather than from the head.
     TransNode* knownTopNode_ = nullptr;
     int knownTopIndex_ = 0;

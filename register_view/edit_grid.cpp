@@ -6,7 +6,10 @@
 #include "register_view/scroll_bar_place.h"
 #include "win_base/main_window_state.h"
 
-EditWindw::EditWindw(Account& account) : account_(account) {}
+EditWindw::EditWindw(Account& account, int rows)
+    : account_(account), rows_(account.ledger, rows) {
+    editR.assign(rows_.Count(), nullptr);
+}
 
 EditWindw::~EditWindw() {
     for (EditRecord*& row : editR) {
@@ -16,20 +19,20 @@ EditWindw::~EditWindw() {
 }
 
 void EditWindw::Attach() {
-    for (int row = 0; row < RowCount; ++row)
+    for (int row = 0; row < RowCount(); ++row)
         if (!editR[row]) editR[row] = new EditRecord(row, *this);
 }
 
-void EditWindw::FillRows(TransNode* start) { ShowFilledRows(Ledger().FillRows(start, m_Focus)); }
+void EditWindw::FillRows(TransNode* start) { ShowFilledRows(rows_.FillRows(start, m_Focus)); }
 
 void EditWindw::FillRowsWithBalancesKnown(TransNode* start) {
-    ShowFilledRows(Ledger().FillRowsWithBalancesKnown(start, m_Focus));
+    ShowFilledRows(rows_.FillRowsWithBalancesKnown(start, m_Focus));
 }
 
 void EditWindw::ShowFilledRows(bool blankPlaced) {
-    const Register& ledger = Ledger();
-    for (int row = 0; row < RowCount; ++row) {
-        if (TransNode* node = ledger.rowNodes[row]) {
+    const RowWindow& rows = rows_;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (TransNode* node = rows.rowNodes[row]) {
             LoadRow(row, node->record);
             ShowRowBalance(row, node->balance);
             if (row == 0 && blankPlaced) FocusDateFieldForBlankView();
@@ -45,16 +48,16 @@ void EditWindw::RefreshTotals() {
     ShowTotals();
 }
 
-void EditWindw::RefreshBalances(TransNode* start) { ShowRowBalances(Ledger().RefreshBalances(start)); }
+void EditWindw::RefreshBalances(TransNode* start) { ShowRowBalances(rows_.RefreshBalances(start)); }
 
-void EditWindw::ShowUpdatedBalances(TransNode* start) { ShowRowBalances(Ledger().UpdateRowBalances(start)); }
+void EditWindw::ShowUpdatedBalances(TransNode* start) { ShowRowBalances(rows_.UpdateRowBalances(start)); }
 
 void EditWindw::ShowRowBalances(int rowsReached) {
-    for (int row = 0; row < rowsReached; ++row) ShowRowBalance(row, Ledger().rowNodes[row]->balance);
+    for (int row = 0; row < rowsReached; ++row) ShowRowBalance(row, Rows().rowNodes[row]->balance);
     ShowTotals();
 }
 
-void EditWindw::RepositionFocused() { Ledger().Reposition(m_Focus); }
+void EditWindw::RepositionFocused() { rows_.Reposition(m_Focus); }
 
 void EditWindw::LoadRow(int row, const TransRecord& record) {
     if (editR[row]) editR[row]->Load(record);
@@ -84,29 +87,29 @@ void EditWindw::FocusDateFieldForBlankView() {
 void EditWindw::FocusCell(int row, int field) {
     if (!editR[0]) return;
     if (row != -1) m_Focus = row;
-    if (m_Focus > Ledger().lastFilledRow) {
-        m_Focus = Ledger().lastFilledRow < 0 ? 0 : Ledger().lastFilledRow;
+    if (m_Focus > Rows().lastFilledRow) {
+        m_Focus = Rows().lastFilledRow < 0 ? 0 : Rows().lastFilledRow;
         editR[m_Focus]->SetRecordFocus(DATE_FLD);
     } else {
         if (m_Focus < 0) m_Focus = 0;
         editR[m_Focus]->SetRecordFocus(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
-    m_StoredRow.NoteFocus(Ledger().rowNodes[m_Focus]);
+    m_StoredRow.NoteFocus(Rows().rowNodes[m_Focus]);
 }
 
 void EditWindw::SetCurrentCell(int row, int field) {
     if (!editR[0]) return;
     if (row != -1) m_Focus = row;
-    if (m_Focus > Ledger().lastFilledRow) {
-        m_Focus = Ledger().lastFilledRow < 0 ? 0 : Ledger().lastFilledRow;
+    if (m_Focus > Rows().lastFilledRow) {
+        m_Focus = Rows().lastFilledRow < 0 ? 0 : Rows().lastFilledRow;
         editR[m_Focus]->SetFocusField(DATE_FLD);
     } else {
         if (m_Focus < 0) m_Focus = 0;
         editR[m_Focus]->SetFocusField(field);
     }
     m_Field = editR[m_Focus]->m_FocusField;
-    m_StoredRow.NoteFocus(Ledger().rowNodes[m_Focus]);
+    m_StoredRow.NoteFocus(Rows().rowNodes[m_Focus]);
 }
 
 void EditWindw::ResetAllFocusFields(int row) {
@@ -146,8 +149,8 @@ int EditWindw::ValidateDateOfRow(int row) {
 
 void EditWindw::RefreshGrid(bool focus) {
     if (!Ledger().accountOpen) return;
-    Ledger().SetTop(Ledger().topIndex);
-    FillRows(Ledger().topNode);
+    Rows().SetTop(Rows().topIndex);
+    FillRows(Rows().topNode);
     if (focus) FocusCell(-1, -1);
     UpdateScrollBar();
 }
@@ -160,5 +163,5 @@ void EditWindw::UpdateScrollBar() {
 void EditWindw::UpdateScrollPos() { PlaceScrollBar(g_hScrollBar, nullptr, ScrollPosition()); }
 
 int EditWindw::ScrollPosition() const {
-    return Ledger().visibleCount < 18 ? m_Focus : Ledger().topIndex + m_Focus;
+    return Ledger().visibleCount < LastRow() ? m_Focus : Rows().topIndex + m_Focus;
 }

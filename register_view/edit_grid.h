@@ -1,10 +1,14 @@
 #pragma once
-// The register grid: 19 rows of EditRecord over the visible part of the
-// account's ledger, the two totals and the scroll bar.  The main window owns
-// it (register_view/window_state.h) with the account it shows.
+// The register grid: a window of rows (EditRecords) over the visible part of
+// the account's ledger, the two totals and the scroll bar.  It keeps its top
+// and the nodes its rows show (RowWindow) and asks the ledger for them.  The
+// main window owns it (register_view/window_state.h) with the account it shows.
 #include <windows.h>
 
+#include <vector>
+
 #include "core/register.h"
+#include "core/row_window.h"
 #include "storage/open_account.h"
 #include "register_view/edit_field.h"
 #include "register_view/edit_record.h"
@@ -13,12 +17,13 @@
 
 class EditWindw {
 public:
-    explicit EditWindw(Account& account);
+    // rows: how many rows the grid shows.
+    explicit EditWindw(Account& account, int rows = DefaultRowCount);
     ~EditWindw();
     EditWindw(const EditWindw&) = delete;
     EditWindw& operator=(const EditWindw&) = delete;
 
-    // Creates the 19 EditRecords over ControlHandles (after the main window made the controls).
+    // Creates the EditRecords over ControlHandles (after the main window made the controls).
     void Attach();
 
     Account& ShownAccount() { return account_; }
@@ -26,6 +31,11 @@ public:
     int EventKind() const { return m_EventKind; }
     Register& Ledger() { return account_.ledger; }
     const Register& Ledger() const { return account_.ledger; }
+    // Its rows: the top, the node in each row, how many there are.
+    RowWindow& Rows() { return rows_; }
+    const RowWindow& Rows() const { return rows_; }
+    int RowCount() const { return rows_.Count(); }
+    int LastRow() const { return rows_.LastRow(); }
 
     int HandleGridEvent(GridEvent& event);
     void FocusCell(int row, int field);
@@ -58,7 +68,7 @@ public:
 
     int m_Focus = 1;
     int m_Field = 2;
-    EditRecord* editR[RowCount] = {};
+    std::vector<EditRecord*> editR;  // one per row
     EditField m_OpeningTotal{1263, FieldKindBalance};
     EditField m_EndingTotal{1264, FieldKindBalance};
 
@@ -108,13 +118,14 @@ private:
     bool WithinRow();
     void DropTailAt(int row);
     Account& account_;
+    RowWindow rows_;
     int m_Result = 1;
     int m_EventKind = 0;           // of the event being handled, for the rows' GetInput
     bool m_StatusKnownOk = false;  // set by a successful commit, until the next change
     StoredRow m_StoredRow;
 };
 
-// The subclass procedure installed on all 135 edit controls.
+// The subclass procedure installed on all the grid's edit controls.
 LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Forgets the part of a notch the wheel has not used yet; for tests, which
 // share one main window and must each start from a whole notch.

@@ -49,14 +49,14 @@ EditRecord::~EditRecord() {
 Register& EditRecord::Ledger() const { return grid_.Ledger(); }
 
 TransRecord* EditRecord::ShownRecord() const {
-    TransNode* node = Ledger().rowNodes[m_Row];
+    TransNode* node = grid_.Rows().rowNodes[m_Row];
     return node ? &node->record : nullptr;
 }
 
 bool EditRecord::ShowsLastTransaction() const {
-    TransNode* node = Ledger().rowNodes[m_Row];
+    TransNode* node = grid_.Rows().rowNodes[m_Row];
     if (!node || node != Ledger().tail) return false;
-    return m_Row == LastRow || Ledger().rowNodes[m_Row + 1] == nullptr;
+    return m_Row == grid_.LastRow() || grid_.Rows().rowNodes[m_Row + 1] == nullptr;
 }
 
 void EditRecord::Load(const TransRecord& record) {
@@ -107,7 +107,7 @@ bool EditRecord::ReadAmount(int field, double& value) {
 }
 
 TransNode* EditRecord::NodeHolding(const TransRecord& record) const {
-    TransNode* node = Ledger().rowNodes[m_Row];
+    TransNode* node = grid_.Rows().rowNodes[m_Row];
     return node && &node->record == &record ? node : nullptr;
 }
 
@@ -240,7 +240,7 @@ bool EditRecord::ReadDateState() {
         m_DateState = DateEmpty;
         // Not untouched: a dated record whose new date is not saved yet, or an
         // amount the amount check put into a blank record at once.
-        const TransNode* node = Ledger().rowNodes[m_Row];
+        const TransNode* node = grid_.Rows().rowNodes[m_Row];
         static const TransRecord blank{};
         return !node || std::memcmp(&node->record, &blank, sizeof blank) == 0;
     }

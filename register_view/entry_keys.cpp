@@ -9,6 +9,7 @@
 #include "core/register.h"
 #include "register_view/edit_grid.h"
 #include "register_view/grid_beep.h"
+#include "win_base/main_window_state.h"
 
 namespace {
 // The suggestion on show: which cell, what the user typed, and the entry it came from.
@@ -21,7 +22,7 @@ struct Suggestion {
 Suggestion g_suggestion;
 
 bool IsGridCell(int cellIndex, int field) {
-    return cellIndex >= 0 && cellIndex / FieldCount <= LastRow && cellIndex % FieldCount == field;
+    return cellIndex >= 0 && cellIndex < GridCellIds && cellIndex % FieldCount == field;
 }
 
 std::string TextOf(HWND cell) {
@@ -42,7 +43,7 @@ std::string KeyOf(const TransRecord& record) {
 
 // A row whose transaction has no description and no amount yet.
 bool RowIsNew(EditWindw& grid, int row) {
-    TransNode* node = grid.Ledger().rowNodes[row];
+    TransNode* node = grid.Rows().rowNodes[row];
     EditRecord* record = grid.editR[row];
     if (!node || !record) return false;
     if (node->record.description[0] || node->record.payment != 0.0 || node->record.deposit != 0.0) return false;
@@ -55,8 +56,9 @@ bool RowIsNew(EditWindw& grid, int row) {
 
 bool HandleNumShortcut(EditWindw& grid, HWND cell, int cellIndex, WPARAM character) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if ((character != '+' && character != '-') || !IsGridCell(cellIndex, NUM_FLD)) return false;
-    if (!ledger.rowNodes[cellIndex / FieldCount]) return false;
+    if (!rows.rowNodes[cellIndex / FieldCount]) return false;
     std::string shown = TextOf(cell);
     // Num is free text ("A-1"): the keys count only after a number, or in an
     // empty Num, with the caret at the end; anywhere else they are typed.

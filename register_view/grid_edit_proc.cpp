@@ -124,7 +124,7 @@ LRESULT CALLBACK GridEditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
-        if (cell < 0 || cell / FieldCount > LastRow || cell % FieldCount > DEPOSIT_FLD) return 0;
+        if (cell < 0 || cell / FieldCount > grid.LastRow() || cell % FieldCount > DEPOSIT_FLD) return 0;
         GridEvent event;
         event.kind = GridEventPointer;
         event.action = GridActionClick;

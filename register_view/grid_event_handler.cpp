@@ -83,10 +83,10 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
 
     if (ClickTarget(event)) {
         if (!CommitFocusedRow()) return 0;
-        FillRows(Ledger().topNode);
+        FillRows(Rows().topNode);
         FocusCell(row, field);
         if (Ledger().Modified()) {
-            if (Ledger().rowNodes[m_Focus]) {
+            if (Rows().rowNodes[m_Focus]) {
                 if (!CommitFocusedRow()) {
                     // The row clicked into is refused (a blank one, say, whose
                     // empty date would clear the modified mark next): the
@@ -96,10 +96,10 @@ int EditWindw::HandlePointer(GridEvent& event, bool& continueAsKey) {
                 }
                 LoadFocusedRow();
             }
-            ShowUpdatedBalances(Ledger().topNode);
+            ShowUpdatedBalances(Rows().topNode);
             SaveShownAccount(*this);
             if (Focused().m_FocusField == RECONCILE_FLD) {
-                if (Ledger().currentView) FillRows(Ledger().topNode);
+                if (Ledger().currentView) FillRows(Rows().topNode);
                 else RefreshTotals();
             }
         }

@@ -6,11 +6,11 @@
 #include "storage/log.h"
 #include "register_view/save_account.h"
 
-bool EditWindw::FocusedShowsTail() const { return Ledger().tail && Ledger().rowNodes[m_Focus] == Ledger().tail; }
+bool EditWindw::FocusedShowsTail() const { return Ledger().tail && Rows().rowNodes[m_Focus] == Ledger().tail; }
 
 bool EditWindw::FocusedIsLastRow() const {
     if (!FocusedShowsTail()) return false;
-    return m_Focus == LastRow || Ledger().rowNodes[m_Focus + 1] == nullptr;
+    return m_Focus == LastRow() || Rows().rowNodes[m_Focus + 1] == nullptr;
 }
 
 bool EditWindw::RecalculateReportsStatus() {
@@ -21,7 +21,7 @@ bool EditWindw::RecalculateReportsStatus() {
 }
 
 bool EditWindw::CommitFocusedRow() {
-    TransNode* node = Ledger().rowNodes[m_Focus];
+    TransNode* node = Rows().rowNodes[m_Focus];
     if (!node) return true;
     m_StatusKnownOk = false;
     // Kept before the message box, whose closing refocuses the grid.
@@ -43,13 +43,13 @@ void EditWindw::NoteDroppedTail(const TransRecord& record) {
 }
 
 void EditWindw::LoadFocusedRow() {
-    if (TransNode* node = Ledger().rowNodes[m_Focus]) Focused().Load(node->record);
+    if (TransNode* node = Rows().rowNodes[m_Focus]) Focused().Load(node->record);
 }
 
 void EditWindw::StoreFocusedRow() {
     if (!Ledger().Modified()) return;
     LoadFocusedRow();
-    ShowUpdatedBalances(Ledger().topNode);
+    ShowUpdatedBalances(Rows().topNode);
     SaveShownAccount(*this);
 }
 
@@ -58,11 +58,11 @@ void EditWindw::DropNewLastRow() {
     m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
-    Ledger().rowNodes[m_Focus] = nullptr;
-    if (tail == Ledger().topNode) Ledger().topNode = tail->prev;
-    Ledger().Unlink(tail);
+    Rows().rowNodes[m_Focus] = nullptr;
+    if (tail == Rows().topNode) Rows().topNode = tail->prev;
+    Rows().Unlink(tail);
     Focused().Clear();
-    Ledger().lastFilledRow -= 1;
+    Rows().lastFilledRow -= 1;
     if (m_Focus > 0) m_Focus -= 1;
 }
 
@@ -72,13 +72,13 @@ bool EditWindw::ValidateAllRows() {
     // An empty row with no record behind it (the blank new row, dropped by a
     // guard whose save then failed) has no date to check; checking it would
     // stop every later save with the date message.
-    bool nothingToCheck = !Ledger().rowNodes[m_Focus] && Focused().IsRecordEmpty();
+    bool nothingToCheck = !Rows().rowNodes[m_Focus] && Focused().IsRecordEmpty();
     if (!nothingToCheck && ValidateDateOfRow(m_Focus) == DateInvalid) {
         FocusCell(-1, -1);
         return false;
     }
-    for (int row = 0; row < RowCount; ++row) {
-        TransNode* node = Ledger().rowNodes[row];
+    for (int row = 0; row < RowCount(); ++row) {
+        TransNode* node = Rows().rowNodes[row];
         if (!node) break;
         if (editR[row]->GetInput(node->record, m_EventKind) != 0) {
             editR[row]->TakeInputError();
@@ -100,20 +100,20 @@ bool EditWindw::DropEmptyLastRow() {
     LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
     m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
-    bool wasTop = tail == Ledger().topNode;
+    bool wasTop = tail == Rows().topNode;
     NoteDroppedTail(tail->record);
-    Ledger().rowNodes[m_Focus] = nullptr;
-    Ledger().Unlink(tail);
+    Rows().rowNodes[m_Focus] = nullptr;
+    Rows().Unlink(tail);
     Focused().Clear();
     if (m_Focus > 0) m_Focus -= 1;
-    Ledger().lastFilledRow = m_Focus;
+    Rows().lastFilledRow = m_Focus;
     Focused().m_FocusField = DATE_FLD;
     m_Field = DATE_FLD;
     if (wasTop) {
         // The blank was the first row shown: the grid must not keep a freed node.
-        if (Ledger().topIndex > 0) Ledger().topIndex -= 1;
+        if (Rows().topIndex > 0) Rows().topIndex -= 1;
         Ledger().UpdateBalances();
-        Ledger().SetTop(Ledger().topIndex);
+        Rows().SetTop(Rows().topIndex);
     }
     bool saved = SaveShownAccountIfChanged(*this);
     // Refill unless transactions remain of which none is visible (View >
@@ -121,7 +121,7 @@ bool EditWindw::DropEmptyLastRow() {
     // once, and the command that follows (a view change, say) must start from
     // the list without it.  An emptied list gets its blank back at once.
     bool nothingVisible = Ledger().head && Ledger().visibleCount == 0;
-    if (wasTop && !nothingVisible) FillRows(Ledger().topNode);
+    if (wasTop && !nothingVisible) FillRows(Rows().topNode);
     return saved;  // a failed save stops the guard after its one message
 }
 
@@ -137,9 +137,9 @@ bool EditWindw::CheckLastRow() {
 bool EditWindw::ClickTarget(GridEvent& event) {
     int row = event.cellIndex / FieldCount;
     int field = event.cellIndex % FieldCount;
-    int last = Ledger().lastFilledRow;
+    int last = Rows().lastFilledRow;
     if (row > last + 1) return true;
-    if (row == RowCount || field == BALANCE_FLD) {
+    if (row == RowCount() || field == BALANCE_FLD) {
         m_Result = 0;
         return false;
     }
@@ -153,9 +153,9 @@ bool EditWindw::ClickTarget(GridEvent& event) {
     // is saved as when any changed row is left (the last row may be a blank
     // one, whose empty date clears the modified mark).
     if (m_Focus != last) {
-        FillRows(Ledger().topNode);
+        FillRows(Rows().topNode);
         if (Ledger().Modified()) SaveShownAccount(*this);
-        last = Ledger().lastFilledRow;
+        last = Rows().lastFilledRow;
     }
     event.kind = GridEventKey;
     event.action = GridActionNone;

@@ -11,9 +11,9 @@
 namespace {
 
 void SetTopAndFill(EditWindw& grid) {
-    Register& ledger = grid.Ledger();
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
+    RowWindow& rows = grid.Rows();
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
 }
 }  // namespace
 
@@ -23,36 +23,36 @@ void EditWindw::DropTailAt(int row) {
     m_StoredRow.Forget();
     TransNode* tail = Ledger().tail;
     NoteDroppedTail(tail->record);
-    Ledger().rowNodes[row] = nullptr;
-    if (tail == Ledger().topNode) Ledger().topNode = tail->prev;
-    Ledger().Unlink(tail);
+    Rows().rowNodes[row] = nullptr;
+    if (tail == Rows().topNode) Rows().topNode = tail->prev;
+    Rows().Unlink(tail);
 }
 
 bool EditWindw::NextRow(const GridEvent& event) {
     bool enter = event.key == GridKeyEnter;
     if (!CommitFocusedRow()) return false;
 
-    if (m_Focus == LastRow) {
+    if (m_Focus == LastRow()) {
         // The commit has just recalculated (when it had a row to commit), and
         // a fill leaves the balances current: with 100,000 transactions each
         // pass saved is a good part of the step.
-        if (m_StatusKnownOk) FillRowsWithBalancesKnown(Ledger().topNode);
-        else FillRows(Ledger().topNode);
+        if (m_StatusKnownOk) FillRowsWithBalancesKnown(Rows().topNode);
+        else FillRows(Rows().topNode);
         bool appended = false;
         if (Focused().m_DateState != DateInvalid) {
             bool saved = Ledger().Modified();
             if (saved) {
-                if (TransNode* node = Ledger().rowNodes[LastRow]) {
+                if (TransNode* node = Rows().rowNodes[LastRow()]) {
                     Focused().Load(node->record);
                     Focused().ShowBalance(node->balance);
                 }
                 SaveShownAccount(*this);
             }
-            if (Ledger().rowNodes[LastRow]) Ledger().topIndex += 1;
-            Ledger().SetTop(Ledger().topIndex);
-            if (saved) FillRows(Ledger().topNode);
-            else FillRowsWithBalancesKnown(Ledger().topNode);
-            if (!Ledger().rowNodes[LastRow]) {
+            if (Rows().rowNodes[LastRow()]) Rows().topIndex += 1;
+            Rows().SetTop(Rows().topIndex);
+            if (saved) FillRows(Rows().topNode);
+            else FillRowsWithBalancesKnown(Rows().topNode);
+            if (!Rows().rowNodes[LastRow()]) {
                 Ledger().AppendNewRow();
                 m_Field = DATE_FLD;
                 SetTopAndFill(*this);
@@ -60,26 +60,26 @@ bool EditWindw::NextRow(const GridEvent& event) {
             }
         }
         // The keyboard focus follows the row's field (Enter chose Date).
-        FocusCell(LastRow, appended ? DATE_FLD : -1);
+        FocusCell(LastRow(), appended ? DATE_FLD : -1);
         return true;
     }
 
-    if (m_Focus < Ledger().lastFilledRow || Focused().m_DateState != DateInvalid) {
-        TransNode* node = Ledger().rowNodes[m_Focus];
+    if (m_Focus < Rows().lastFilledRow || Focused().m_DateState != DateInvalid) {
+        TransNode* node = Rows().rowNodes[m_Focus];
         int step = (Ledger().currentView && node && IsReconciled(node->record)) ? 0 : 1;
         bool wasModified = Ledger().Modified();
         StoreFocusedRow();
-        if (wasModified && Ledger().currentView && step == 0) FillRows(Ledger().topNode);
-        m_Focus = std::min(m_Focus + step, static_cast<int>(LastRow));
-        if (!Ledger().rowNodes[m_Focus]) {
+        if (wasModified && Ledger().currentView && step == 0) FillRows(Rows().topNode);
+        m_Focus = std::min(m_Focus + step, static_cast<int>(LastRow()));
+        if (!Rows().rowNodes[m_Focus]) {
             Ledger().AppendNewRow();
-            FillRows(Ledger().topNode);
+            FillRows(Rows().topNode);
             m_Field = DATE_FLD;
             FocusCell(m_Focus, DATE_FLD);
             return true;
         }
     }
-    FillRows(Ledger().topNode);
+    FillRows(Rows().topNode);
     FocusCell(m_Focus, enter ? DATE_FLD : m_Field);
     return true;
 }
@@ -87,15 +87,15 @@ bool EditWindw::NextRow(const GridEvent& event) {
 bool EditWindw::PreviousRow(bool lastRow) {
     if (lastRow && Focused().m_DateState == DateEmpty) {
         if (m_Focus == 0) {
-            if (Ledger().topIndex > 0) {
-                Ledger().topIndex -= 1;
+            if (Rows().topIndex > 0) {
+                Rows().topIndex -= 1;
                 SetTopAndFill(*this);
             } else {
                 GridBeep();
             }
         } else {
             DropNewLastRow();
-            FillRows(Ledger().topNode);
+            FillRows(Rows().topNode);
         }
     } else {
         if (!CommitFocusedRow()) return false;
@@ -104,14 +104,14 @@ bool EditWindw::PreviousRow(bool lastRow) {
             if (m_Focus > 0) {
                 m_Focus -= 1;
                 SetTopAndFill(*this);
-            } else if (Ledger().topIndex > 0) {
-                Ledger().topIndex -= 1;
+            } else if (Rows().topIndex > 0) {
+                Rows().topIndex -= 1;
                 SetTopAndFill(*this);
             } else {
                 GridBeep();
                 SetTopAndFill(*this);
             }
-            if (Ledger().rowNodes[0] && Ledger().rowNodes[0] == Ledger().tail) m_Field = DATE_FLD;
+            if (Rows().rowNodes[0] && Rows().rowNodes[0] == Ledger().tail) m_Field = DATE_FLD;
         }
     }
     FocusCell(m_Focus, m_Field);
@@ -122,26 +122,26 @@ bool EditWindw::AmountChanged() {
     if (!CommitFocusedRow()) return false;
     if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus() && Ledger().Modified()) {
         LoadFocusedRow();
-        ShowUpdatedBalances(Ledger().topNode);
+        ShowUpdatedBalances(Rows().topNode);
     }
     return true;
 }
 
 bool EditWindw::PageDown() {
     if (!CommitFocusedRow()) return false;
-    bool mayMove = m_Focus == LastRow || m_Focus < Ledger().lastFilledRow || Focused().m_DateState != DateInvalid;
+    bool mayMove = m_Focus == LastRow() || m_Focus < Rows().lastFilledRow || Focused().m_DateState != DateInvalid;
     if (mayMove && !RecalculateReportsStatus()) {
-        TransNode* node = Ledger().rowNodes[m_Focus];
+        TransNode* node = Rows().rowNodes[m_Focus];
         StoreFocusedRow();
-        if (Ledger().currentView && node && IsReconciled(node->record)) FillRows(Ledger().topNode);
-        if (Ledger().lastFilledRow < LastRow) {
+        if (Ledger().currentView && node && IsReconciled(node->record)) FillRows(Rows().topNode);
+        if (Rows().lastFilledRow < LastRow()) {
             SetTopAndFill(*this);
-            m_Focus = std::max(Ledger().lastFilledRow, 0);
+            m_Focus = std::max(Rows().lastFilledRow, 0);
             LoadFocusedRow();
         } else {
-            Ledger().topIndex += 18;
+            Rows().topIndex += LastRow();
             SetTopAndFill(*this);
-            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
+            m_Focus = std::max(std::min(m_Focus, Rows().lastFilledRow), 0);
         }
     }
     FocusCell(m_Focus, DATE_FLD);
@@ -150,23 +150,23 @@ bool EditWindw::PageDown() {
 
 bool EditWindw::PageUp(bool lastRow) {
     if (lastRow && Focused().m_DateState == DateEmpty) {
-        if (m_Focus == 0 && Ledger().topIndex == 0) {
+        if (m_Focus == 0 && Rows().topIndex == 0) {
             GridBeep();
-        } else if (Ledger().topIndex == 0) {
+        } else if (Rows().topIndex == 0) {
             DropTailAt(m_Focus);
             Focused().Clear();
-            Ledger().lastFilledRow -= 1;
+            Rows().lastFilledRow -= 1;
             m_Focus = 0;
-        } else if (Ledger().topIndex < 18) {
+        } else if (Rows().topIndex < LastRow()) {
             DropTailAt(m_Focus);
-            Ledger().topIndex = 0;
+            Rows().topIndex = 0;
             SetTopAndFill(*this);
-            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
+            m_Focus = std::max(std::min(m_Focus, Rows().lastFilledRow), 0);
         } else {
-            Ledger().topIndex -= 18;
+            Rows().topIndex -= LastRow();
             DropTailAt(m_Focus);
             SetTopAndFill(*this);
-            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
+            m_Focus = std::max(std::min(m_Focus, Rows().lastFilledRow), 0);
         }
         FocusCell(m_Focus, DATE_FLD);
         return true;
@@ -176,24 +176,24 @@ bool EditWindw::PageUp(bool lastRow) {
     if (Focused().m_DateState != DateInvalid && !RecalculateReportsStatus()) {
         bool wasModified = Ledger().Modified();
         StoreFocusedRow();
-        if (wasModified) FillRows(Ledger().topNode);
-        if (Ledger().topIndex < 18) {
-            if (m_Focus == 0 && Ledger().topIndex == 0) {
+        if (wasModified) FillRows(Rows().topNode);
+        if (Rows().topIndex < LastRow()) {
+            if (m_Focus == 0 && Rows().topIndex == 0) {
                 GridBeep();
                 SetTopAndFill(*this);
-            } else if (Ledger().topIndex == 0) {
-                Ledger().SetTop(0);
-                FillRows(Ledger().topNode);
+            } else if (Rows().topIndex == 0) {
+                Rows().SetTop(0);
+                FillRows(Rows().topNode);
                 m_Focus = 0;
             } else {
-                Ledger().topIndex = 0;
+                Rows().topIndex = 0;
                 m_Focus = 0;
                 SetTopAndFill(*this);
             }
         } else {
-            Ledger().topIndex -= 18;
+            Rows().topIndex -= LastRow();
             SetTopAndFill(*this);
-            m_Focus = std::max(std::min(m_Focus, Ledger().lastFilledRow), 0);
+            m_Focus = std::max(std::min(m_Focus, Rows().lastFilledRow), 0);
         }
     }
     FocusCell(m_Focus, DATE_FLD);

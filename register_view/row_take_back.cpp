@@ -6,7 +6,7 @@
 #include "register_view/edit_grid.h"
 
 void EditWindw::TakeRowBack() {
-    TransNode* node = Ledger().rowNodes[m_Focus];
+    TransNode* node = Rows().rowNodes[m_Focus];
     if (!node) return;
     m_StatusKnownOk = false;
     // A commit within the row (Tab, a click into another field) has written
@@ -19,7 +19,7 @@ void EditWindw::TakeRowBack() {
     }
     Focused().Load(node->record);
     Focused().ReadDateState();
-    ShowUpdatedBalances(Ledger().topNode);
+    ShowUpdatedBalances(Rows().topNode);
     // Leaving a changed row saves it, so the row was the only change; one
     // whose save failed is still to be saved.
     DiscardUntouchedRow();

@@ -19,9 +19,10 @@ constexpr const char* DeleteTransactionCaption = "Delete Transaction";
 
 bool CheckFocusedRow(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if (!ledger.accountOpen) return true;
     EditRecord& row = *grid.editR[grid.m_Focus];
-    TransNode* node = ledger.rowNodes[grid.m_Focus];
+    TransNode* node = rows.rowNodes[grid.m_Focus];
     bool acceptable = row.IsRecordEmpty() || (node && row.GetInput(node->record, grid.EventKind()) == 0);
     if (acceptable) {
         if (!ledger.Modified()) return true;
@@ -33,7 +34,7 @@ bool CheckFocusedRow(EditWindw& grid) {
             // A save that failed (its message shown) must not let the command,
             // closing the window included, run as if the account were safe.
             bool saved = SaveShownAccount(grid);
-            grid.FillRows(ledger.topNode);
+            grid.FillRows(rows.topNode);
             if (!saved) grid.FocusCell(-1, -1);
             return saved;
         }
@@ -59,6 +60,7 @@ bool CheckForErrors(EditWindw& grid) {
 
 bool CheckForErrorBeforeFind(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     grid.DropUntouchedBlankRow();
     if (!grid.CheckLastRow()) return false;
     if (!CheckFocusedRow(grid)) {
@@ -68,40 +70,42 @@ bool CheckForErrorBeforeFind(EditWindw& grid) {
     if (!ledger.Modified()) return true;
     if (!grid.ValidateAllRows()) return false;
     bool saved = SaveShownAccount(grid);
-    grid.FillRows(ledger.topNode);
+    grid.FillRows(rows.topNode);
     return saved;
 }
 
 void NewTransaction(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if (!ledger.accountOpen) return;
     int row = grid.m_Focus;
     int state = grid.ReadDateStateOfRow(row);
     if (state == 0 || state == 2) {
-        grid.FillRows(ledger.topNode);
+        grid.FillRows(rows.topNode);
         grid.FocusCell(row, -1);
         return;
     }
     if (!grid.ValidateAllRows()) return;
     if (ledger.Modified()) SaveShownAccount(grid);
     if (grid.ValidateDateOfRow(row) != 0) {
-        TransNode* node = ledger.rowNodes[row];
+        TransNode* node = rows.rowNodes[row];
         if (node) {
             TransNode* blank = ledger.InsertBlankBefore(node);
-            if (row == 0) ledger.topNode = blank;
+            if (row == 0) rows.topNode = blank;
         }
     }
     ledger.MarkModified();
-    grid.FillRows(ledger.topNode);
+    grid.FillRows(rows.topNode);
     grid.FocusCell(row, DATE_FLD);
     grid.UpdateScrollBar();
 }
 
 void DeleteTransaction(EditWindw& grid) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if (!ledger.accountOpen) return;
     int row = grid.m_Focus;
-    TransNode* node = ledger.rowNodes[row];
+    TransNode* node = rows.rowNodes[row];
     if (!node) return;
     if (row == 0 && ledger.head == ledger.tail) {
         ShowInputMessage(LastTransactionText, DeleteTransactionCaption);
@@ -111,24 +115,24 @@ void DeleteTransaction(EditWindw& grid) {
         if (node == ledger.head) {
             // The next one may be reconciled and hidden in View > Current:
             // the top is the first one shown.
-            ledger.Unlink(node);
-            ledger.SetTop(ledger.topIndex);
+            rows.Unlink(node);
+            rows.SetTop(rows.topIndex);
         } else if (node == ledger.tail) {
             // The grid was scrolled to the last transaction: one row back, and
             // topIndex stays the index of the node shown first.
-            ledger.Unlink(node);
-            if (ledger.topIndex > 0) ledger.topIndex -= 1;
-            ledger.SetTop(ledger.topIndex);
+            rows.Unlink(node);
+            if (rows.topIndex > 0) rows.topIndex -= 1;
+            rows.SetTop(rows.topIndex);
         } else {
-            TransNode* below = ledger.rowNodes[1];
-            ledger.Unlink(node);
-            ledger.topNode = below;
+            TransNode* below = rows.rowNodes[1];
+            rows.Unlink(node);
+            rows.topNode = below;
         }
     } else {
-        ledger.Unlink(node);
+        rows.Unlink(node);
     }
-    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
-    grid.FillRows(ledger.topNode);
+    for (TransNode*& shown : rows.rowNodes) shown = nullptr;
+    grid.FillRows(rows.topNode);
     grid.FocusCell(row - 1 < 0 ? -1 : row - 1, DATE_FLD);
     grid.ShownAccount().descriptions.RebuildLater(&ledger.head);
     SaveShownAccount(grid);

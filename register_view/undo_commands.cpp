@@ -44,7 +44,8 @@ const TransNode* NodeAtDatedPosition(const Register& ledger, size_t position) {
 void ShowChange(const UndoTarget& target, size_t position) {
     Register& ledger = target.account.ledger;
     EditWindw& grid = target.grid;
-    for (TransNode*& shown : ledger.rowNodes) shown = nullptr;
+    RowWindow& rows = grid.Rows();
+    for (TransNode*& shown : rows.rowNodes) shown = nullptr;
     ledger.Recalculate();
     const TransNode* changed = NodeAtDatedPosition(ledger, position);
     int row = grid.m_Focus;
@@ -52,14 +53,14 @@ void ShowChange(const UndoTarget& target, size_t position) {
         int index = 0;
         for (const TransNode* node = ledger.head; node != changed; node = node->next)
             if (Shown(ledger, node)) ++index;
-        if (index < ledger.topIndex) ledger.topIndex = index;
-        if (index > ledger.topIndex + LastRow - 1) ledger.topIndex = index - (LastRow - 1);
-        row = index - ledger.topIndex;
+        if (index < rows.topIndex) rows.topIndex = index;
+        if (index > rows.topIndex + rows.LastRow() - 1) rows.topIndex = index - (rows.LastRow() - 1);
+        row = index - rows.topIndex;
     }
     // Fewer transactions than before (an undone import, say): the top stays among them.
-    if (ledger.topIndex >= ledger.visibleCount) ledger.topIndex = std::max(0, ledger.visibleCount - 1);
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
+    if (rows.topIndex >= ledger.visibleCount) rows.topIndex = std::max(0, ledger.visibleCount - 1);
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
     grid.FocusCell(row, DATE_FLD);
 }
 

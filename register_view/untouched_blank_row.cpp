@@ -4,7 +4,7 @@
 #include "register_view/edit_grid.h"
 
 bool EditWindw::IsUntouchedBlankRow() {
-    const TransNode* node = Ledger().rowNodes[m_Focus];
+    const TransNode* node = Rows().rowNodes[m_Focus];
     if (!node || node->record.dateKey[0]) return false;
     // Only a look: an amount the key being handled puts into the record keeps the row a change.
     Focused().ReadDateState();
@@ -18,8 +18,8 @@ bool EditWindw::DropUntouchedBlankRow() {
     m_StoredRow.Forget();
     // New Transaction saved before it made the row: the row was the only change.
     DiscardUntouchedRow();
-    Ledger().Unlink(Ledger().rowNodes[m_Focus]);
-    FillRows(Ledger().topNode);
+    Rows().Unlink(Rows().rowNodes[m_Focus]);
+    FillRows(Rows().topNode);
     Focused().m_FocusField = DATE_FLD;
     m_Field = DATE_FLD;
     return true;

@@ -37,12 +37,13 @@ namespace {
 // After a change of view or date format the register is shown from its end.
 void ShowFromEnd(EditWindw& grid, int focusField) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if (!ledger.accountOpen) return;
     ledger.Recalculate();
-    ledger.ScrollToEnd();
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
-    grid.FocusCell(ledger.lastFilledRow, focusField);
+    rows.ScrollToEnd();
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
+    grid.FocusCell(rows.lastFilledRow, focusField);
     grid.UpdateScrollBar();
 }
 

@@ -50,8 +50,10 @@ HWND CreateChild(HWND parent, const char* className, DWORD style, const LayoutEn
                            nullptr);
 }
 
-void CreateControls(HWND window) {
-    for (int row = 0; row < RowCount; ++row) {
+// rows: the grid's; the ids have room for GridRowIds.
+void CreateControls(HWND window, int rows) {
+    if (rows > GridRowIds) rows = GridRowIds;
+    for (int row = 0; row < rows; ++row) {
         for (int field = 0; field < FieldCount; ++field) {
             int index = FieldCount * row + field;
             HWND cell = CreateChild(window, "edit", GridCellStyle(field), LayoutTable[field], RowPitch * row,
@@ -70,8 +72,8 @@ void CreateControls(HWND window) {
 
     g_EditClassProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(ControlHandles[0], GWLP_WNDPROC));
     for (HWND control : ControlHandles)
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GridEditProc));
-    for (int index = 0; index < RowCount * FieldCount; ++index)
+        if (control) SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GridEditProc));
+    for (int index = 0; index < rows * FieldCount; ++index)
         RefuseLettersOutsideCodePage(ControlHandles[index]);
 }
 }  // namespace
@@ -105,7 +107,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
     SharedMainWindow = static_cast<LONG>(reinterpret_cast<LONG_PTR>(window));
     LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<LONG_PTR>(window)));
 
-    CreateControls(window);
+    CreateControls(window, state->grid.RowCount());
     state->grid.Attach();
 
     ShowWindow(window, options.exitShowState);
@@ -116,7 +118,7 @@ HWND CreateMainWindow(HINSTANCE instance, int /*showCommand: the stored state is
 }
 
 void RelayoutControls() {
-    for (int row = 0; row < RowCount; ++row) {
+    for (int row = 0; row < GridRowIds; ++row) {
         for (int field = 0; field < FieldCount; ++field) {
             HWND cell = ControlHandles[FieldCount * row + field];
             const LayoutEntry& e = LayoutTable[field];

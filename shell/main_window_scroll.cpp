@@ -8,7 +8,6 @@
 #include "register_view/window_state.h"
 
 namespace {
-constexpr int GridCellCount = RowCount * FieldCount;
 
 void SendKey(EditWindw& grid, int key) {
     GridEvent event;
@@ -32,6 +31,7 @@ int ReleasedThumbPosition(WORD low) {
 
 void ThumbReleased(EditWindw& grid, int position) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     GridEvent thumb;
     thumb.kind = GridEventPointer;
     thumb.action = GridActionThumb;
@@ -41,15 +41,15 @@ void ThumbReleased(EditWindw& grid, int position) {
     ledger.Recalculate();
     if (position > ledger.visibleCount - 1) position = ledger.visibleCount - 1;
     if (position < 0) position = 0;
-    if (position >= LastRow || ledger.visibleCount >= LastRow) {
-        ledger.topIndex = position;
-        ledger.SetTop(position);
-        grid.FillRows(ledger.topNode);
+    if (position >= rows.LastRow() || ledger.visibleCount >= rows.LastRow()) {
+        rows.topIndex = position;
+        rows.SetTop(position);
+        grid.FillRows(rows.topNode);
         grid.FocusCell(0, DATE_FLD);
     } else {
         // Only the cursor moves, but the row just committed is left: its
         // record takes its place first (the next fill repositions this row).
-        grid.FillRows(ledger.topNode);
+        grid.FillRows(rows.topNode);
         grid.FocusCell(position, DATE_FLD);
     }
     GridEvent after;
@@ -62,6 +62,7 @@ void ThumbReleased(EditWindw& grid, int position) {
 
 void MoveToViewEnd(EditWindw& grid, bool last) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     if (!ledger.accountOpen) return;
     // The thumb's row checks: the row being edited is committed or refused,
     // an empty new row at the end is dropped.
@@ -72,13 +73,13 @@ void MoveToViewEnd(EditWindw& grid, bool last) {
     if (!grid.HandleGridEvent(thumb)) return;
     int row = 0;
     if (last) {
-        ledger.ScrollToEnd();
-        row = ledger.visibleCount - 1 - ledger.topIndex;
+        rows.ScrollToEnd();
+        row = ledger.visibleCount - 1 - rows.topIndex;
     } else {
-        ledger.topIndex = 0;
+        rows.topIndex = 0;
     }
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
     grid.FocusCell(row < 0 ? 0 : row, DATE_FLD);
     GridEvent after;
     after.kind = GridEventPointer;
@@ -91,7 +92,7 @@ int FocusedCellIndex(const EditWindw& grid) {
     int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
     // A scroll action with the focus outside the grid (the scroll bar, the
     // totals) works on the grid's current cell rather than a foreign index.
-    if (index < 0 || index >= GridCellCount) index = FieldCount * grid.m_Focus + grid.m_Field;
+    if (index < 0 || index >= grid.RowCount() * FieldCount) index = FieldCount * grid.m_Focus + grid.m_Field;
     return index;
 }
 

@@ -6,7 +6,12 @@
 constexpr int GridControlBaseId = 1130;
 constexpr int OpeningTotalId = 1263;
 constexpr int EndingTotalId = 1264;
-constexpr int ControlCount = 135;  // 19 x 7 grid cells and the two totals
+// The grid's cells take the ids from GridControlBaseId on, seven to a row, for
+// at most GridRowIds rows; the two totals' ids follow them.
+constexpr int GridRowIds = 19;
+constexpr int GridCellIds = GridRowIds * 7;
+static_assert(OpeningTotalId == GridControlBaseId + GridCellIds, "the totals follow the cells");
+constexpr int ControlCount = GridCellIds + 2;
 
 extern HINSTANCE g_hInst;
 extern HWND g_hWndMain;

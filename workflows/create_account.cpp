@@ -34,10 +34,10 @@ void MakeOpeningBalance(TransRecord& record, const ACCOUNTDATA& header) {
 }
 
 void FillRowsAndFocus(EditWindw& grid) {
-    Register& ledger = grid.Ledger();
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
-    grid.FocusCell(ledger.lastFilledRow, -1);
+    RowWindow& rows = grid.Rows();
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
+    grid.FocusCell(rows.lastFilledRow, -1);
 }
 }  // namespace
 
@@ -45,6 +45,7 @@ void CreateAccount(WindowState& window) {
     Account& account = window.account;
     EditWindw& grid = window.grid;
     Register& ledger = account.ledger;
+    RowWindow& rows = grid.Rows();
     ACCOUNTDATA* header = &account.header;
     char kept[PathBufferSize];
     std::memcpy(kept, account.path, sizeof kept);
@@ -96,11 +97,11 @@ void CreateAccount(WindowState& window) {
     TransNode* opening = ledger.AppendBlank();
     MakeOpeningBalance(opening->record, *header);
     ledger.currentView = false;
-    ledger.topIndex = 0;
-    ledger.SetTop(0);
+    rows.topIndex = 0;
+    rows.SetTop(0);
     ShowBalanceStatusError(ledger.Recalculate());
-    grid.FillRows(ledger.topNode);
-    grid.FocusCell(ledger.lastFilledRow, -1);
+    grid.FillRows(rows.topNode);
+    grid.FocusCell(rows.lastFilledRow, -1);
     LoadAccountInfoFor(account);
     SaveShownAccount(grid);
     SelectViewCurrent(ledger);

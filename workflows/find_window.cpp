@@ -37,8 +37,9 @@ static bool OnFindMessage(UINT message) {
 static void FindNextFromCurrentCell(HWND mainWindow, EditWindw& grid) {
     Finder& finder = Finder::GetFinder();
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     // Resume behind the match still selected, or at the caret the user moved.
-    int index = ledger.topIndex + grid.m_Focus;
+    int index = rows.topIndex + grid.m_Focus;
     finder.SetStart(index, grid.m_Field, finder.ResumePosition(grid, index, grid.m_Field));
     if (CheckForErrors(grid)) {
         finder.Find(grid, FindDialogWindow(), mainWindow, ledger.head, ledger.currentView,

@@ -9,7 +9,7 @@
 HWND CurrentCellWindow(const EditWindw& grid) {
     int row = grid.m_Focus;
     int field = grid.m_Field;
-    if (row < 0 || row >= RowCount || field < 0 || field >= FieldCount) return nullptr;
+    if (row < 0 || row >= grid.RowCount() || field < 0 || field >= FieldCount) return nullptr;
     return ControlHandles[FieldCount * row + field];
 }
 
@@ -85,26 +85,27 @@ int Finder::Find(EditWindw& grid, HWND dialogWindow, HWND ownerWindow, TransNode
 // the top row.  The keyboard focus stays in the Find dialog.
 void Finder::ShowHit(EditWindw& grid, const FindHit& hit) {
     Register& ledger = grid.Ledger();
+    RowWindow& rows = grid.Rows();
     savedStart_ = hit.matchStart;
     savedEnd_ = hit.matchEnd;
-    if (hit.transaction >= LastRow || ledger.visibleCount >= LastRow) {
-        ledger.topIndex = hit.transaction;
-        ledger.SetTop(ledger.topIndex);
-        grid.FillRows(ledger.topNode);
+    if (hit.transaction >= rows.LastRow() || ledger.visibleCount >= rows.LastRow()) {
+        rows.topIndex = hit.transaction;
+        rows.SetTop(rows.topIndex);
+        grid.FillRows(rows.topNode);
         grid.SetCurrentCell(0, hit.field);
     } else {
         // Every visible transaction fits on the first screen; a grid left
         // scrolled after deletions would put the hit in another row.
-        if (ledger.topIndex != 0) {
-            ledger.topIndex = 0;
-            ledger.SetTop(0);
+        if (rows.topIndex != 0) {
+            rows.topIndex = 0;
+            rows.SetTop(0);
         }
-        grid.FillRows(ledger.topNode);
+        grid.FillRows(rows.topNode);
         grid.SetCurrentCell(hit.transaction, hit.field);
     }
     RestoreSelection(grid);
     lastShown_.valid = true;
-    lastShown_.transactionIndex = ledger.topIndex + grid.m_Focus;
+    lastShown_.transactionIndex = rows.topIndex + grid.m_Focus;
     lastShown_.field = grid.m_Field;
     lastShown_.matchEnd = hit.matchEnd;
     GetCellSelection(CurrentCellWindow(grid), lastShown_.shownStart, lastShown_.shownEnd);

@@ -69,13 +69,14 @@ namespace {
 void CloseOpenAccount(WindowState& window, bool keepCells) {
     EditWindw& grid = window.grid;
     Register& ledger = window.account.ledger;
+    RowWindow& rows = grid.Rows();
     CloseFindDialog();
     if (keepCells) grid.ResetGridFocus();
     else grid.ResetGrid();
-    std::memset(ledger.rowNodes, 0, sizeof ledger.rowNodes);
     SetMainTitle(g_hWndMain, nullptr);
     HideForecastLine(g_hWndMain);
     ledger.ClearRegister();
+    rows.Clear();
     EntryStateAccountClosed(window.account);
     ledger.accountOpen = false;
     ledger.visibleCount = 0;
@@ -89,6 +90,7 @@ void OpenAccount(WindowState& window, const OpenRequest& request) {
     Account& account = window.account;
     EditWindw& grid = window.grid;
     Register& ledger = account.ledger;
+    RowWindow& rows = grid.Rows();
     if (request.kind == OpenRequest::KnownFile) {
         if (request.path == NewAccountMarker) return;
         if (request.path.empty() || !CopyToBuffer(account.path, request.path.c_str())) return;
@@ -113,11 +115,11 @@ void OpenAccount(WindowState& window, const OpenRequest& request) {
     SelectViewCurrent(ledger);
     // The one pass over the transactions; the fill below finds the balances current.
     ShowBalanceStatusError(ledger.Recalculate());
-    ledger.ScrollToEnd();
+    rows.ScrollToEnd();
     SetMainTitle(g_hWndMain, &account.header);
-    ledger.SetTop(ledger.topIndex);
-    grid.FillRows(ledger.topNode);
-    grid.FocusCell(ledger.lastFilledRow, -1);
+    rows.SetTop(rows.topIndex);
+    grid.FillRows(rows.topNode);
+    grid.FocusCell(rows.lastFilledRow, -1);
     ledger.accountOpen = true;
     EntryStateAccountOpened(account);
     grid.UpdateScrollBar();

@@ -58,7 +58,7 @@ ReconcileCommandArgs OpenAccountArgs(WindowState& window) {
 }
 
 void ShowChanged(WindowState& window, bool changed) {
-    if (changed) window.account.ledger.ScrollToEnd();
+    if (changed) window.grid.Rows().ScrollToEnd();
     window.grid.RefreshGrid(true);
     window.grid.UpdateScrollBar();
 }

@@ -14,7 +14,7 @@
 #include "shell/main_window.h"
 #include "win_base/main_window_state.h"
 
-constexpr int GridCellCount = RowCount * FieldCount;
+constexpr int GridCellCount = GridCellIds;
 using CellTexts = std::array<std::string, GridCellCount>;
 
 // What the main window's grid cells show now.

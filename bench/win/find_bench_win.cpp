@@ -52,9 +52,9 @@ void LoadAccount() {
     TestLedger().accountOpen = true;
     TestLedger().DiscardChanges();
     TestLedger().Recalculate();
-    TestLedger().topIndex = 0;
-    TestLedger().SetTop(0);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().topIndex = 0;
+    TestRows().SetTop(0);
+    TestGrid().FillRows(TestRows().topNode);
     TestGrid().FocusCell(0, DATE_FLD);
     TestGrid().UpdateScrollBar();
 }
@@ -62,9 +62,9 @@ void LoadAccount() {
 double FindNextMs(HWND dialog, const char* text, int repeats) {
     double best = 1e30;
     for (int n = 0; n < repeats; n++) {
-        TestLedger().topIndex = 0;
-        TestLedger().SetTop(0);
-        TestGrid().FillRows(TestLedger().topNode);
+        TestRows().topIndex = 0;
+        TestRows().SetTop(0);
+        TestGrid().FillRows(TestRows().topNode);
         TestGrid().FocusCell(0, DATE_FLD);
         SetDlgItemTextA(dialog, 2310, text);
         auto start = std::chrono::steady_clock::now();
@@ -118,7 +118,7 @@ int main() {
     }
     const int repeats = 5;
     double hitWindow = FindNextMs(dialog, "Needle", repeats);
-    bool hitOk = TestLedger().topIndex == TransactionCount - 1;
+    bool hitOk = TestRows().topIndex == TransactionCount - 1;
     double hitPortable = PortableMs("Needle", repeats);
     answerer.Clear();
     double missWindow = FindNextMs(dialog, "zzzz", repeats);

@@ -113,10 +113,10 @@ int main() {
     std::printf("grid_bench: %zu transactions in the register\n", TestLedger().Count());
 
     // Down at the bottom row: the grid moves one transaction on each time.
-    TestLedger().topIndex = TransactionCount - 18 - Rounds - 5;
-    TestLedger().SetTop(TestLedger().topIndex);
-    TestGrid().FillRows(TestLedger().topNode);
-    TestGrid().FocusCell(LastRow, DATE_FLD);
+    TestRows().topIndex = TransactionCount - 18 - Rounds - 5;
+    TestRows().SetTop(TestRows().topIndex);
+    TestGrid().FillRows(TestRows().topNode);
+    TestGrid().FocusCell(TestGrid().LastRow(), DATE_FLD);
     Repaint();
     // The parts, for reading the figures below.
     {
@@ -127,9 +127,9 @@ int main() {
         auto t0 = Clock::now();
         for (int i = 0; i < n; ++i) TestLedger().Recalculate();
         auto t1 = Clock::now();
-        for (int i = 0; i < n; ++i) TestLedger().SetTop(TestLedger().topIndex);
+        for (int i = 0; i < n; ++i) TestRows().SetTop(TestRows().topIndex);
         auto t2 = Clock::now();
-        for (int i = 0; i < n; ++i) TestGrid().FillRows(TestLedger().topNode);
+        for (int i = 0; i < n; ++i) TestGrid().FillRows(TestRows().topNode);
         auto t3 = Clock::now();
         for (int i = 0; i < n; ++i) {
             InvalidateRect(g_hWndMain, nullptr, TRUE);
@@ -145,7 +145,7 @@ int main() {
         auto t5 = Clock::now();
         std::printf("parts: WM_SETTEXT of all 133 cells %.2f ms (the platform's floor for a scroll)\n",
                     ms(t4, t5));
-        TestGrid().FillRows(TestLedger().topNode);
+        TestGrid().FillRows(TestRows().topNode);
         std::printf(
             "parts: Recalculate %.2f ms, SetTop %.2f ms, FillRows of unchanged rows %.2f ms, "
             "repaint of the whole window %.2f ms\n",

@@ -158,9 +158,9 @@ Press PressKey(WPARAM key) {
 }
 
 void ShowPage(int top, int row, int field) {
-    TestLedger().topIndex = top;
-    TestLedger().SetTop(TestLedger().topIndex);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().topIndex = top;
+    TestRows().SetTop(TestRows().topIndex);
+    TestGrid().FillRows(TestRows().topNode);
     TestGrid().FocusCell(row, field);
     Pump();
     Repaint();
@@ -190,7 +190,7 @@ std::vector<KeyFigures> MeasureKeys() {
     int visible = TestLedger().visibleCount;
     std::vector<Press> t;
 
-    ShowPage(visible - 18 - Rounds - 2, LastRow, DATE_FLD);
+    ShowPage(visible - 18 - Rounds - 2, TestGrid().LastRow(), DATE_FLD);
     for (int i = 0; i < Rounds; ++i) t.push_back(PressKey(VK_DOWN));
     keys.push_back(Figures("Down at row 18 (scrolls)", t));
     t.clear();
@@ -331,11 +331,11 @@ SizeFigures MeasureSize(const std::string& path, size_t count) {
         TestLedger().currentView = true;
         TestLedger().Recalculate();
         double t3 = Now();
-        TestLedger().ScrollToEnd();
-        TestLedger().SetTop(TestLedger().topIndex);
+        TestRows().ScrollToEnd();
+        TestRows().SetTop(TestRows().topIndex);
         double t4 = Now();
-        TestGrid().FillRows(TestLedger().topNode);
-        TestGrid().FocusCell(TestLedger().lastFilledRow, -1);
+        TestGrid().FillRows(TestRows().topNode);
+        TestGrid().FocusCell(TestRows().lastFilledRow, -1);
         TestLedger().accountOpen = true;
         TestGrid().UpdateScrollBar();
         double t5 = Now();

@@ -53,13 +53,13 @@ Strings EnterInOrder(const std::vector<std::vector<const char*>>& entries) {
         TransNode* node = Append(reg, e[0], e[1], e[2]);
         view.focusedRow = -1;
         reg.Recalculate();
-        reg.ScrollToEnd();
-        reg.SetTop(reg.topIndex);
-        view.FillRows(reg.topNode);
+        view.Rows().ScrollToEnd();
+        view.Rows().SetTop(view.Rows().topIndex);
+        view.FillRows(view.Rows().topNode);
         // Then the user leaves the new row: it is the focused one.
-        for (int row = 0; row < RowCount; ++row)
-            if (reg.rowNodes[row] == node) view.focusedRow = row;
-        view.FillRows(reg.topNode);
+        for (int row = 0; row < view.Rows().Count(); ++row)
+            if (view.Rows().rowNodes[row] == node) view.focusedRow = row;
+        view.FillRows(view.Rows().topNode);
     }
     return Descriptions(reg);
 }
@@ -87,6 +87,8 @@ TEST(RegisterOrder, UnnumberedKeepPlacedOrderAndAtmIsUnnumbered) {
 
 class RegisterTest : public ::testing::Test {
 protected:
+    RegisterTest() { view.Attach(reg); }
+    RowWindow& Rows() { return view.Rows(); }
     Register reg;
     FakeRowView view;
 };
@@ -217,18 +219,44 @@ TEST_F(RegisterTest, ScrollToEndLeavesTheLastRowFree) {
         v.Attach(r);
         for (int i = 1; i <= c.transactions; ++i) Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
         r.Recalculate();
-        r.ScrollToEnd();
-        EXPECT_EQ(r.topIndex, c.topIndex) << c.transactions;
+        v.Rows().ScrollToEnd();
+        EXPECT_EQ(v.Rows().topIndex, c.topIndex) << c.transactions;
         if (c.transactions == 0) continue;
-        r.SetTop(r.topIndex);
-        v.FillRows(r.topNode);
+        v.Rows().SetTop(v.Rows().topIndex);
+        v.FillRows(v.Rows().topNode);
         int shown = std::min(c.transactions, 18);
-        EXPECT_EQ(r.lastFilledRow, shown - 1);
+        EXPECT_EQ(v.Rows().lastFilledRow, shown - 1);
         EXPECT_EQ(v.loaded[0], "t" + std::to_string(c.topIndex + 1));
         EXPECT_EQ(v.loaded[shown - 1], "t" + std::to_string(c.transactions));
-        EXPECT_EQ(r.rowNodes[LastRow], nullptr);
-        EXPECT_EQ(v.loaded.count(LastRow), 0u);
-        EXPECT_EQ(std::count(v.cleared.begin(), v.cleared.end(), LastRow), 1);
+        EXPECT_EQ(v.Rows().rowNodes[v.Rows().LastRow()], nullptr);
+        EXPECT_EQ(v.loaded.count(v.Rows().LastRow()), 0u);
+        EXPECT_EQ(std::count(v.cleared.begin(), v.cleared.end(), v.Rows().LastRow()), 1);
+    }
+}
+
+TEST_F(RegisterTest, AWindowOfAnyHeightScrollsToEndWithItsLastRowFree) {
+    // The grid's row count is its own: a shorter or taller window pages by
+    // its own height and still leaves one row under the last transaction.
+    const struct {
+        int rows, transactions, topIndex;
+    } cases[] = {
+        {2, 1, 0}, {2, 2, 1}, {5, 4, 0}, {5, 5, 1}, {5, 12, 8}, {30, 29, 0}, {30, 40, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.transactions) + " transactions");
+        Register r;
+        RowWindow rows(r, c.rows);
+        ASSERT_EQ(rows.Count(), c.rows);
+        for (int i = 1; i <= c.transactions; ++i) Append(r, "01/01/08", "", ("t" + std::to_string(i)).c_str());
+        r.Recalculate();
+        rows.ScrollToEnd();
+        EXPECT_EQ(rows.topIndex, c.topIndex);
+        rows.SetTop(rows.topIndex);
+        rows.FillRows(rows.topNode, -1);
+        EXPECT_EQ(rows.lastFilledRow, c.transactions - c.topIndex - 1);
+        EXPECT_STREQ(rows.rowNodes[0]->record.description, ("t" + std::to_string(c.topIndex + 1)).c_str());
+        EXPECT_EQ(rows.rowNodes[rows.lastFilledRow], r.tail);
+        EXPECT_EQ(rows.rowNodes[rows.LastRow()], nullptr);
     }
 }
 
@@ -249,8 +277,8 @@ TEST_F(RegisterTest, SetTopCountsOnlyVisibleInCurrentView) {
     };
     for (const auto& c : cases) {
         reg.currentView = c.currentView;
-        reg.SetTop(c.index);
-        EXPECT_STREQ(reg.topNode->record.description, c.top) << c.currentView << " " << c.index;
+        Rows().SetTop(c.index);
+        EXPECT_STREQ(Rows().topNode->record.description, c.top) << c.currentView << " " << c.index;
     }
 }
 
@@ -259,15 +287,15 @@ TEST_F(RegisterTest, CurrentViewWithEverythingReconciledShowsOneBlankRow) {
     Append(reg, "01/01/08", "", "OPENING BALANCE", 0, 100, true);
     Append(reg, "01/02/08", "", "r", 40, 0, true);
     reg.Recalculate();
-    reg.ScrollToEnd();
-    reg.SetTop(reg.topIndex);
-    EXPECT_EQ(reg.topNode, reg.tail);
-    view.FillRows(reg.topNode);
+    Rows().ScrollToEnd();
+    Rows().SetTop(Rows().topIndex);
+    EXPECT_EQ(Rows().topNode, reg.tail);
+    view.FillRows(Rows().topNode);
     EXPECT_EQ(reg.Count(), 3u);
-    EXPECT_EQ(reg.rowNodes[0], reg.tail);
-    EXPECT_EQ(reg.topNode, reg.tail);
+    EXPECT_EQ(Rows().rowNodes[0], reg.tail);
+    EXPECT_EQ(Rows().topNode, reg.tail);
     EXPECT_EQ(reg.tail->record.dateKey[0], '\0');
-    EXPECT_EQ(reg.lastFilledRow, 0);
+    EXPECT_EQ(Rows().lastFilledRow, 0);
     EXPECT_EQ(view.blankFocus, 1);
     EXPECT_EQ(view.loaded.size(), 1u);
     EXPECT_EQ(view.balances[0], 60.0);
@@ -280,11 +308,11 @@ TEST_F(RegisterTest, FillRowsWithoutAGridOnlyUpdatesTheModel) {
     Append(reg, "01/01/08", "", "a", 0, 10);
     Append(reg, "01/02/08", "", "b", 0, 5, true);
     Append(reg, "01/03/08", "", "c", 1);
-    reg.FillRows(reg.head, -1);
-    EXPECT_EQ(reg.lastFilledRow, 1);
-    EXPECT_STREQ(reg.rowNodes[0]->record.description, "a");
-    EXPECT_STREQ(reg.rowNodes[1]->record.description, "c");
-    EXPECT_EQ(reg.rowNodes[2], nullptr);
+    Rows().FillRows(reg.head, -1);
+    EXPECT_EQ(Rows().lastFilledRow, 1);
+    EXPECT_STREQ(Rows().rowNodes[0]->record.description, "a");
+    EXPECT_STREQ(Rows().rowNodes[1]->record.description, "c");
+    EXPECT_EQ(Rows().rowNodes[2], nullptr);
     EXPECT_EQ(reg.endingBalance, 14.0);
 }
 
@@ -300,7 +328,7 @@ TEST_F(RegisterTest, FillRowsLoadsVisibleRowsAndTotals) {
     EXPECT_EQ(view.cleared.size(), 16u);
     EXPECT_EQ(view.shownOpening, 100.0);
     EXPECT_EQ(view.shownEnding, 75.0);
-    EXPECT_EQ(reg.lastFilledRow, 2);
+    EXPECT_EQ(Rows().lastFilledRow, 2);
     EXPECT_EQ(view.blankFocus, 0);
 }
 
@@ -358,23 +386,24 @@ TEST_F(RegisterTest, RepositionMovesTheEditedRecordBothWays) {
     };
     for (const auto& c : cases) {
         Register r;
+        RowWindow rows(r);
         Build(r, c.list);
         r.currentView = false;
-        r.FillRows(r.head, -1);
-        std::vector<TransNode*> nodes(r.rowNodes, r.rowNodes + c.list.size());
-        r.Reposition(c.row);
+        rows.FillRows(r.head, -1);
+        std::vector<TransNode*> nodes(rows.rowNodes.begin(), rows.rowNodes.begin() + c.list.size());
+        rows.Reposition(c.row);
         EXPECT_EQ(Descriptions(r), c.expected) << c.expected[0];
         // Records moved between nodes; the nodes and the row table stayed.
-        EXPECT_EQ(std::vector<TransNode*>(r.rowNodes, r.rowNodes + c.list.size()), nodes);
+        EXPECT_EQ(std::vector<TransNode*>(rows.rowNodes.begin(), rows.rowNodes.begin() + c.list.size()), nodes);
     }
 }
 
 TEST_F(RegisterTest, RepositionOfAnEmptyRowOrOutOfRangeDoesNothing) {
     Build(reg, {{"01/05/08", "a"}, {"01/01/08", "b"}});
-    reg.FillRows(reg.head, -1);
-    reg.Reposition(5);
-    reg.Reposition(-1);
-    reg.Reposition(RowCount);
+    Rows().FillRows(reg.head, -1);
+    Rows().Reposition(5);
+    Rows().Reposition(-1);
+    Rows().Reposition(Rows().Count());
     EXPECT_EQ(Descriptions(reg), (Strings{"a", "b"}));
 }
 
@@ -385,25 +414,26 @@ TEST_F(RegisterTest, RepositionResetsTheTopNodeInCurrentView) {
     Append(reg, "01/03/08", "", "o2");
     Append(reg, "01/04/08", "", "o3");
     view.Attach(reg);
-    reg.topIndex = 1;
-    reg.SetTop(1);
-    view.FillRows(reg.topNode);
+    Rows().topIndex = 1;
+    Rows().SetTop(1);
+    view.FillRows(Rows().topNode);
     EXPECT_EQ(view.loaded[0], "o2");
     // o3 is edited to an earlier date than o1
-    FillRecord(reg.rowNodes[1]->record, "12/31/07", "", "o3");
+    FillRecord(Rows().rowNodes[1]->record, "12/31/07", "", "o3");
     view.focusedRow = 1;
-    view.FillRows(reg.topNode);
+    view.FillRows(Rows().topNode);
     EXPECT_EQ(Descriptions(reg), (Strings{"o3", "o1", "r1", "o2"}));
-    EXPECT_STREQ(reg.topNode->record.description, "o1");
+    EXPECT_STREQ(Rows().topNode->record.description, "o1");
     EXPECT_EQ(view.loaded[0], "o1");
     EXPECT_EQ(view.loaded[1], "o2");
 }
 
 TEST_F(RegisterTest, ListOperations) {
     TransNode* a = reg.AppendBlank();
+    Rows().Appended(a);
     EXPECT_EQ(reg.head, a);
     EXPECT_EQ(reg.tail, a);
-    EXPECT_EQ(reg.topNode, a);
+    EXPECT_EQ(Rows().topNode, a);
     EXPECT_EQ(a->balance, 0.0);
     const TransRecord zero{};
     EXPECT_EQ(std::memcmp(&a->record, &zero, sizeof zero), 0);
@@ -442,16 +472,16 @@ TEST_F(RegisterTest, ListOperations) {
 
 TEST_F(RegisterTest, UnlinkLeavesNoPointerToTheFreedNode) {
     Build(reg, {{"01/01/08", "a"}, {"01/02/08", "b"}, {"01/03/08", "c"}});
-    reg.FillRows(reg.head, -1);
-    reg.topNode = reg.head->next;
+    Rows().FillRows(reg.head, -1);
+    Rows().topNode = reg.head->next;
     TransNode* b = reg.head->next;
     reg.NextForSave();
     reg.NextForSave();
-    reg.Unlink(b);
-    EXPECT_STREQ(reg.topNode->record.description, "c");
+    Rows().Unlink(b);
+    EXPECT_STREQ(Rows().topNode->record.description, "c");
     EXPECT_EQ(reg.saveCursor, reg.head);
-    EXPECT_EQ(reg.rowNodes[1], nullptr);
-    EXPECT_EQ(reg.rowNodes[2], reg.tail);
+    EXPECT_EQ(Rows().rowNodes[1], nullptr);
+    EXPECT_EQ(Rows().rowNodes[2], reg.tail);
 }
 
 TEST_F(RegisterTest, NextForSaveWalksHeadToTail) {
@@ -481,13 +511,14 @@ TEST_F(RegisterTest, ClearRegisterEmptiesEverything) {
     for (int i = 0; i < 1000; ++i) Append(reg, "01/01/08", "", "x", 1);
     view.FillRows(reg.head);
     reg.ClearRegister();
+    Rows().Clear();
     EXPECT_EQ(reg.head, nullptr);
     EXPECT_EQ(reg.tail, nullptr);
-    EXPECT_EQ(reg.topNode, nullptr);
+    EXPECT_EQ(Rows().topNode, nullptr);
     EXPECT_EQ(reg.Count(), 0u);
     EXPECT_EQ(reg.visibleCount, 0);
-    EXPECT_EQ(reg.lastFilledRow, -1);
-    for (TransNode* n : reg.rowNodes) EXPECT_EQ(n, nullptr);
+    EXPECT_EQ(Rows().lastFilledRow, -1);
+    for (TransNode* n : Rows().rowNodes) EXPECT_EQ(n, nullptr);
     Append(reg, "01/01/08", "", "again", 0, 3);
     reg.Recalculate();
     EXPECT_EQ(reg.endingBalance, 3.0);
@@ -513,7 +544,7 @@ TEST_F(RegisterTest, FillWithBalancesKnownRecalculatesOnlyWhenTheFocusedRecordMo
         Register r;
         FakeRowView v;
         v.Attach(r);
-        Append(r, "01/01/08", "", "a", 10);
+        v.Rows().Appended(Append(r, "01/01/08", "", "a", 10));
         TransNode* b = Append(r, "01/02/08", "", "b", 20);
         Append(r, "01/03/08", "", "c", 5);
         r.currentView = false;
@@ -524,7 +555,7 @@ TEST_F(RegisterTest, FillWithBalancesKnownRecalculatesOnlyWhenTheFocusedRecordMo
         std::memcpy(b->record.dateKey, date.dateKey, sizeof b->record.dateKey);
         b->record.dayOfYear = static_cast<uint16_t>(date.dayOfYear);
         v.focusedRow = 1;
-        v.FillRowsWithBalancesKnown(r.topNode);
+        v.FillRowsWithBalancesKnown(v.Rows().topNode);
         EXPECT_EQ(v.loaded, c.loaded);
         EXPECT_EQ(v.balances, c.balances);
         EXPECT_EQ(v.shownEnding, -35.0);

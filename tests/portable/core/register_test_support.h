@@ -2,12 +2,14 @@
 // Small helpers for tests that build registers by hand.
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/dates.h"
 #include "core/money.h"
 #include "core/register.h"
+#include "core/row_window.h"
 
 // Fills a record as the editor would: date in format 0 (empty = undated).
 inline void FillRecord(TransRecord& r, const char* date, const char* number, const char* description,
@@ -41,9 +43,9 @@ inline std::vector<std::string> Descriptions(const Register& reg) {
     return out;
 }
 
-// A grid as the program's is one: it asks the register for the rows of a fill
-// (passing its focused row) and shows them, with the totals; it records what
-// it showed.
+// A grid as the program's is one: it keeps its window of rows over the
+// register, fills it (passing its focused row) and shows the rows, with the
+// totals; it records what it showed.
 class FakeRowView {
 public:
     int focusedRow = -1;
@@ -54,13 +56,17 @@ public:
     double shownOpening = -1, shownEnding = -1;
     int blankFocus = 0;
 
-    void Attach(Register& reg) { reg_ = &reg; }
-
-    void FillRows(TransNode* start) { ShowFilled(reg_->FillRows(start, focusedRow)); }
-    void FillRowsWithBalancesKnown(TransNode* start) {
-        ShowFilled(reg_->FillRowsWithBalancesKnown(start, focusedRow));
+    void Attach(Register& reg) {
+        reg_ = &reg;
+        rows_.reset(new RowWindow(reg));
     }
-    void RefreshBalances(TransNode* start) { ShowBalances(reg_->RefreshBalances(start)); }
+    RowWindow& Rows() { return *rows_; }
+
+    void FillRows(TransNode* start) { ShowFilled(rows_->FillRows(start, focusedRow)); }
+    void FillRowsWithBalancesKnown(TransNode* start) {
+        ShowFilled(rows_->FillRowsWithBalancesKnown(start, focusedRow));
+    }
+    void RefreshBalances(TransNode* start) { ShowBalances(rows_->RefreshBalances(start)); }
     void RefreshTotals() {
         reg_->Recalculate();
         ShowTotals();
@@ -68,8 +74,8 @@ public:
 
 private:
     void ShowFilled(bool blankPlaced) {
-        for (int row = 0; row < RowCount; ++row) {
-            if (TransNode* node = reg_->rowNodes[row]) {
+        for (int row = 0; row < rows_->Count(); ++row) {
+            if (TransNode* node = rows_->rowNodes[row]) {
                 loaded[row] = node->record.description;
                 balances[row] = node->balance;
                 if (row == 0 && blankPlaced) ++blankFocus;
@@ -82,7 +88,7 @@ private:
         ShowTotals();
     }
     void ShowBalances(int rowsReached) {
-        for (int row = 0; row < rowsReached; ++row) balances[row] = reg_->rowNodes[row]->balance;
+        for (int row = 0; row < rowsReached; ++row) balances[row] = rows_->rowNodes[row]->balance;
         ShowTotals();
     }
     void ShowTotals() {
@@ -91,4 +97,5 @@ private:
         shownEnding = reg_->endingBalance;
     }
     Register* reg_ = nullptr;
+    std::unique_ptr<RowWindow> rows_;
 };

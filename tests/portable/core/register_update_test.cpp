@@ -102,13 +102,13 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
             SCOPED_TRACE(testing::Message() << "step " << step);
             int top = static_cast<int>(random() % (reg.visibleCount + 3)) - 1;
             view.focusedRow = -1;
-            reg.topIndex = top < 0 ? 0 : top;
-            reg.SetTop(top);
-            ASSERT_EQ(PositionOf(reg, reg.topNode), WalkFromHead(reg, top)) << "top " << top;
-            view.FillRows(reg.topNode);
+            view.Rows().topIndex = top < 0 ? 0 : top;
+            view.Rows().SetTop(top);
+            ASSERT_EQ(PositionOf(reg, view.Rows().topNode), WalkFromHead(reg, top)) << "top " << top;
+            view.FillRows(view.Rows().topNode);
             ExpectSameAsFullPass(reg, reg.UpdateBalances());
-            int row = static_cast<int>(random() % (reg.lastFilledRow + 1));
-            TransNode* node = reg.rowNodes[row];
+            int row = static_cast<int>(random() % (view.Rows().lastFilledRow + 1));
+            TransNode* node = view.Rows().rowNodes[row];
             ASSERT_NE(node, nullptr);
             TransRecord before = node->record;
             switch (random() % 8) {
@@ -132,7 +132,7 @@ TEST(RegisterUpdate, IncrementalBalancesEqualAFullPassOverRandomEdits) {
                 if (random() % 2) node->record.payment = fresh.payment;
                 reg.NoteEdit(node, before);
                 view.focusedRow = row;
-                view.FillRows(reg.topNode);
+                view.FillRows(view.Rows().topNode);
                 view.focusedRow = -1;
                 ExpectSameAsFullPass(reg, reg.UpdateBalances());
                 break;
@@ -174,8 +174,9 @@ TEST(RegisterUpdate, AnUnchangedCommitAndScrollingDoNoFullPass) {
     TransRecord before = last->record;
     reg.NoteEdit(last, before);
     EXPECT_EQ(reg.UpdateBalances(), BalanceOk);
-    reg.SetTop(80);
-    reg.FillRows(reg.topNode, -1);
+    RowWindow rows(reg);
+    rows.SetTop(80);
+    rows.FillRows(rows.topNode, -1);
     EXPECT_EQ(reg.head->balance, 12345.0);
     // An amount changed in the last row: only from there on.
     last->record.payment = 2.0;

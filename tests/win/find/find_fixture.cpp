@@ -73,9 +73,9 @@ void LoadFixtureAccount(const std::vector<FixtureTransaction>& transactions, con
     ASSERT_TRUE(TestLedger().accountOpen) << path << " did not open";
     if (!currentView) SendMessageA(FindTestMainWindow(), WM_COMMAND, CmdViewAll, 0);
     // The searches start from the top of the register.
-    TestLedger().topIndex = 0;
-    TestLedger().SetTop(0);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().topIndex = 0;
+    TestRows().SetTop(0);
+    TestGrid().FillRows(TestRows().topNode);
     TestGrid().FocusCell(focusRow, focusField);
     TestGrid().UpdateScrollBar();
     PumpMessages();

@@ -199,7 +199,7 @@ TEST_F(FindNextTest, AHitBeyondTheFirstScreenBecomesTheTopRow) {
     DialogAnswerer::Ignore(dialog);
     PressFindNext(dialog);
     EXPECT_TRUE(answerer.Boxes().empty());
-    EXPECT_EQ(TestLedger().topIndex, 24);
+    EXPECT_EQ(TestRows().topIndex, 24);
     CellSelection got = CurrentSelection();
     EXPECT_EQ(got.row, 0);
     EXPECT_EQ(got.field, DESCRIPTION_FLD);
@@ -218,9 +218,9 @@ TEST_F(FindNextTest, AHitOnAShortAccountLeftScrolledIsShownInItsRow) {
     }
     LoadFixtureAccount(account, "SHORT.CKB", true, 0, DATE_FLD);
     // Left scrolled, as after deleting transactions from a longer account.
-    TestLedger().topIndex = 3;
-    TestLedger().SetTop(3);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().topIndex = 3;
+    TestRows().SetTop(3);
+    TestGrid().FillRows(TestRows().topNode);
     TestGrid().FocusCell(0, DATE_FLD);
     HWND dialog = OpenFindDialog("Needle");
     ASSERT_NE(dialog, nullptr);

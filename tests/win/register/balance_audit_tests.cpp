@@ -169,12 +169,12 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"Delete Transaction of the last one", 10, 3, false,
          [](T& t) {
-             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestRows().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete Transaction of the last one, scrolled", 30, 0, false,
          [](T& t) {
-             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestRows().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Delete Transaction of the first one, scrolled to the top", 30, 4, true,
@@ -198,7 +198,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"Undo Delete of the last one, scrolled", 30, 0, false,
          [](T& t) {
-             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestRows().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
              t.Command(CmdUndo);
          }},
@@ -298,15 +298,15 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"an amount typed then Enter in the last row", 10, 0, false,
          [](T& t) {
-             t.Click(TestLedger().lastFilledRow, PAYMENT_FLD);
-             t.SetCell(TestLedger().lastFilledRow, PAYMENT_FLD, "12.00");
+             t.Click(TestRows().lastFilledRow, PAYMENT_FLD);
+             t.SetCell(TestRows().lastFilledRow, PAYMENT_FLD, "12.00");
              t.Key(VK_RETURN);
          }},
         {"an amount typed then Down from row 18", 40, 0, false,
          [](T& t) {
              t.Command(CmdFirstTransaction);
-             t.Click(LastRow, PAYMENT_FLD);
-             t.SetCell(LastRow, PAYMENT_FLD, "12.00");
+             t.Click(TestGrid().LastRow(), PAYMENT_FLD);
+             t.SetCell(TestGrid().LastRow(), PAYMENT_FLD, "12.00");
              t.Key(VK_DOWN);
          }},
         {"an amount typed then Page Up", 40, 4, false,
@@ -352,7 +352,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
              t.Click(2, RECONCILE_FLD);
              t.SetCell(2, RECONCILE_FLD, "R");
              t.Key(VK_DOWN);
-             TestGrid().FocusCell(TestLedger().lastFilledRow, DATE_FLD);
+             TestGrid().FocusCell(TestRows().lastFilledRow, DATE_FLD);
              t.Command(CmdDeleteTransaction);
          }},
         {"Undo Delete of a reconciled one into View > Current", 10, 3, true,
@@ -433,7 +433,7 @@ TEST_F(BalanceAuditTest, EveryChangeShowsWhatAFullPassGives) {
          }},
         {"the new last row at row 18 dropped by Page Up", 40, 0, false,
          [](T& t) {
-             t.Click(TestLedger().lastFilledRow, PAYMENT_FLD);
+             t.Click(TestRows().lastFilledRow, PAYMENT_FLD);
              t.Type("2.00");
              t.Key(VK_RETURN);
              t.Key(VK_PRIOR);
@@ -446,14 +446,14 @@ TEST_F(BalanceAuditTest, TheComparisonSeesBalancesLeftStale) {
     OpenAccount(Mixed(10, 3));
     ASSERT_EQ(DifferencesFromFullPass(), "");
     // An amount written behind the register's back, without its note.
-    TestLedger().rowNodes[2]->record.payment += 5.0;
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().rowNodes[2]->record.payment += 5.0;
+    TestGrid().FillRows(TestRows().topNode);
     std::string found = DifferencesFromFullPass();
     EXPECT_NE(found.find("balance of T"), std::string::npos) << found;
     EXPECT_NE(found.find("ending"), std::string::npos) << found;
     EXPECT_NE(found.find("row 2 balance"), std::string::npos) << found;
     TestLedger().NoteChangedRecords();
-    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FillRows(TestRows().topNode);
     EXPECT_EQ(DifferencesFromFullPass(), "");
 }
 

@@ -15,11 +15,11 @@
 
 TEST_F(GridTest, EmptyingTheDateOfAnUnsavedChangeKeepsItUnsaved) {
     OpenAccount(Numbered(6));
-    const int last = TestLedger().lastFilledRow;  // the tail, as the new row would be
+    const int last = TestRows().lastFilledRow;  // the tail, as the new row would be
     Click(last, DATE_FLD);
     // The state a commit leaves when a message stopped its save: the row's
     // record holds a new date the file lacks.
-    TransNode* node = TestLedger().rowNodes[last];
+    TransNode* node = TestRows().rowNodes[last];
     ASSERT_NE(node, nullptr);
     std::memcpy(node->record.dateKey, "20240315", 8);
     TestLedger().MarkModified();
@@ -55,7 +55,7 @@ TEST_F(GridTest, AChangeLeftByAClickUnderTheLastIsSavedBeforeTheBlankLastRow) {
     ASSERT_EQ(Descriptions(0, 4), "C,A,B,,");
     Scroll(SB_THUMBPOSITION, 0);
     ASSERT_EQ(FocusRow(), 0);
-    ASSERT_EQ(TestLedger().rowNodes[3], TestLedger().tail);
+    ASSERT_EQ(TestRows().rowNodes[3], TestLedger().tail);
     ASSERT_FALSE(TestLedger().Modified());
 
     Click(0, DESCRIPTION_FLD);
@@ -107,11 +107,11 @@ TEST_F(GridTest, AnAmountInABlankRowKeepsTheRegisterModified) {
     Type("12");
     Key(VK_NEXT);
     Click(1, NUM_FLD);
-    ASSERT_NE(TestLedger().rowNodes[1], nullptr);
-    ASSERT_EQ(TestLedger().rowNodes[1]->record.payment, 12.0) << "the amount was expected in the record at once";
+    ASSERT_NE(TestRows().rowNodes[1], nullptr);
+    ASSERT_EQ(TestRows().rowNodes[1]->record.payment, 12.0) << "the amount was expected in the record at once";
     std::vector<TransRecord> saved = SavedRecords();
     bool same =
-        saved.size() == 3 && std::memcmp(&saved[1], &TestLedger().rowNodes[1]->record, sizeof saved[1]) == 0;
+        saved.size() == 3 && std::memcmp(&saved[1], &TestRows().rowNodes[1]->record, sizeof saved[1]) == 0;
     EXPECT_TRUE(TestLedger().Modified() || same)
         << "the register differs from the file but is not marked modified";
 }

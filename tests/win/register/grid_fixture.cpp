@@ -211,12 +211,12 @@ std::string GridTest::EndingText() const {
 
 int GridTest::FocusRow() const {
     int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
-    return index >= 0 && index < RowCount * FieldCount ? index / FieldCount : -1;
+    return index >= 0 && index < TestGrid().RowCount() * FieldCount ? index / FieldCount : -1;
 }
 
 int GridTest::FocusField() const {
     int index = GetDlgCtrlID(GetFocus()) - GridControlBaseId;
-    return index >= 0 && index < RowCount * FieldCount ? index % FieldCount : -1;
+    return index >= 0 && index < TestGrid().RowCount() * FieldCount ? index % FieldCount : -1;
 }
 
 std::vector<TransRecord> GridTest::SavedRecords() const {
@@ -280,17 +280,17 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
     if (!gridToo) return out.str();
 
     // The rows: consecutive visible records from the top index, each with its balance.
-    for (int row = 0; row < RowCount; ++row) {
-        const TransNode* node = TestLedger().rowNodes[row];
+    for (int row = 0; row < TestGrid().RowCount(); ++row) {
+        const TransNode* node = TestRows().rowNodes[row];
         if (!node) break;
         auto at = visibleIndex.find(node);
         if (at == visibleIndex.end()) {
             out << "row " << row << " shows a record the view hides\n";
             continue;
         }
-        if (at->second != TestLedger().topIndex + row)
+        if (at->second != TestRows().topIndex + row)
             out << "row " << row << " shows visible record " << at->second << ", top index "
-                << TestLedger().topIndex << "\n";
+                << TestRows().topIndex << "\n";
         if (CellText(row, DESCRIPTION_FLD) != node->record.description)
             out << "row " << row << " description " << CellText(row, DESCRIPTION_FLD) << ", record "
                 << node->record.description << "\n";
@@ -308,7 +308,7 @@ std::string GridTest::DifferencesFromFullPass(bool gridToo) const {
         int maximum = copy.visibleCount - 1;
         if (bar.nMax != maximum) out << "scroll bar maximum " << bar.nMax << ", full pass " << maximum << "\n";
         int focus = TestGrid().m_Focus;
-        int position = copy.visibleCount < 18 ? focus : TestLedger().topIndex + focus;
+        int position = copy.visibleCount < 18 ? focus : TestRows().topIndex + focus;
         if (bar.nPos != position) out << "scroll bar position " << bar.nPos << ", expected " << position << "\n";
     }
     return out.str();

@@ -103,21 +103,21 @@ TEST_F(GridTest, ReloadingARowShowsItsRecordAgainAfterTyping) {
     TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Type("typed");
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "typed");
-    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FillRows(TestRows().topNode);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
     SetCell(2, PAYMENT_FLD, "9");  // changed from outside the grid
-    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FillRows(TestRows().topNode);
     EXPECT_EQ(CellText(2, PAYMENT_FLD), "1.00");
 }
 
 TEST_F(GridTest, EnterAtTheBottomRowMovesToTheDateOfTheNextTransaction) {
     OpenAccount(Numbered(40));
-    TestLedger().topIndex = 0;
-    TestLedger().SetTop(0);
-    TestGrid().FillRows(TestLedger().topNode);
-    TestGrid().FocusCell(LastRow, PAYMENT_FLD);
+    TestRows().topIndex = 0;
+    TestRows().SetTop(0);
+    TestGrid().FillRows(TestRows().topNode);
+    TestGrid().FocusCell(TestGrid().LastRow(), PAYMENT_FLD);
     Key(VK_RETURN);
-    EXPECT_EQ(TestLedger().topIndex, 1);
+    EXPECT_EQ(TestRows().topIndex, 1);
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T19");
     EXPECT_EQ(FocusRow(), 18);
     EXPECT_EQ(FocusField(), DATE_FLD);

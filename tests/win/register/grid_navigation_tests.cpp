@@ -11,9 +11,9 @@ std::string DateMessage() { return g_Date.DateErrorText(DateErrorRegister); }
 
 // Shows the register from its first transaction with the cursor in the given row.
 void ShowFromTop(int row) {
-    TestLedger().topIndex = 0;
-    TestLedger().SetTop(0);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestRows().topIndex = 0;
+    TestRows().SetTop(0);
+    TestGrid().FillRows(TestRows().topNode);
     TestGrid().FocusCell(row, DATE_FLD);
 }
 }  // namespace
@@ -25,14 +25,14 @@ TEST_F(GridTest, DownFromLastTransactionAppendsBlankRowAndUpRemovesItSilently) {
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_EQ(TestLedger().Count(), 4u);
-    EXPECT_EQ(TestLedger().rowNodes[3], TestLedger().tail);
+    EXPECT_EQ(TestRows().rowNodes[3], TestLedger().tail);
     EXPECT_EQ(CellText(3, DATE_FLD), "");
     EXPECT_EQ(CellText(3, BALANCE_FLD), "-3.00");
 
     Key(VK_UP);
     EXPECT_EQ(FocusRow(), 2);
     EXPECT_EQ(TestLedger().Count(), 3u);
-    EXPECT_EQ(TestLedger().rowNodes[3], nullptr);
+    EXPECT_EQ(TestRows().rowNodes[3], nullptr);
     EXPECT_EQ(CellText(3, BALANCE_FLD), "");
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(Beeps(), 0);
@@ -83,10 +83,10 @@ TEST_F(GridTest, UpFromNewRowWithTextAsksForADateAndKeepsIt) {
 
 TEST_F(GridTest, DownAtTheBottomRowScrollsByOneRow) {
     OpenAccount(Numbered(40));
-    ShowFromTop(LastRow);
+    ShowFromTop(TestGrid().LastRow());
     ASSERT_EQ(CellText(18, DESCRIPTION_FLD), "T18");
     Key(VK_DOWN);
-    EXPECT_EQ(TestLedger().topIndex, 1);
+    EXPECT_EQ(TestRows().topIndex, 1);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T1");
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T19");
     EXPECT_EQ(FocusRow(), 18);
@@ -113,18 +113,18 @@ TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenAccount(Numbered(40));
-        ShowFromTop(LastRow);
+        ShowFromTop(TestGrid().LastRow());
         if (c.field >= 0) {
-            Click(LastRow, c.field);
+            Click(TestGrid().LastRow(), c.field);
             if (c.typed) {
                 SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
                 Type(c.typed);
             } else {
-                SetCell(LastRow, c.field, c.set);
+                SetCell(TestGrid().LastRow(), c.field, c.set);
             }
         }
         Key(VK_DOWN);
-        EXPECT_EQ(TestLedger().topIndex, 1);
+        EXPECT_EQ(TestRows().topIndex, 1);
         EXPECT_EQ(CellText(17, DESCRIPTION_FLD), c.row17);
         EXPECT_EQ(CellText(17, BALANCE_FLD), c.balance17);
         EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18);
@@ -141,13 +141,13 @@ TEST_F(GridTest, DownAtTheBottomRowAfterAnEditShowsRecalculatedBalances) {
 
 TEST_F(GridTest, DownAtTheBottomRowOnTheLastTransactionAppendsABlankInRow18) {
     OpenAccount(Numbered(19));
-    ShowFromTop(LastRow);
-    ASSERT_EQ(TestLedger().rowNodes[18], TestLedger().tail);
+    ShowFromTop(TestGrid().LastRow());
+    ASSERT_EQ(TestRows().rowNodes[18], TestLedger().tail);
     Key(VK_DOWN);
-    EXPECT_EQ(TestLedger().topIndex, 1);
+    EXPECT_EQ(TestRows().topIndex, 1);
     EXPECT_EQ(TestLedger().Count(), 20u);
     EXPECT_EQ(CellText(17, DESCRIPTION_FLD), "T18");
-    EXPECT_EQ(TestLedger().rowNodes[18], TestLedger().tail);
+    EXPECT_EQ(TestRows().rowNodes[18], TestLedger().tail);
     EXPECT_EQ(CellText(18, DATE_FLD), "");
     EXPECT_EQ(FocusRow(), 18);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -167,7 +167,7 @@ TEST_F(GridTest, UpAtTheTopRowScrollsWhenTransactionsAreAbove) {
     OpenAccount(Numbered(30));  // shown from T12
     TestGrid().FocusCell(0, DESCRIPTION_FLD);
     Key(VK_UP);
-    EXPECT_EQ(TestLedger().topIndex, 11);
+    EXPECT_EQ(TestRows().topIndex, 11);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T11");
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(FocusField(), DESCRIPTION_FLD);
@@ -178,15 +178,15 @@ TEST_F(GridTest, PageDownThroughFortyTransactionsStopsOnTheLastPage) {
     OpenAccount(Numbered(40));
     ShowFromTop(0);
     Key(VK_NEXT);
-    EXPECT_EQ(TestLedger().topIndex, 18);
+    EXPECT_EQ(TestRows().topIndex, 18);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T18");
     EXPECT_EQ(CellText(18, DESCRIPTION_FLD), "T36");
     Key(VK_NEXT);
-    EXPECT_EQ(TestLedger().topIndex, 36);
+    EXPECT_EQ(TestRows().topIndex, 36);
     EXPECT_EQ(Descriptions(0, 4), "T36,T37,T38,T39,");
     EXPECT_EQ(FocusRow(), 0);
     Key(VK_NEXT);
-    EXPECT_EQ(TestLedger().topIndex, 36);
+    EXPECT_EQ(TestRows().topIndex, 36);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T36");
     EXPECT_EQ(FocusRow(), 3);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -194,14 +194,14 @@ TEST_F(GridTest, PageDownThroughFortyTransactionsStopsOnTheLastPage) {
 
 TEST_F(GridTest, PageUpGoesBackEighteenAndThenToTheTop) {
     OpenAccount(Numbered(40));  // topIndex 22
-    ASSERT_EQ(TestLedger().topIndex, 22);
+    ASSERT_EQ(TestRows().topIndex, 22);
     TestGrid().FocusCell(5, DATE_FLD);
     Key(VK_PRIOR);
-    EXPECT_EQ(TestLedger().topIndex, 4);
+    EXPECT_EQ(TestRows().topIndex, 4);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T4");
     EXPECT_EQ(FocusRow(), 5);
     Key(VK_PRIOR);
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().topIndex, 0);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
     EXPECT_EQ(FocusRow(), 0);
     Key(VK_PRIOR);
@@ -252,7 +252,7 @@ TEST_F(GridTest, AHalfNotchLeftByOneTestDoesNotCarryIntoTheNext) {
 TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
     OpenAccount(Numbered(40));
     Scroll(SB_THUMBPOSITION, 25);
-    EXPECT_EQ(TestLedger().topIndex, 25);
+    EXPECT_EQ(TestRows().topIndex, 25);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T25");
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(FocusField(), DATE_FLD);
@@ -266,7 +266,7 @@ TEST_F(GridTest, ThumbReleasedAt25Of40PutsTransaction25InRow0) {
 TEST_F(GridTest, ThumbWithAShortRegisterOnlyMovesTheCursor) {
     OpenAccount(Numbered(10));
     Scroll(SB_THUMBPOSITION, 4);
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().topIndex, 0);
     EXPECT_EQ(FocusRow(), 4);
     EXPECT_EQ(FocusField(), DATE_FLD);
     EXPECT_EQ(GetScrollPos(g_hScrollBar, SB_CTL), 4);
@@ -276,10 +276,10 @@ TEST_F(GridTest, ThumbIsRefusedWhileTheFocusedRowHasABadDate) {
     OpenAccount(Numbered(40));
     TestGrid().FocusCell(3, DATE_FLD);
     SetCell(3, DATE_FLD, "13/45/24");
-    int top = TestLedger().topIndex;
+    int top = TestRows().topIndex;
     Scroll(SB_THUMBPOSITION, 2);
     EXPECT_BOX(answerer_, 0, DateMessage(), "Incorrect Date Format");
-    EXPECT_EQ(TestLedger().topIndex, top);
+    EXPECT_EQ(TestRows().topIndex, top);
     EXPECT_EQ(FocusRow(), 3);
 }
 
@@ -291,11 +291,11 @@ TEST_F(GridTest, ScrollBarArrowsAndPagesActLikeTheKeys) {
     Scroll(SB_LINEUP);
     EXPECT_EQ(FocusRow(), 4);
     Scroll(SB_PAGEDOWN);
-    EXPECT_EQ(TestLedger().topIndex, 18);
+    EXPECT_EQ(TestRows().topIndex, 18);
     Scroll(SB_PAGEUP);
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().topIndex, 0);
     Scroll(SB_THUMBTRACK, 30);  // dragging is ignored
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().topIndex, 0);
 }
 
 TEST_F(GridTest, ClickJustBelowTheLastTransactionActsAsDown) {
@@ -338,13 +338,13 @@ TEST_F(GridTest, PageUpFromAnEmptyNewRowAtTheBottomDropsItAndPagesBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transactions);
         OpenAccount(Numbered(c.transactions));
-        ASSERT_EQ(TestLedger().topIndex, c.topBefore);
+        ASSERT_EQ(TestRows().topIndex, c.topBefore);
         Key(VK_DOWN);  // row 18: a new blank transaction
         ASSERT_EQ(FocusRow(), 18);
         ASSERT_EQ(TestLedger().Count(), static_cast<size_t>(c.transactions + 1));
         Key(VK_PRIOR);
         EXPECT_EQ(TestLedger().Count(), static_cast<size_t>(c.transactions));
-        EXPECT_EQ(TestLedger().topIndex, c.topAfter);
+        EXPECT_EQ(TestRows().topIndex, c.topAfter);
         EXPECT_EQ(FocusRow(), 18);
         EXPECT_EQ(FocusField(), DATE_FLD);
         EXPECT_EQ(CellText(18, DESCRIPTION_FLD), c.row18After);

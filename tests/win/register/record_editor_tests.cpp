@@ -95,8 +95,8 @@ TEST_F(GridTest, TheAmountOfTheFieldTheUserWasInWins) {
         SCOPED_TRACE(c.typed);
         OpenAccount(ThreeWithOpening());
         if (c.startField == PAYMENT_FLD) {
-            TestLedger().rowNodes[0]->record.deposit = 3.0;  // both amounts on screen
-            TestGrid().editR[0]->Load(TestLedger().rowNodes[0]->record);
+            TestRows().rowNodes[0]->record.deposit = 3.0;  // both amounts on screen
+            TestGrid().editR[0]->Load(TestRows().rowNodes[0]->record);
         }
         TestGrid().FocusCell(0, c.startField);
         Type(c.typed);
@@ -104,8 +104,8 @@ TEST_F(GridTest, TheAmountOfTheFieldTheUserWasInWins) {
         EXPECT_TRUE(answerer_.Boxes().empty());
         EXPECT_EQ(CellText(0, PAYMENT_FLD), c.payment);
         EXPECT_EQ(CellText(0, DEPOSIT_FLD), c.deposit);
-        EXPECT_EQ(TestLedger().rowNodes[0]->record.payment, c.recordPayment);
-        EXPECT_EQ(TestLedger().rowNodes[0]->record.deposit, c.recordDeposit);
+        EXPECT_EQ(TestRows().rowNodes[0]->record.payment, c.recordPayment);
+        EXPECT_EQ(TestRows().rowNodes[0]->record.deposit, c.recordDeposit);
     }
 }
 
@@ -116,8 +116,8 @@ TEST_F(GridTest, ClickingFromDepositToPaymentKeepsTheDeposit) {
     Click(0, PAYMENT_FLD);
     EXPECT_EQ(FocusField(), PAYMENT_FLD);
     EXPECT_EQ(CellText(0, PAYMENT_FLD), "");
-    EXPECT_EQ(TestLedger().rowNodes[0]->record.deposit, 2.0);
-    EXPECT_EQ(TestLedger().rowNodes[0]->record.payment, 0.0);
+    EXPECT_EQ(TestRows().rowNodes[0]->record.deposit, 2.0);
+    EXPECT_EQ(TestRows().rowNodes[0]->record.payment, 0.0);
 }
 
 TEST_F(GridTest, NumKeepsItsFirstFourCharactersAndItsLeadingNumber) {
@@ -248,7 +248,7 @@ TEST_F(GridTest, InsertDateOnlyInTheDateField) {
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(CellText(1, DATE_FLD), "03/15/24");
     EXPECT_TRUE(TestLedger().Modified());
-    EXPECT_STREQ(TestLedger().rowNodes[1]->record.dateKey, "20240103");  // taken on the next commit
+    EXPECT_STREQ(TestRows().rowNodes[1]->record.dateKey, "20240103");  // taken on the next commit
     Key(VK_TAB);
-    EXPECT_STREQ(TestLedger().rowNodes[1]->record.dateKey, "20240315");
+    EXPECT_STREQ(TestRows().rowNodes[1]->record.dateKey, "20240315");
 }

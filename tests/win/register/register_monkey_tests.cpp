@@ -126,16 +126,16 @@ private:
     // MONKEY_DUMP_FROM=n prints the grid state before every step from step n.
     void Dump() const {
         std::fprintf(stderr, "  state: focus %d/%d rows 0..%d top %d/%d count %zu modified %d view %d\n",
-                     TestGrid().m_Focus, TestGrid().m_Field, TestLedger().lastFilledRow, TestLedger().topIndex,
+                     TestGrid().m_Focus, TestGrid().m_Field, TestRows().lastFilledRow, TestRows().topIndex,
                      TestLedger().visibleCount, TestLedger().Count(), TestLedger().Modified(),
                      TestLedger().currentView);
-        for (int row = 0; row < RowCount; ++row) {
-            if (!TestLedger().rowNodes[row] && CellText(row, DATE_FLD).empty()) continue;
+        for (int row = 0; row < TestGrid().RowCount(); ++row) {
+            if (!TestRows().rowNodes[row] && CellText(row, DATE_FLD).empty()) continue;
             std::fprintf(stderr, "   row %d%s: '%s' '%s' '%s' '%s' '%s' '%s' node %s\n", row,
                          row == TestGrid().m_Focus ? "*" : "", CellText(row, 0).c_str(), CellText(row, 1).c_str(),
                          CellText(row, 2).c_str(), CellText(row, 3).c_str(), CellText(row, 4).c_str(),
                          CellText(row, 5).c_str(),
-                         TestLedger().rowNodes[row] ? Describe(TestLedger().rowNodes[row]->record).c_str() : "-");
+                         TestRows().rowNodes[row] ? Describe(TestRows().rowNodes[row]->record).c_str() : "-");
         }
     }
 
@@ -155,7 +155,7 @@ void RegisterMonkeyTest::Act(Rng& rng) {
     int kind = rng.Below(100);
     if (!focus || FocusRow() < 0) {
         // Nothing to type into: a click brings the focus back, as a person would.
-        int row = rng.Below(RowCount), field = rng.Below(FieldCount);
+        int row = rng.Below(TestGrid().RowCount()), field = rng.Below(FieldCount);
         action << "Click(" << row << "," << field << ") [no focus]";
         Log(action.str());
         Click(row, field);
@@ -210,9 +210,9 @@ void RegisterMonkeyTest::Act(Rng& rng) {
         Log(action.str());
         Wheel(delta);
     } else if (kind < 74) {
-        int row = rng.Below(RowCount), field = rng.Below(FieldCount);
-        if (rng.OneIn(3) && TestLedger().lastFilledRow + 1 < RowCount)
-            row = TestLedger().lastFilledRow + 1 + rng.Below(RowCount - TestLedger().lastFilledRow - 1);
+        int row = rng.Below(TestGrid().RowCount()), field = rng.Below(FieldCount);
+        if (rng.OneIn(3) && TestRows().lastFilledRow + 1 < TestGrid().RowCount())
+            row = TestRows().lastFilledRow + 1 + rng.Below(TestGrid().RowCount() - TestRows().lastFilledRow - 1);
         // No right clicks: the edit control's own context menu would wait for a person.
         action << "Click(" << row << "," << field << ")";
         Log(action.str());
@@ -262,12 +262,13 @@ void RegisterMonkeyTest::Act(Rng& rng) {
 
 std::string RegisterMonkeyTest::ListViolation() const {
     const Register& reg = TestLedger();
+    const RowWindow& rows = TestRows();
     if (!reg.head || !reg.tail) return "no head or tail while the account is open";
     if (reg.head->prev) return "head has a prev";
     if (reg.tail->next) return "tail has a next";
     size_t count = 0;
     TransNode* focused = nullptr;
-    if (TestGrid().m_Focus >= 0 && TestGrid().m_Focus < RowCount) focused = reg.rowNodes[TestGrid().m_Focus];
+    if (TestGrid().m_Focus >= 0 && TestGrid().m_Focus < TestGrid().RowCount()) focused = rows.rowNodes[TestGrid().m_Focus];
     // The dated records in date order, blank ones between them skipped; the
     // focused one may be mid-edit.
     const TransNode* previousDated = nullptr;
@@ -293,36 +294,37 @@ std::string RegisterMonkeyTest::ListViolation() const {
 
 std::string RegisterMonkeyTest::RowViolation() const {
     const Register& reg = TestLedger();
+    const RowWindow& rows = TestRows();
     std::set<const TransNode*> nodes;
     for (TransNode* node = reg.head; node; node = node->next) nodes.insert(node);
-    if (TestGrid().m_Focus < 0 || TestGrid().m_Focus > LastRow)
+    if (TestGrid().m_Focus < 0 || TestGrid().m_Focus > TestGrid().LastRow())
         return "m_Focus " + std::to_string(TestGrid().m_Focus);
     if (TestGrid().m_Field < RECONCILE_FLD || TestGrid().m_Field > DEPOSIT_FLD)
         return "m_Field " + std::to_string(TestGrid().m_Field);
-    if (reg.lastFilledRow < 0 || reg.lastFilledRow > LastRow)
-        return "lastFilledRow " + std::to_string(reg.lastFilledRow);
-    for (int row = 0; row < RowCount; ++row) {
-        const TransNode* node = reg.rowNodes[row];
+    if (rows.lastFilledRow < 0 || rows.lastFilledRow > TestGrid().LastRow())
+        return "lastFilledRow " + std::to_string(rows.lastFilledRow);
+    for (int row = 0; row < TestGrid().RowCount(); ++row) {
+        const TransNode* node = rows.rowNodes[row];
         if (node && !nodes.count(node)) return "rowNodes[" + std::to_string(row) + "] is not in the list";
-        if ((row <= reg.lastFilledRow) != (node != nullptr))
+        if ((row <= rows.lastFilledRow) != (node != nullptr))
             return "rowNodes[" + std::to_string(row) + "] disagrees with lastFilledRow " +
-                   std::to_string(reg.lastFilledRow);
+                   std::to_string(rows.lastFilledRow);
         if (node && reg.currentView && IsReconciled(node->record) && row != TestGrid().m_Focus)
             return "a reconciled record shown in View > Current, row " + std::to_string(row);
         for (int other = 0; other < row; ++other)
-            if (node && reg.rowNodes[other] == node) return "one node in two rows";
+            if (node && rows.rowNodes[other] == node) return "one node in two rows";
     }
-    if (!nodes.count(reg.topNode)) return "topNode is not in the list";
-    if (reg.rowNodes[0] && reg.rowNodes[0] != reg.topNode) return "row 0 does not show topNode";
-    for (int row = 1; row <= reg.lastFilledRow; ++row) {
+    if (!nodes.count(rows.topNode)) return "topNode is not in the list";
+    if (rows.rowNodes[0] && rows.rowNodes[0] != rows.topNode) return "row 0 does not show topNode";
+    for (int row = 1; row <= rows.lastFilledRow; ++row) {
         // Consecutive rows show consecutive visible nodes.
-        const TransNode* node = reg.rowNodes[row - 1]->next;
-        while (node && reg.currentView && IsReconciled(node->record) && node != reg.rowNodes[row])
+        const TransNode* node = rows.rowNodes[row - 1]->next;
+        while (node && reg.currentView && IsReconciled(node->record) && node != rows.rowNodes[row])
             node = node->next;
-        if (node != reg.rowNodes[row]) return "row " + std::to_string(row) + " does not follow the row above";
+        if (node != rows.rowNodes[row]) return "row " + std::to_string(row) + " does not follow the row above";
     }
-    if (!(reg.topIndex == 0 || reg.topIndex < reg.visibleCount))
-        return "topIndex " + std::to_string(reg.topIndex) + " with visibleCount " +
+    if (!(rows.topIndex == 0 || rows.topIndex < reg.visibleCount))
+        return "topIndex " + std::to_string(rows.topIndex) + " with visibleCount " +
                std::to_string(reg.visibleCount);
     int focusRow = FocusRow();
     if (focusRow < 0) return "the keyboard focus is outside the grid";
@@ -330,7 +332,7 @@ std::string RegisterMonkeyTest::RowViolation() const {
         return "focus in row " + std::to_string(focusRow) + " field " + std::to_string(FocusField()) +
                " but m_Focus " + std::to_string(TestGrid().m_Focus) + " m_Field " +
                std::to_string(TestGrid().m_Field);
-    if (!reg.rowNodes[focusRow]) return "the focused row " + std::to_string(focusRow) + " shows no transaction";
+    if (!rows.rowNodes[focusRow]) return "the focused row " + std::to_string(focusRow) + " shows no transaction";
     return "";
 }
 
@@ -379,7 +381,7 @@ std::string RegisterMonkeyTest::FileOrderViolation() const {
 
 namespace {
 const TransNode* FocusedNode() {
-    return TestGrid().m_Focus >= 0 && TestGrid().m_Focus < RowCount ? TestLedger().rowNodes[TestGrid().m_Focus]
+    return TestGrid().m_Focus >= 0 && TestGrid().m_Focus < TestGrid().RowCount() ? TestRows().rowNodes[TestGrid().m_Focus]
                                                                     : nullptr;
 }
 

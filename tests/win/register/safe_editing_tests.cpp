@@ -60,8 +60,8 @@ TEST_F(SafeEditingTest, EscTakesAHalfEditedRowBackToTheFileWithoutASave) {
     Key(VK_TAB);  // the description is in the record now, not in the file
     Type("9");
     Key(VK_TAB);  // and the payment
-    ASSERT_STREQ(TestLedger().rowNodes[1]->record.description, "Changed");
-    ASSERT_EQ(TestLedger().rowNodes[1]->record.payment, 9.0);
+    ASSERT_STREQ(TestRows().rowNodes[1]->record.description, "Changed");
+    ASSERT_EQ(TestRows().rowNodes[1]->record.payment, 9.0);
 
     for (int press = 0; press < 2; ++press) {  // a second Esc changes nothing
         SCOPED_TRACE(press);
@@ -70,7 +70,7 @@ TEST_F(SafeEditingTest, EscTakesAHalfEditedRowBackToTheFileWithoutASave) {
         EXPECT_EQ(CellText(1, PAYMENT_FLD), "1.00");
         EXPECT_EQ(CellText(1, BALANCE_FLD), "-2.00");
         EXPECT_EQ(EndingText(), ending);
-        EXPECT_STREQ(TestLedger().rowNodes[1]->record.description, "T1");
+        EXPECT_STREQ(TestRows().rowNodes[1]->record.description, "T1");
         EXPECT_FALSE(TestLedger().Modified());
         EXPECT_EQ(FocusRow(), 1);
         EXPECT_TRUE(answerer_.Boxes().empty());

@@ -16,7 +16,7 @@ TEST_F(GridTest, TheThumbReleasedAfterTheBlankRowWasDroppedStaysOnATransaction) 
     ASSERT_EQ(TestLedger().Count(), 41u);
     Scroll(SB_THUMBPOSITION, 40);
     ASSERT_EQ(TestLedger().Count(), 40u);
-    EXPECT_EQ(TestLedger().topIndex, 39);
+    EXPECT_EQ(TestRows().topIndex, 39);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T39");
     Key(VK_UP);  // the first Up moves
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T38");
@@ -31,6 +31,6 @@ TEST_F(GridTest, TheThumbLandsWhereItWasLetGoAboveThirtyTwoThousandRows) {
     for (int i = 0; i < 40000; ++i) txns.push_back({"20240101", "", names[i].c_str(), 1.0, 0.0, false});
     OpenAccount(txns);
     Scroll(SB_THUMBPOSITION, 36000);
-    EXPECT_EQ(TestLedger().topIndex, 36000);
+    EXPECT_EQ(TestRows().topIndex, 36000);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T36000");
 }

@@ -158,7 +158,7 @@ TEST_F(GridTest, DeleteTheLastTransactionShownAloneInRow0InViewAll) {
     ASSERT_EQ(CellText(0, DESCRIPTION_FLD), "T29");
     Command(CmdDelete);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T28");
-    EXPECT_EQ(TestLedger().topIndex, 28);
+    EXPECT_EQ(TestRows().topIndex, 28);
     EXPECT_EQ(FocusRow(), 0);
     EXPECT_EQ(SavedRecords().size(), 29u);
     // The grid stays usable: Down appends a new row under T28.
@@ -179,8 +179,8 @@ TEST_F(GridTest, DeletingTheFirstTransactionBeforeReconciledOnesInViewCurrent) {
     TestGrid().FocusCell(0, DATE_FLD);
     Command(CmdDelete);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "Open");
-    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().topNode);
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().rowNodes[0], TestRows().topNode);
+    EXPECT_EQ(TestRows().topIndex, 0);
     EXPECT_EQ(SavedRecords().size(), 4u);
     Key(VK_DOWN);  // the grid moves on from the top it shows
     EXPECT_EQ(FocusRow(), 1);
@@ -228,22 +228,22 @@ TEST_F(GridTest, ViewCurrentWithEverythingReconciledShowsOneBlankRowThatGuardsKe
     EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_TRUE(answerer_.Boxes().empty());
     TestGrid().RefreshGrid(true);
-    EXPECT_EQ(TestLedger().lastFilledRow, 0);
-    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
-    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().tail);
+    EXPECT_EQ(TestRows().lastFilledRow, 0);
+    ASSERT_NE(TestRows().rowNodes[0], nullptr);
+    EXPECT_EQ(TestRows().rowNodes[0], TestLedger().tail);
     EXPECT_EQ(SavedRecords().size(), 1u);
 }
 
 TEST_F(GridTest, AnAccountWithoutTransactionsKeepsItsBlankRowThroughTheGuards) {
     OpenAccount({});
     ASSERT_EQ(TestLedger().Count(), 1u);  // the blank record of an empty file
-    ASSERT_EQ(TestLedger().rowNodes[0], TestLedger().head);
+    ASSERT_EQ(TestRows().rowNodes[0], TestLedger().head);
     EXPECT_TRUE(CheckForErrors(TestGrid()));
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(SavedRecords().size(), 0u);
-    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
-    EXPECT_EQ(TestLedger().rowNodes[0], TestLedger().tail);
-    EXPECT_EQ(TestLedger().topNode, TestLedger().head);
+    ASSERT_NE(TestRows().rowNodes[0], nullptr);
+    EXPECT_EQ(TestRows().rowNodes[0], TestLedger().tail);
+    EXPECT_EQ(TestRows().topNode, TestLedger().head);
     Key(VK_UP);
     EXPECT_EQ(Beeps(), 1);
     Type("02/01/24");
@@ -262,7 +262,7 @@ TEST_F(GridTest, ViewAllAfterAnAllReconciledCurrentViewShowsOnlyTheTransactions)
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(TestLedger().Count(), 1u);
     EXPECT_EQ(ListDescriptions(), std::vector<std::string>{"OPENING BALANCE"});
-    EXPECT_EQ(TestLedger().lastFilledRow, 0);
+    EXPECT_EQ(TestRows().lastFilledRow, 0);
     EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "OPENING BALANCE");
     EXPECT_EQ(CellText(1, BALANCE_FLD), "");
     EXPECT_EQ(SavedRecords().size(), 1u);
@@ -274,7 +274,7 @@ TEST_F(GridTest, RefillingTheGridDropsSelectionsOutsideTheCursor) {
     OpenAccount(Numbered(3));
     HWND other = ControlHandles[0 * FieldCount + DESCRIPTION_FLD];
     SendMessageA(other, EM_SETSEL, 0, 2);
-    TestGrid().FillRows(TestLedger().topNode);
+    TestGrid().FillRows(TestRows().topNode);
     DWORD start = 0, end = 0;
     SendMessageA(other, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);

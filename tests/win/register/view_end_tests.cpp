@@ -26,12 +26,12 @@ TEST_F(GridTest, CtrlHomeAndCtrlEndGoToTheEndsOfTheView) {
         OpenAccount(Numbered(c.count), true);
         TestGrid().FocusCell(2, DESCRIPTION_FLD);
         Command(CmdFirst);
-        EXPECT_EQ(TestLedger().topIndex, 0);
+        EXPECT_EQ(TestRows().topIndex, 0);
         EXPECT_EQ(CellText(0, DESCRIPTION_FLD), "T0");
         EXPECT_EQ(FocusRow(), 0);
         EXPECT_EQ(FocusField(), DATE_FLD);
         Command(CmdLast);
-        EXPECT_EQ(TestLedger().topIndex, c.lastTop);
+        EXPECT_EQ(TestRows().topIndex, c.lastTop);
         EXPECT_EQ(FocusRow(), c.lastRow);
         EXPECT_EQ(FocusField(), DATE_FLD);
         EXPECT_EQ(CellText(c.lastRow, DESCRIPTION_FLD), "T" + std::to_string(c.count - 1));
@@ -47,7 +47,7 @@ TEST_F(GridTest, CtrlHomeCommitsTheRowBeingEditedAsTheThumbDoes) {
     Type("Changed");
     Command(CmdFirst);
     EXPECT_EQ(FocusRow(), 0);
-    EXPECT_EQ(TestLedger().topIndex, 0);
+    EXPECT_EQ(TestRows().topIndex, 0);
     ASSERT_EQ(ListDescriptions().size(), 30u);
     EXPECT_EQ(ListDescriptions()[22], "Changed");
     Command(CmdLast);
@@ -64,7 +64,7 @@ TEST_F(GridTest, CtrlHomeAndCtrlEndStopAtAnInvalidDate) {
         Command(command);
         ASSERT_EQ(answerer_.Boxes().size(), 1u);
         EXPECT_EQ(answerer_.Boxes()[0].text, g_Date.DateErrorText(DateErrorRegister));
-        EXPECT_EQ(TestLedger().topIndex, 12);
+        EXPECT_EQ(TestRows().topIndex, 12);
         EXPECT_EQ(FocusRow(), 5);
     }
 }
@@ -100,7 +100,7 @@ TEST_F(GridTest, CtrlEndAndCtrlHomeWithNothingInTheViewStayOnTheBlankRow) {
         Command(command);
         EXPECT_EQ(FocusRow(), 0);
         EXPECT_EQ(FocusField(), DATE_FLD);
-        EXPECT_EQ(TestLedger().topIndex, 0);
+        EXPECT_EQ(TestRows().topIndex, 0);
     }
     EXPECT_TRUE(answerer_.Boxes().empty());
     EXPECT_EQ(TestLedger().Count(), count);

@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, AllEditControlsAreSubclassedOverTheEditClassProcedure) {
     EXPECT_EQ(GetWindowLongPtrA(ControlHandles[EndingTotalId - GridControlBaseId], GWLP_WNDPROC),
               reinterpret_cast<LONG_PTR>(GridEditProc));
     auto grid = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(total, GWLP_WNDPROC));
-    for (int index = 0; index < RowCount * FieldCount; ++index) {
+    for (int index = 0; index < GridCellIds; ++index) {
         EXPECT_EQ(ProcedureBehindRefusal(ControlHandles[index]), grid) << index;
         EXPECT_TRUE(IsWindowUnicode(ControlHandles[index])) << index;
     }

@@ -439,7 +439,7 @@ TEST_F(MainWindowTest, DeleteTransactionAnsweredNoChangesNothing) {
     EXPECT_TRUE(answerer.Boxes().empty());
     // The focused row holds a transaction, so Yes would delete one.
     ASSERT_GE(TestGrid().m_Focus, 0);
-    ASSERT_NE(TestLedger().rowNodes[TestGrid().m_Focus], nullptr);
+    ASSERT_NE(TestRows().rowNodes[TestGrid().m_Focus], nullptr);
     const size_t before = TestLedger().Count();
     ASSERT_EQ(before, 3u);
 

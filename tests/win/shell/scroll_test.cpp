@@ -64,7 +64,7 @@ TEST_F(ThumbTest, WithMoreRowsThanFitTheTopJumpsAndRowZeroDateGetsTheFocus) {
     OpenAccountOf(25);
     ASSERT_EQ(TestLedger().visibleCount, 25);
     ReleaseThumbAt(20);
-    EXPECT_EQ(TestLedger().topIndex, 20);
+    EXPECT_EQ(TestRows().topIndex, 20);
     EXPECT_EQ(GetFocus(), ControlHandles[1]);
     EXPECT_EQ(TestGrid().m_Focus, 0);
     EXPECT_EQ(answerer.UnexpectedDialogs(), 0);
@@ -73,16 +73,16 @@ TEST_F(ThumbTest, WithMoreRowsThanFitTheTopJumpsAndRowZeroDateGetsTheFocus) {
 TEST_F(ThumbTest, WhenEverythingFitsOnlyTheFocusMovesToThatRowsDate) {
     OpenAccountOf(10);
     ASSERT_EQ(TestLedger().visibleCount, 10);
-    int top = TestLedger().topIndex;
+    int top = TestRows().topIndex;
     ReleaseThumbAt(5);
-    EXPECT_EQ(TestLedger().topIndex, top);
+    EXPECT_EQ(TestRows().topIndex, top);
     EXPECT_EQ(GetFocus(), ControlHandles[7 * 5 + 1]);
     EXPECT_EQ(TestGrid().m_Focus, 5);
 }
 
 TEST_F(ThumbTest, RefusedByTheGridNothingElseHappens) {
     OpenAccountOf(25);
-    int top = TestLedger().topIndex;
+    int top = TestRows().topIndex;
     int row = TestGrid().m_Focus;
     // A date that cannot be read in the focused row: the grid refuses to move.
     HWND date = ControlHandles[7 * row + 1];
@@ -90,21 +90,21 @@ TEST_F(ThumbTest, RefusedByTheGridNothingElseHappens) {
     TestLedger().MarkModified();
     SetFocus(date);
     ReleaseThumbAt(3);
-    EXPECT_EQ(TestLedger().topIndex, top);
+    EXPECT_EQ(TestRows().topIndex, top);
     EXPECT_EQ(TestGrid().m_Focus, row);
     EXPECT_FALSE(answerer.Boxes().empty());  // the date message
 }
 
 TEST_F(ThumbTest, ActionsOtherThanLinesPagesAndThumbDoNothing) {
     OpenAccountOf(25);
-    int top = TestLedger().topIndex;
+    int top = TestRows().topIndex;
     HWND focus = GetFocus();
     for (WORD action : {SB_THUMBTRACK, SB_TOP, SB_BOTTOM, SB_ENDSCROLL}) {
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(action, 3), reinterpret_cast<LPARAM>(g_hScrollBar));
-        EXPECT_EQ(TestLedger().topIndex, top) << action;
+        EXPECT_EQ(TestRows().topIndex, top) << action;
         EXPECT_EQ(GetFocus(), focus) << action;
     }
     // Page Up reaches the grid as its key and moves the window of rows up.
     SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_PAGEUP, 0), reinterpret_cast<LPARAM>(g_hScrollBar));
-    EXPECT_LT(TestLedger().topIndex, top);
+    EXPECT_LT(TestRows().topIndex, top);
 }

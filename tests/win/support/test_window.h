@@ -11,6 +11,8 @@ WindowState& TestState();
 inline Account& TestAccount() { return TestState().account; }
 inline Register& TestLedger() { return TestState().account.ledger; }
 inline EditWindw& TestGrid() { return TestState().grid; }
+// The grid's rows: its top and the node shown in each row.
+inline RowWindow& TestRows() { return TestState().grid.Rows(); }
 
 // The program's save: with a main window its focused record is put where it
 // sorts first, as every save of the program does.

@@ -147,9 +147,9 @@ TEST_F(OpenExisting, ThirtyTransactionsOpenScrolledToTheEndInTheCurrentView) {
     EXPECT_EQ(ViewMenuId, 1012);
     EXPECT_EQ(GetMenuState(g_hMenu, 1012, MF_BYCOMMAND) & MF_CHECKED, (UINT)MF_CHECKED);
     EXPECT_EQ(GetMenuState(g_hMenu, 1011, MF_BYCOMMAND) & MF_CHECKED, 0u);
-    EXPECT_EQ(TestLedger().topIndex, 12);  // transactions 13 to 30 in the first 18 rows
-    ASSERT_NE(TestLedger().rowNodes[0], nullptr);
-    EXPECT_STREQ(TestLedger().rowNodes[0]->record.dateKey, "20261113");
+    EXPECT_EQ(TestRows().topIndex, 12);  // transactions 13 to 30 in the first 18 rows
+    ASSERT_NE(TestRows().rowNodes[0], nullptr);
+    EXPECT_STREQ(TestRows().rowNodes[0]->record.dateKey, "20261113");
     EXPECT_EQ(ControlText(1130 + 7 * 17 + 1), "11/30/26");
 }
 
@@ -216,7 +216,7 @@ TEST_F(OpenExisting, CloseAccountEmptiesGridTitleAndRegister) {
     EXPECT_EQ(TestLedger().visibleCount, 0);
     EXPECT_EQ(TestLedger().Count(), 0u);
     EXPECT_EQ(ControlText(1130 + 1), "");
-    EXPECT_EQ(TestLedger().rowNodes[0], nullptr);
+    EXPECT_EQ(TestRows().rowNodes[0], nullptr);
     EXPECT_EQ(WindowTitle().find("One"), std::string::npos);
 }
 
