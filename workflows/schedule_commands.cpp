@@ -55,7 +55,8 @@ void ScheduleThisTransactionCommand(WindowState& state) {
     Register& ledger = state.account.ledger;
     if (!ledger.accountOpen || !CheckForErrors(grid)) return;
     int focus = grid.m_Focus;
-    const TransNode* node = focus >= 0 && focus < RowCount ? ledger.rowNodes[focus] : nullptr;
+    const RowWindow& rows = grid.Rows();
+    const TransNode* node = focus >= 0 && focus < rows.Count() ? rows.rowNodes[focus] : nullptr;
     if (!node || !node->record.dateKey[0] || !node->record.description[0]) {
         ShowInfo("Click in a transaction with a date and a description first: it is what is scheduled.",
                  "Schedule This Transaction");
