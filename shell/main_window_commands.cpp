@@ -30,6 +30,7 @@
 #include "workflows/rename_account.h"
 #include "workflows/find.h"
 #include "workflows/restore_backup.h"
+#include "workflows/show_reports.h"
 #include "register_view/save_account.h"
 #include "register_view/window_state.h"
 
@@ -211,6 +212,12 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdLastTransaction: MoveToViewEnd(grid, true); break;
     case CmdScheduleThisTransaction: ScheduleThisTransactionCommand(state); break;
     case CmdScheduledTransactions: ScheduledTransactionsCommand(state); break;
+    case CmdReports:
+        if (!state.account.ledger.accountOpen || !CheckForErrors(grid)) break;
+        ShowReports(window, state.account.ledger, FieldText(state.account.header.accountName, AccountNameSize),
+                    g_Date.m_DateFormat);
+        grid.RefreshGrid(true);
+        break;
     default:
         if (RunAccountMaintenanceCommand(state, id)) break;
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);

@@ -54,3 +54,8 @@ echo "== bench_win_open_keys_bench"
 cmake --build "$winbuild" --target bench_win_reconcile_bench -j "$(nproc)" >/dev/null
 echo "== bench_win_reconcile_bench"
 "$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_reconcile_bench.exe"
+# View > Reports at 1,000,000 transactions: each report's figures and drawing
+# beside one pass over the register (goal: each under 200 ms).
+cmake --build "$winbuild" --target bench_win_report_bench -j "$(nproc)" >/dev/null
+echo "== bench_win_report_bench"
+"$root/tools/wine-run.sh" "$winbuild/wineprefix" "$winbuild/bench_win_report_bench.exe"

@@ -18,5 +18,6 @@ mkdir -p "$TILLORY_SHOTS"
 unset DISPLAY
 bash "$root/tests/e2e/workflow_screenshots.sh"
 bash "$root/tests/e2e/guide_screenshots.sh"
+bash "$root/tests/e2e/reports_window.sh"
 cmake --build "$build/win" --target help_page
 echo "Pictures in $TILLORY_SHOTS; help page $build/win/TilloryHelp.html"

@@ -125,14 +125,14 @@ BOOL CALLBACK PrintAbortProc(HDC, int) {
 // The print dialog's DLL is loaded only for printing (see the export command).
 using PrintDialogFunction = BOOL(WINAPI*)(PRINTDLGA*);
 
-HDC AskPrinter() {
+HDC AskPrinter(HWND owner) {
     HMODULE library = LoadLibraryExA("comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!library) return nullptr;
     auto ask =
         reinterpret_cast<PrintDialogFunction>(reinterpret_cast<void*>(GetProcAddress(library, "PrintDlgA")));
     PRINTDLGA dialog = {};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = g_hWndMain;
+    dialog.hwndOwner = owner;
     dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE;
     HDC dc = ask && ask(&dialog) ? dialog.hDC : nullptr;
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
@@ -202,7 +202,7 @@ void PrintRegister(WindowState& window) {
     PrintRange range;
     if (AskPrintRange(range)) {
         std::vector<PrintRow> rows = CollectPrintRows(ledger.head, range);
-        if (HDC dc = AskPrinter()) {
+        if (HDC dc = AskPrinter(g_hWndMain)) {
             std::string name = FieldText(window.account.header.accountName, AccountNameSize);
             g_PrintCancelled = false;
             g_PrintingDialog = CreateDialogFromTable(g_hWndMain, DLG_PRINTING, PrintingProc, 0);
@@ -218,4 +218,32 @@ void PrintRegister(WindowState& window) {
         }
     }
     window.grid.RefreshGrid(true);
+}
+
+bool PrintOnePage(HWND owner, const std::string& title, const std::string& accountName, const PageDrawing& draw) {
+    HDC dc = AskPrinter(owner);
+    if (!dc) return false;
+    g_PrintCancelled = false;
+    g_PrintingDialog = CreateDialogFromTable(owner, DLG_PRINTING, PrintingProc, 0);
+    if (g_PrintingDialog) SetDlgItemTextA(g_PrintingDialog, AccountTextId, accountName.c_str());
+    EnableWindow(owner, FALSE);
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    RECT area = {dpiX / 2, dpiY / 2, GetDeviceCaps(dc, HORZRES) - dpiX / 2, GetDeviceCaps(dc, VERTRES) - dpiY / 2};
+    DOCINFOA doc = {};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = title.c_str();
+    SetAbortProc(dc, PrintAbortProc);
+    bool ok = StartDocA(dc, &doc) > 0 && StartPage(dc) > 0;
+    if (ok) draw(dc, area);
+    ok = ok && EndPage(dc) > 0;
+    if (ok && !g_PrintCancelled) ok = EndDoc(dc) > 0;
+    else AbortDoc(dc);
+    EnableWindow(owner, TRUE);
+    if (g_PrintingDialog) DestroyWindow(g_PrintingDialog);
+    g_PrintingDialog = nullptr;
+    DeleteDC(dc);
+    if (!ok && !g_PrintCancelled)
+        MessageBoxA(owner, "The chart could not be printed.\nCheck that the printer is ready.", PrintCaption,
+                    MB_OK | MB_ICONINFORMATION);
+    return ok && !g_PrintCancelled;
 }

@@ -4,6 +4,7 @@
 // printer the user picks.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,9 @@ bool AskPrintRange(PrintRange& range);
 
 // The command after its guard.
 void PrintRegister(WindowState& window);
+
+// One page through the same path: the printer dialog and the Printing window
+// (with Cancel) owned by owner, draw given the page inside half-inch margins.
+// False when not printed (and said so, unless the user cancelled).
+using PageDrawing = std::function<void(HDC dc, const RECT& area)>;
+bool PrintOnePage(HWND owner, const std::string& title, const std::string& accountName, const PageDrawing& draw);

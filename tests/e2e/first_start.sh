@@ -87,6 +87,8 @@ cat >"$WORK/menu.expected" <<'MENU'
 /2/2	-	separator	-
 /2/3	1052	unchecked	&First Transaction\tCtrl+Home
 /2/4	1053	unchecked	&Last Transaction\tCtrl+End
+/2/5	-	separator	-
+/2/6	1100	unchecked	&Reports...
 /3	0	unchecked	&Options
 /3/0	0	unchecked	&Date Format
 /3/0/0	1026	DATEMARK	MM/DD/YY

@@ -445,6 +445,18 @@ int main(int argc, char** argv) {
             Refuse("list box " + std::string(argv[3]) + " has no item " + argv[4]);
         return 0;
     }
+    if (command == "choose" && need(3)) {
+        // A drop list's item chosen as the user would: selected, then its owner told.
+        HWND dialog = ExistingWindow(argv[2]);
+        int id = std::atoi(argv[3]);
+        HWND item = ExistingItem(dialog, id);
+        DWORD_PTR result = 0;
+        Send(item, CB_SETCURSEL, std::atoi(argv[4]), 0, &result);
+        if (static_cast<LRESULT>(result) == CB_ERR)
+            Refuse("drop list " + std::string(argv[3]) + " has no item " + argv[4]);
+        Post(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(item), "CBN_SELCHANGE");
+        return 0;
+    }
     if (command == "set-text" && need(3)) {
         HWND item = ExistingItem(ExistingWindow(argv[2]), std::atoi(argv[3]));
         DWORD_PTR result = 0;

@@ -118,6 +118,7 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
         {1051, "Find Ne&xt\tF3"},
         {1052, "&First Transaction\tCtrl+Home"},
         {1053, "&Last Transaction\tCtrl+End"},
+        {1100, "&Reports..."},
         {1080, "R&econcile..."},
         {1081, "Undo &Last Reconcile"},
         {1090, "Sc&hedule This Transaction..."},
@@ -138,9 +139,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     EXPECT_TRUE(GetMenuState(menu, 1050, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(GetMenuState(menu, 1070, MF_BYCOMMAND) & MF_GRAYED);
     HMENU view = GetSubMenu(menu, 2);
-    const int viewIds[] = {1012, 1011, 0, 1052, 1053};
-    ASSERT_EQ(GetMenuItemCount(view), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(view, i)), viewIds[i]) << i;
+    const int viewIds[] = {1012, 1011, 0, 1052, 1053, 0, 1100};
+    ASSERT_EQ(GetMenuItemCount(view), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(view, i)), viewIds[i]) << i;
     HMENU options = GetSubMenu(menu, 3);
     EXPECT_EQ(PopupText(options, 0), "&Date Format");
     EXPECT_EQ(PopupText(options, 1), "&Password Protect");
