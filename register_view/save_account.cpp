@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "register_view/edit_grid.h"
+#include "register_view/forecast_line_refresh.h"
 #include "register_view/show_outcome.h"
 #include "register_view/undo_commands.h"
 #include "storage/account_file.h"
@@ -13,6 +14,7 @@ bool SaveAccountAndShow(Account& account) {
     ShowOutcomes(result.messages);
     // What the file now holds is what Undo goes back from.
     if (result.saved) account.history.NoteSaved(account.ledger);
+    if (result.saved) RefreshForecastLineAfterSave(account);
     return result.saved;
 }
 

@@ -17,6 +17,8 @@
 #include "storage/account_file.h"
 #include "storage/read_only_media.h"
 #include "workflows/account_maintenance.h"
+#include "workflows/schedule_commands.h"
+#include "workflows/schedule_ids.h"
 #include "workflows/account_workflows.h"
 #include "workflows/export_account.h"
 #include "workflows/import_transactions.h"
@@ -155,6 +157,8 @@ LRESULT OnMainCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case CmdRedo: UndoCommand(window, grid, id == CmdRedo); break;
     case CmdFirstTransaction: MoveToViewEnd(grid, false); break;
     case CmdLastTransaction: MoveToViewEnd(grid, true); break;
+    case CmdScheduleThisTransaction: ScheduleThisTransactionCommand(state); break;
+    case CmdScheduledTransactions: ScheduledTransactionsCommand(state); break;
     case CmdReports: ReportsCommand(window, state); break;
     case CmdPrint: Guarded(state, PrintRegister); break;
     case CmdExport: Guarded(state, ExportAccountData); break;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/register.h"
+#include "register_view/forecast_line.h"
 #include "register_view/cell_text_limit.h"
 #include "register_view/edit_grid.h"
 #include "register_view/single_byte_edit.h"
@@ -140,6 +141,7 @@ void RelayoutControls() {
     place(ControlHandles[OpeningTotalId - GridControlBaseId], LayoutTable[OpeningTotalEntry], 0);
     place(ControlHandles[EndingTotalId - GridControlBaseId], LayoutTable[EndingTotalEntry], 0);
     place(g_hScrollBar, LayoutTable[ScrollBarEntry], 0);
+    PlaceForecastLine(g_hWndMain);
 }
 
 void SetGridFont() {

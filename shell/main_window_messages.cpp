@@ -20,6 +20,8 @@
 #include "register_view/window_state.h"
 #include "win_base/surface_colours.h"
 #include "win_base/window_dpi.h"
+#include "workflows/schedule_commands.h"
+#include "workflows/schedule_ids.h"
 
 namespace {
 // The account the window has open, kept as the most recent one.
@@ -171,6 +173,10 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_TIMER:
         if (wParam == StartChoiceTimerId) {
             OnStartChoiceTimer(window);
+            return 0;
+        }
+        if (wParam == DueCheckTimerId) {
+            OnDueCheckTimer(window);
             return 0;
         }
         [[fallthrough]];

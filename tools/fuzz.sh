@@ -70,9 +70,15 @@ body = ("Tillory imports 1\r\n" + "".join(r + "\r\n" for r in rows)).encode()
 open(sys.argv[1], "wb").write(body + b"end\t%d\t%08x\r\n" % (len(rows), zlib.crc32(body)))
 PY
 
+mkdir -p "$seeds/schedule_file_fuzz"
+printf 'forecast\t30\t0.00\nschedule\tRent\tnext-check\t1200.00\t0.00\t20261130\tmonthly\t1\t15\t2\tnever\t1\t20261130\tremind\t20270130\t2\t\n' \
+  >"$seeds/schedule_file_fuzz/one"
+printf 'schedule\tPay\tnone\t0.00\t900.00\t20270101\ttwice-a-month\t15\t31\t2\tafter\t24\t20270101\tenter\t\t24\t20270101\n' \
+  >"$seeds/schedule_file_fuzz/ended"
+
 status=0
 for target in account_image_fuzz side_file_fuzz options_image_fuzz ofx_reader_fuzz qif_reader_fuzz csv_reader_fuzz \
-              addition_file_fuzz import_memory_fuzz reconcile_file_fuzz; do
+              addition_file_fuzz import_memory_fuzz reconcile_file_fuzz schedule_file_fuzz; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${seconds}s"

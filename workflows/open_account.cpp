@@ -1,3 +1,5 @@
+#include "register_view/forecast_line.h"
+#include "workflows/schedule_commands.h"
 #include <windows.h>
 
 #include <cstring>
@@ -72,6 +74,7 @@ void CloseOpenAccount(WindowState& window, bool keepCells) {
     if (keepCells) grid.ResetGridFocus();
     else grid.ResetGrid();
     SetMainTitle(g_hWndMain, nullptr);
+    HideForecastLine(g_hWndMain);
     ledger.ClearRegister();
     rows.Clear();
     EntryStateAccountClosed(window.account);
@@ -124,4 +127,5 @@ void OpenAccount(WindowState& window, const OpenRequest& request) {
         ShowInfo(TornRecordNotice(account.header.accountName, FileNameOf(account.path), tornKept).c_str(),
                  TornRecordCaption);
     LoadAccountInfoFor(account);
+    OfferDueTransactionsAtOpen(window);
 }

@@ -78,6 +78,9 @@ cat >"$WORK/menu.expected" <<'MENU'
 /1/13	1010	unchecked	&Balance Checkbook...\tCtrl+B
 /1/14	1080	unchecked	R&econcile...
 /1/15	1081	unchecked	Undo &Last Reconcile
+/1/16	-	separator	-
+/1/17	1090	unchecked	Sc&hedule This Transaction...
+/1/18	1091	unchecked	Scheduled &Transactions...
 /2	0	unchecked	&View
 /2/0	1012	checked	&Current
 /2/1	1011	unchecked	&All

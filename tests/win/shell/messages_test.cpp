@@ -121,6 +121,8 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
         {1100, "&Reports..."},
         {1080, "R&econcile..."},
         {1081, "Undo &Last Reconcile"},
+        {1090, "Sc&hedule This Transaction..."},
+        {1091, "Scheduled &Transactions..."},
     };
     for (const auto& item : items) EXPECT_EQ(MenuText(menu, item.id), item.text) << item.id;
 
@@ -130,9 +132,9 @@ TEST_F(MainWindowTest, MenuHasEveryItemWithItsText) {
     ASSERT_EQ(GetMenuItemCount(file), 16);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, i)), fileIds[i]) << i;
     HMENU edit = GetSubMenu(menu, 1);
-    const int editIds[] = {1050, 1070, 0, 1008, 1009, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010, 1080, 1081};
-    ASSERT_EQ(GetMenuItemCount(edit), 16);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
+    const int editIds[] = {1050, 1070, 0, 1008, 1009, 0, 1040, 1051, 0, 1017, 0, 1022, 0, 1010, 1080, 1081, 0, 1090, 1091};
+    ASSERT_EQ(GetMenuItemCount(edit), 19);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(edit, i)), editIds[i]) << i;
     // Nothing to undo or redo before a change.
     EXPECT_TRUE(GetMenuState(menu, 1050, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(GetMenuState(menu, 1070, MF_BYCOMMAND) & MF_GRAYED);
