@@ -113,8 +113,7 @@ void UndoCommand(HWND window, EditWindw& grid, bool redo) {
 
 void ReportsCommand(HWND window, WindowState& state) {
     if (!state.account.ledger.accountOpen || !CheckForErrors(state.grid)) return;
-    ShowReports(window, state.account.ledger, FieldText(state.account.header.accountName, AccountNameSize),
-                g_Date.m_DateFormat);
+    ShowReports(window, state.account, g_Date.m_DateFormat);
     state.grid.RefreshGrid(true);
 }
 }  // namespace

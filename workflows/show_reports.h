@@ -3,10 +3,14 @@
 // occurrences ahead, then the window.
 #include <windows.h>
 
-#include <string>
+#include "workflows/reports_window.h"
 
-class Register;
+struct Account;
 
 constexpr int CmdReports = 1100;  // View > Reports...
 
-void ShowReports(HWND owner, const Register& account, const std::string& accountName, int dateFormat);
+// The window's inputs for an account: its ledger and name, today, and the
+// scheduled occurrences and forecast days of its schedule file (none when
+// the file is missing or cannot be read; opening the account says why).
+ReportsArgs ReportsArgsFor(HWND owner, const Account& account, int dateFormat, int today);
+void ShowReports(HWND owner, const Account& account, int dateFormat);
