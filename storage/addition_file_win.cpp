@@ -62,9 +62,17 @@ AdditionLoad LoadAdditionFile(const std::string& accountPath, const std::string&
         load.rows = std::move(decoded.rows);
         return load;
     }
-    LogMessage("LoadAdditionFile: %s: %s", path.c_str(), decoded.problem.c_str());
+    return RefusedAdditionFile(accountPath, kind, what, dayKey, bytes, decoded.problem);
+}
+
+AdditionLoad RefusedAdditionFile(const std::string& accountPath, const std::string& kind, const std::string& what,
+                                 const std::string& dayKey, const std::string& bytes, const std::string& problem) {
+    AdditionLoad load;
+    std::string path = AdditionFilePath(accountPath, kind);
+    std::string name = FileNameOf(path);
+    LogMessage("LoadAdditionFile: %s: %s", path.c_str(), problem.c_str());
     load.status = AdditionLoad::Damaged;
-    std::string lead = name + ", which holds " + what + ", is damaged (" + decoded.problem + ").\n";
+    std::string lead = name + ", which holds " + what + ", is damaged (" + problem + ").\n";
     KeptOriginal kept = KeepInBackupFolder(accountPath, bytes, [&](const std::vector<std::string>& names) {
         return DamagedAdditionName(FileNameOf(accountPath), kind, dayKey, names);
     });

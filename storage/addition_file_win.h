@@ -26,6 +26,12 @@ struct AdditionLoad {
 AdditionLoad LoadAdditionFile(const std::string& accountPath, const std::string& kind, int newestVersion,
                               const std::string& what, const std::string& dayKey);
 
+// A file that is whole but cannot be used (rows this Tillory did not write):
+// refused as a damaged one is, its bytes kept in CKdata\Backup; problem
+// says why ("line 4: ...").
+AdditionLoad RefusedAdditionFile(const std::string& accountPath, const std::string& kind, const std::string& what,
+                                 const std::string& dayKey, const std::string& bytes, const std::string& problem);
+
 // Through a temporary and a replace, so the old file or the new one is there,
 // never a part.  On read-only media nothing is written and the outcome says so.
 Outcome SaveAdditionFile(const std::string& accountPath, const std::string& kind, int version,

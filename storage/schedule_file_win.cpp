@@ -2,7 +2,6 @@
 
 #include "storage/addition_file_win.h"
 #include "storage/kept_original_win.h"
-#include "storage/log.h"
 #include "storage/path_parts.h"
 
 namespace {
@@ -14,37 +13,20 @@ ScheduleBookLoad RefusedRows(const std::string& accountPath, const std::string& 
                              const std::string& problem) {
     ScheduleBookLoad load;
     std::string path = AdditionFilePath(accountPath, ScheduleFileKind);
-    std::string name = FileNameOf(path);
-    LogMessage("LoadScheduleBook: %s: %s", path.c_str(), problem.c_str());
-    std::string lead = name + ", which holds " + What + ", is damaged (" + problem + ").\n";
     std::string bytes;
-    KeptOriginal kept;
-    kept.result = KeptOriginal::NotKept;
-    if (ReadFileBytes(path, bytes)) {
-        kept = KeepInBackupFolder(accountPath, bytes, [&](const std::vector<std::string>& names) {
-            return DamagedAdditionName(FileNameOf(accountPath), ScheduleFileKind, dayKey, names);
-        });
-    } else {
-        kept.cause = "it could not be read again.";
-    }
-    switch (kept.result) {
-    case KeptOriginal::Kept:
-        lead += "The file as it was is kept in CKdata\\Backup as " + kept.name +
-                "; the account opens without what it held.";
-        break;
-    case KeptOriginal::ReadOnlyMedia:
-        lead +=
-            "The account is on read-only media, so nothing is written: the file stays as it is, and the "
-            "account opens without what it held.";
+    if (!ReadFileBytes(path, bytes)) {
+        // Read a moment ago, gone or held now: left alone until the next open.
         load.maySave = false;
-        break;
-    case KeptOriginal::NotKept:
-        lead += "The file as it was could not be kept in CKdata\\Backup: " + kept.cause +
-                " It stays as it is and is not written until the account is opened again.";
-        load.maySave = false;
-        break;
+        load.message = Outcome::SayUtf8(FileNameOf(path) + ", which holds " + What + ", is damaged (" + problem +
+                                            ").\nThe file as it was could not be kept in CKdata\\Backup: it "
+                                            "could not be read again. It stays as it is and is not written until "
+                                            "the account is opened again.",
+                                        "Damaged File");
+        return load;
     }
-    load.message = Outcome::SayUtf8(lead, "Damaged File");
+    AdditionLoad refused = RefusedAdditionFile(accountPath, ScheduleFileKind, What, dayKey, bytes, problem);
+    load.maySave = refused.maySave;
+    load.message = refused.message;
     return load;
 }
 }  // namespace
