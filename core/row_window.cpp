@@ -6,6 +6,19 @@ RowWindow::RowWindow(Register& ledger, int rows) : rowNodes(std::max(rows, 2), n
 
 void RowWindow::SetTop(int index) { topNode = ledger_.VisibleNodeAt(index); }
 
+int RowWindow::Resize(int rows, int focusedRow) {
+    rows = std::max(rows, 2);
+    if (focusedRow >= rows) {
+        const int shift = focusedRow - (rows - 1);
+        topIndex += shift;
+        SetTop(topIndex);
+        focusedRow -= shift;
+    }
+    rowNodes.assign(rows, nullptr);
+    lastFilledRow = -1;
+    return focusedRow;
+}
+
 void RowWindow::ScrollToEnd() {
     int visible = ledger_.visibleCount;
     topIndex = visible > LastRow() - 1 ? visible - LastRow() : 0;

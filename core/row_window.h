@@ -26,6 +26,11 @@ public:
     int lastFilledRow = -1;
 
     void SetTop(int index);
+    // Gives the window another row count (at least 2).  The record in
+    // focusedRow (-1: none) stays on screen: when the rows shrink past it the
+    // top moves down.  Returns the row that record is in now.  The caller
+    // refills the rows.
+    int Resize(int rows, int focusedRow);
     // The top index that shows the last transaction with one free row under it.
     void ScrollToEnd();
     // Puts the nodes to show in rowNodes, after repositioning the record in
