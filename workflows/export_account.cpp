@@ -14,6 +14,7 @@
 #include "interchange/import_values.h"
 #include "register_view/edit_grid.h"
 #include "storage/app_paths.h"
+#include "workflows/export_save_dialog.h"
 #include "workflows/export_target.h"
 #include "win_base/main_window_state.h"
 #include "win_base/message_box.h"
@@ -23,17 +24,6 @@
 
 namespace {
 const char* const ExportCaption = "Export Account Data";
-
-// comdlg32 is loaded when the save dialog is wanted: importing it statically
-// makes every window of a headless test program fail under Wine (its start-up
-// ties the process to a desktop that has no display driver).
-BOOL AskSavePath(OPENFILENAMEW* dialog) {
-    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
-    HMODULE library = LoadLibraryA("comdlg32.dll");
-    if (!library) return FALSE;
-    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")));
-    return show ? show(dialog) : FALSE;
-}
 
 std::string Extension(const std::string& path) {
     size_t dot = path.rfind('.');
@@ -101,33 +91,21 @@ void ExportAccountData(WindowState& window) {
     }
     const PrintRange& range = asked.range;
 
-    std::string name(window.account.header.accountName,
-                     strnlen(window.account.header.accountName, AccountNameSize));
-    std::wstring wide = WideText(Cp1252ToUtf8(SafeExportName(name, ".csv")));
-    wide.resize(32768, L'\0');  // the longest path Windows allows
-    std::wstring folder = WideText(BaseFolderPath), title = WideText(ExportCaption);
-    OPENFILENAMEW dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = g_hWndMain;
-    dialog.lpstrFilter = L"CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = &wide[0];
-    dialog.nMaxFile = static_cast<DWORD>(wide.size());
-    // The system's file dialogs cannot start in a longer folder (Wine's crashes).
-    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
-    dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = L"csv";
-    // No OFN_OVERWRITEPROMPT: the hook asks, after refusing the program's folders.
-    dialog.Flags =
-        OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    dialog.lpfnHook = ExportDialogHook;
-    if (AskSavePath(&dialog)) {
-        std::string path = Utf8Text(wide.c_str(), wcslen(wide.c_str()));
+    ExportSaveArgs save;
+    save.owner = g_hWndMain;
+    save.accountName.assign(window.account.header.accountName,
+                            strnlen(window.account.header.accountName, AccountNameSize));
+    save.title = ExportCaption;
+    save.filter = L"CSV files (*.csv)\0*.csv\0QIF files (*.qif)\0*.qif\0";
+    save.hook = ExportDialogHook;
+    ExportSaveResult chosen = AskExportSavePath(save);
+    if (chosen.chosen) {
+        const std::string& path = chosen.path;
         // The hook has refused these already; nothing is written there whatever the dialog returns.
         if (IsInsideProgramFolders(path)) {
             ShowInfo(ExportInsideProgramFoldersText, ExportCaption);
         } else {
-            bool qif = ExportAsQif(path, static_cast<int>(dialog.nFilterIndex));
+            bool qif = ExportAsQif(path, chosen.filterIndex);
             std::string text =
                 qif ? AccountQifText(ledger.head, range, g_Date.m_DateFormat) : AccountCsvText(ledger.head, range);
             if (WriteExportFile(path, text))

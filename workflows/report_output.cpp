@@ -6,6 +6,7 @@
 #include "interchange/export_file_name.h"
 #include "storage/app_paths.h"
 #include "win_base/wide_path.h"
+#include "workflows/export_save_dialog.h"
 #include "workflows/export_target.h"
 #include "workflows/print_register.h"
 
@@ -14,15 +15,6 @@ const char* const ReportsCaption = "Reports";
 
 void Tell(HWND owner, const std::string& utf8) {
     MessageBoxW(owner, WideText(utf8).c_str(), WideText(ReportsCaption).c_str(), MB_OK | MB_ICONINFORMATION);
-}
-
-// comdlg32 only when the save dialog is wanted (as the account export does).
-BOOL AskSavePath(OPENFILENAMEW* dialog) {
-    using SaveDialog = BOOL(WINAPI*)(LPOPENFILENAMEW);
-    HMODULE library = LoadLibraryA("comdlg32.dll");
-    if (!library) return FALSE;
-    auto show = reinterpret_cast<SaveDialog>(reinterpret_cast<void*>(GetProcAddress(library, "GetSaveFileNameW")));
-    return show ? show(dialog) : FALSE;
 }
 
 // Refuses the program's folders before any question; asks before replacing a file.
@@ -108,24 +100,14 @@ bool CopyChartPicture(HWND owner, HWND picture, const ChartDrawing& draw) {
 }
 
 bool ExportReportCsv(HWND owner, const std::string& name, const std::string& csv) {
-    std::wstring wide = WideText(Cp1252ToUtf8(SafeExportName(name, ".csv")));
-    wide.resize(32768, L'\0');
-    std::wstring folder = WideText(BaseFolderPath), title = WideText("Export Report");
-    OPENFILENAMEW dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = L"CSV files (*.csv)\0*.csv\0";
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = &wide[0];
-    dialog.nMaxFile = static_cast<DWORD>(wide.size());
-    dialog.lpstrInitialDir = folder.size() < MAX_PATH ? folder.c_str() : nullptr;
-    dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = L"csv";
-    dialog.Flags =
-        OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    dialog.lpfnHook = SaveHook;
-    if (!AskSavePath(&dialog)) return false;
-    const std::string path = Utf8Text(wide.c_str(), wcslen(wide.c_str()));
+    ExportSaveArgs save;
+    save.owner = owner;
+    save.accountName = name;
+    save.title = "Export Report";
+    save.hook = SaveHook;
+    ExportSaveResult chosen = AskExportSavePath(save);
+    if (!chosen.chosen) return false;
+    const std::string& path = chosen.path;
     if (IsInsideProgramFolders(path)) {
         Tell(owner, ExportInsideProgramFoldersText);
         return false;
